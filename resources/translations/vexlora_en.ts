@@ -4772,6 +4772,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images were taken as shot with the camera upright, though they show below the horizon a plainer side that is clearly brighter, or bluer away from the horizon, as a grey sky or one at sunset is; if the camera was upside down, the panorama is upside down</translation>
     </message>
     <message>
+        <source>Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem Horizont eine deutlich hellere Seite zeigen als darüber, die der Himmel sein kann; war die Kamera auf dem Kopf, steht das Panorama auf dem Kopf</source>
+        <translation>the images were taken as shot with the camera upright, though they show below the horizon a side clearly brighter than above it, which may be the sky; if the camera was upside down, the panorama is upside down</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
     </message>

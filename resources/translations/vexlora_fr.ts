@@ -4772,6 +4772,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images ont été prises pour des vues faites avec l&apos;appareil droit, bien qu&apos;elles montrent sous l&apos;horizon un côté plus uni, nettement plus clair ou plus bleu loin de l&apos;horizon, comme l&apos;est un ciel gris ou de coucher de soleil ; si l&apos;appareil était à l&apos;envers, le panorama est à l&apos;envers</translation>
     </message>
     <message>
+        <source>Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem Horizont eine deutlich hellere Seite zeigen als darüber, die der Himmel sein kann; war die Kamera auf dem Kopf, steht das Panorama auf dem Kopf</source>
+        <translation>les images ont été prises pour des vues faites avec l&apos;appareil droit, bien qu&apos;elles montrent sous l&apos;horizon un côté nettement plus clair qu&apos;au-dessus, qui peut être le ciel ; si l&apos;appareil était à l&apos;envers, le panorama est à l&apos;envers</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
     </message>

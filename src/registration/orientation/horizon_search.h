@@ -191,8 +191,9 @@ private:
     /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly
     /// brighter and bluer than what lies above it, and plainly blue, as a clear sky over the ground is; a bright ground
     /// (snow, sand, a lit floor) is darker than a clear sky or less blue, a blue floor or a lit pool does not deepen in
-    /// colour away from the horizon as a sky does, and a grey sky is no sign either way. Returns `guess`, or
-    /// turnedOverToSky where it turned them.
+    /// colour away from the horizon as a sky does, and a grey sky is no sign either way. Returns `guess`,
+    /// turnedOverToSky where it turned them, or, where it kept `none` though the side below is clearly the brighter,
+    /// the guess that says so.
     HorizonGuess turnOverToSky(HorizonGuess guess);
 
     /// For the two circular fisheyes of a camera that sees all round, back to back and levelled as held upright: lays

@@ -499,7 +499,17 @@ HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)
         const bool sunsetLike = deeper >= deepensClearly && light.difference > -clearly;
         const bool greyLike = light.difference >= clearly && blue.above > warm;
         const bool skyLikeBelow = texture.difference <= -plainer && (greyLike || sunsetLike);
-        return guess == HorizonGuess::none && skyLikeBelow ? HorizonGuess::keptUprightSkyBelow : guess;
+        if (guess != HorizonGuess::none)
+            return guess;
+        if (skyLikeBelow)
+            return HorizonGuess::keptUprightSkyBelow;
+        // Whatever else the brighter side below shows, a lit floor or snow as well as a sky seen through a camera
+        // held upside down, the pictures contradict the way they lie there and confirm it nowhere: that is a guess.
+        // A side above as dark as a night sky is one, though, over a lit ground; upside down, that sky would lie
+        // below as the darker side.
+        constexpr double nightSky = 40; // 8-bit steps; a dim ceiling or a shaded ground by day shows more
+        const double aboveLight = light.above - light.difference;
+        return light.difference >= clearly && aboveLight >= nightSky ? HorizonGuess::keptUprightBrighterBelow : guess;
     }
     orientation_.rotate180_3d();
     centre(/*centre360=*/true);

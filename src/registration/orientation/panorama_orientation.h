@@ -62,6 +62,9 @@ enum class HorizonGuess {
     columnLevelledByUprights, ///< A column, whose lean the alignment does not show, was tilted so that the upright
                               ///< lines in its pictures meet at the zenith; the horizon is tilted where those lines do
                               ///< not stand upright in the world.
+    keptUprightBrighterBelow, ///< Levelled as shot upright, the images showed below the horizon a side clearly
+                              ///< brighter than above it, which they did not show to be a sky or a ground; it was
+                              ///< kept as it lies, which is upside down where the camera was.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

@@ -259,6 +259,25 @@ Pixel8 uprightEdges(double yaw, double pitch)
     return pitch > 1.3 ? Pixel8{110, 110, 110, 0} : Pixel8{grey, grey, grey, 0};
 }
 
+/// A warm, lit ceiling with fine detail over darker grey-blue tiles, as indoors under lamps: the ceiling is the
+/// brighter side, but neither the plainer nor the bluer.
+Pixel8 warmCeilingOverTiles(double yaw, double pitch)
+{
+    const double detail = 30 * std::sin(40 * yaw) * std::sin(40 * pitch);
+    return pitch < 0 ? Pixel8{uint8_t(120 + detail), uint8_t(170 + detail), uint8_t(215 + detail), 0}
+                     : Pixel8{uint8_t(150 + detail), uint8_t(140 + detail), uint8_t(130 + detail), 0};
+}
+
+/// A plain, pinkish white tent roof over green grass with fine detail: far brighter and plainer than the grass, and
+/// bluer than it, but warm itself, as no clear sky is.
+Pixel8 tentOverGrass(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return {200, 205, 235, 0};
+    const double detail = 25 * std::sin(40 * yaw) * std::sin(40 * pitch);
+    return {uint8_t(40 + detail), uint8_t(110 + detail), uint8_t(80 + detail), 0};
+}
+
 /// Paints what `image` sees, where it now lies.
 void paint(InputImage& image, Scenery scenery)
 {
@@ -490,7 +509,14 @@ TEST(HorizonSky, FisheyeRigsHeldTiltedAreLevelledByTheirSky)
             {"three round, level by day", three, {}, skyOverDetailedGround, 0, HorizonGuess::none},
             {"three round, leaning a little by day", three, {0, 0, 4}, skyOverDetailedGround, 4, HorizonGuess::none},
             {"three round, rolled, blank", three, {0, 0, 20}, nullptr, 20, HorizonGuess::none},
-            {"three round, rolled over snow", three, {0, 0, 20}, snowInSideLight, 20, HorizonGuess::none},
+            // Snow brighter than the sky looks as a sky seen through a rig held upside down: the rig stays, and says
+            // so.
+            {"three round, rolled over snow",
+             three,
+             {0, 0, 20},
+             snowInSideLight,
+             20,
+             HorizonGuess::keptUprightBrighterBelow},
             {"back to back, rolled by day", backToBack, {0, 0, 20}, skyOverDetailedGround, 0, tilted},
             // Views over part of a turn see a skyline slope where they look, which reads as a tilt.
             {"three round, level before a hillside", three, {}, hillsideToOneSide, 0, HorizonGuess::none},
@@ -554,7 +580,9 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
     // Levelled, a ring or a row shot with the camera upside down lies as one shot upright, with the sky at the bottom:
     // only the pictures tell. A bright ground that is not bluer than its sky, a lit ground under a night sky and a
     // blank picture tell nothing, and the images stay as they were levelled. A grey sky or one at sunset below, plainer
-    // than what lies above, looks as a white ground or a lit floor under walls does: the images stay, and say so.
+    // than what lies above, looks as a white ground or a lit floor under walls does: the images stay, and say so. So
+    // they do wherever the side below is clearly the brighter: a lit ceiling or a tent roof seen upside down looks
+    // as snow or a lit floor seen upright does.
     const test::Camera portrait{.width = 45, .height = 60, .roll = 180, .hfov = 45};
     const test::Camera landscape{.width = 60, .height = 45, .roll = 178, .hfov = 60};
     const std::vector<test::Camera> ring = test::row(portrait, 12, 30);
@@ -574,6 +602,7 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
         }
     constexpr double asLevelled = 180;
     constexpr HorizonGuess skyLikeBelow = HorizonGuess::keptUprightSkyBelow;
+    constexpr HorizonGuess brighterBelow = HorizonGuess::keptUprightBrighterBelow;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
         {"ring under a clear sky", ring, blueSkyOverDetailedGround, 0, HorizonGuess::turnedOverToSky},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::turnedOverToSky},
@@ -585,13 +614,19 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
         {"ring under clouds", ring, overcastOverDetailedGround, asLevelled, skyLikeBelow},
         {"ring at sunset", ring, sunsetOverDetailedGround, asLevelled, skyLikeBelow},
         {"row at sunset", row, sunsetOverDetailedGround, asLevelled, skyLikeBelow},
+        {"ring under a warm lit ceiling", ring, warmCeilingOverTiles, asLevelled, brighterBelow},
+        {"two rows under a warm lit ceiling", twoRows, warmCeilingOverTiles, asLevelled, brighterBelow},
+        {"ring under a tent roof", ring, tentOverGrass, asLevelled, brighterBelow},
         {"ring held upright under clouds", held(ring, 0), overcastOverDetailedGround, 0, HorizonGuess::none},
         {"ring held upright at sunset", held(ring, 0), sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"ring held upright under a clear sky", held(ring, 0), blueSkyOverDetailedGround, 0, HorizonGuess::none},
-        {"row held upright in the snow", held(row, 2), snowUnderBlueSky, 0, HorizonGuess::none},
-        {"ring held upright over a lit floor", held(ring, 0), litFloor, 0, HorizonGuess::none},
-        {"ring held upright in the snow under clouds", held(ring, 0), snowUnderOvercast, 0, HorizonGuess::none},
+        {"row held upright in the snow", held(row, 2), snowUnderBlueSky, 0, brighterBelow},
+        {"ring held upright over a lit floor", held(ring, 0), litFloor, 0, brighterBelow},
+        {"ring held upright in the snow under clouds", held(ring, 0), snowUnderOvercast, 0, brighterBelow},
         {"ring held upright over still water", held(ring, 0), blueSkyOverStillWater, 0, HorizonGuess::none},
+        {"ring held upright under a warm lit ceiling", held(ring, 0), warmCeilingOverTiles, 0, HorizonGuess::none},
+        {"ring held upright under a tent roof", held(ring, 0), tentOverGrass, 0, HorizonGuess::none},
+        {"ring held upright at night", held(ring, 0), nightOverLitGround, 0, HorizonGuess::none},
         {"ring held upright over a blue floor", held(ring, 0), blueFloorUnderDarkCeiling, 0, skyLikeBelow},
         {"two rows held upright over a blue floor", held(twoRows, 0), blueFloorUnderDarkCeiling, 0, skyLikeBelow},
     };

@@ -614,6 +614,10 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "show below the horizon a plainer side that is clearly brighter, or bluer away from the horizon, as a grey "
          "sky or one at sunset is; if the camera was upside down, the panorama is upside down: photo0.png, "
          "photo1.png, photo2.png"},
+        {HorizonGuess::keptUprightBrighterBelow,
+         "Warning: which way is up is a guess: the images were taken as shot with the camera upright, though they "
+         "show below the horizon a side clearly brighter than above it, which may be the sky; if the camera was "
+         "upside down, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
     };
     for (const auto& [guess, line] : bySky) {
         SceneProject bySkyScene(ProcessingStep::exposureCorrected);

@@ -89,6 +89,10 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
                            "Horizont eine ruhigere Seite zeigen, die deutlich heller oder vom Horizont weg blauer ist, "
                            "wie es ein grauer Himmel oder einer bei Sonnenuntergang ist; war die Kamera auf dem Kopf, "
                            "steht das Panorama auf dem Kopf");
+    case HorizonGuess::keptUprightBrighterBelow:
+        return QObject::tr("Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem "
+                           "Horizont eine deutlich hellere Seite zeigen als darüber, die der Himmel sein kann; war "
+                           "die Kamera auf dem Kopf, steht das Panorama auf dem Kopf");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
