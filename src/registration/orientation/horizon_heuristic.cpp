@@ -120,10 +120,20 @@ HorizonSearch::Levelling HorizonSearch::level()
     bool sideways = best.acceptedCount <= (testRoll_ ? 0 : 1) && improveByRoll(best, 90);
     const RingReading ring = sideways ? RingReading::onItsSide : readRing(best);
     sideways = ring == RingReading::onItsSide;
+    // A camera held diagonally on purpose is held about as steadily as one held level, and read so its frames come
+    // out level within a few degrees. A reading that only levels them less badly than upright explains nothing, as
+    // for the halves of a ring that the alignment could not close, each tilted its own way: taken for a diagonal
+    // camera, such a ring is laid on its side.
+    constexpr double heldDiagonally = 0.015; // the squared sine of about 7 degrees
     bool diagonal = false;
-    if (best.meanSquareY > poorFit)
+    if (best.meanSquareY > poorFit) {
+        UpCandidate diagonalBest = best;
         for (int roll = 40; roll <= 50; ++roll)
-            diagonal |= improveByRoll(best, roll);
+            diagonal |= improveByRoll(diagonalBest, roll);
+        diagonal = diagonal && diagonalBest.meanSquareY <= heldDiagonally;
+        if (diagonal)
+            best = diagonalBest;
+    }
 
     if (!best.column && ring == RingReading::upright && !diagonal)
         best.direction = withoutCommonRoll(best.direction);

@@ -121,6 +121,46 @@ TEST(Horizon, ARingShotWithTheCameraOnItsSideIsLaidAlongTheHorizon)
         EXPECT_LT(offBy(photos.orientation(i).pitch, 0), 0.01);
 }
 
+TEST(Horizon, ARingTornInTwoHalvesIsNotLaidOnItsSide)
+{
+    // Ten portrait frames all round, as at 20 mm. Torn, the ring's second half is turned 70 degrees about the view at
+    // the seam where the halves still meet, as where the alignment cannot close a ring whose other seam shows only a
+    // near object: the frames of each half are level among themselves, and no up levels them all, nor does reading
+    // them as shot with the camera held diagonally. The best up levels each half halfway.
+    struct Case {
+        const char* name;
+        double tear;
+        double mostTilt; // degrees between a frame's own up and the vertical, once levelled
+    };
+    const Case cases[] = {
+        {"whole", 0, 5},
+        {"torn in two halves", 70, 40},
+    };
+    constexpr double seam = -18;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PhotoSet photos;
+        int i = 0;
+        for (test::Camera camera : test::row({.width = 30, .height = 40, .hfov = 66}, 10, 36)) {
+            camera.roll += 1.5 * std::sin(2.0 * i++); // a hand's shake
+            photos.add(camera);
+        }
+        const std::vector<InputImage*> selected = photos.all();
+        const std::vector<InputImage*> secondHalf(selected.begin() + 5, selected.end());
+        const tmatrix4x4<double> atSeam = rotationOf({seam, 0, 0});
+        PanoramaOrientation::transform(secondHalf, atSeam * rotationOf({0, 0, c.tear}) * atSeam.transposed());
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(30, 10, -20);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {});
+        for (int k = 0; k < photos.size(); ++k) {
+            const double tilt = toDegrees(std::acos(std::clamp(rotationOf(photos.orientation(k))(1, 1), -1.0, 1.0)));
+            EXPECT_LE(tilt, c.mostTilt) << k;
+        }
+    }
+}
+
 TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
 {
     // Every set turns about the images' own horizontal axes: a row shot with the camera on its side is the same set as
