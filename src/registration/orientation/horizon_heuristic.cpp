@@ -113,6 +113,16 @@ bool HorizonSearch::improveByRoll(UpCandidate& best, double roll) const
     return best.meanSquareY < before;
 }
 
+double HorizonSearch::meanSquareYAtOwnRoll(const tvec3<double>& up) const
+{
+    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+    PanoramaOrientation::applyUpVector(images_, up);
+    const double ownRoll =
+        PanoramaOrientation::computeUpVector(images_, PanoramaOrientation::automaticAxis, rollOffset_).meanRoll;
+    setOrientations(images_, saved);
+    return upVectorWithSmallestY(ownRoll).meanSquareY;
+}
+
 HorizonSearch::Levelling HorizonSearch::level()
 {
     constexpr double poorFit = 0.1;
@@ -123,14 +133,16 @@ HorizonSearch::Levelling HorizonSearch::level()
     // A camera held diagonally on purpose is held about as steadily as one held level, and read so its frames come
     // out level within a few degrees. A reading that only levels them less badly than upright explains nothing, as
     // for the halves of a ring that the alignment could not close, each tilted its own way: taken for a diagonal
-    // camera, such a ring is laid on its side.
+    // camera, such a ring is laid on its side. A camera held at 30 or 60 degrees is read 10 degrees off by the rolls
+    // tried; the roll its frames then show, taken off, levels them as closely as the hand held it.
     constexpr double heldDiagonally = 0.015; // the squared sine of about 7 degrees
     bool diagonal = false;
     if (best.meanSquareY > poorFit) {
         UpCandidate diagonalBest = best;
         for (int roll = 40; roll <= 50; ++roll)
             diagonal |= improveByRoll(diagonalBest, roll);
-        diagonal = diagonal && diagonalBest.meanSquareY <= heldDiagonally;
+        diagonal = diagonal && (diagonalBest.meanSquareY <= heldDiagonally ||
+                                meanSquareYAtOwnRoll(diagonalBest.direction) <= heldDiagonally);
         if (diagonal)
             best = diagonalBest;
     }

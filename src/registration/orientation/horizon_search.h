@@ -77,6 +77,10 @@ private:
     /// Replaces `best` when the camera seems to have been rolled by `roll` degrees to either side.
     bool improveByRoll(UpCandidate& best, double roll) const;
 
+    /// Mean square of the horizontal axes' heights once `up` is applied and the roll the images then show on average
+    /// is taken off as the camera's own; the images are left as they were.
+    double meanSquareYAtOwnRoll(const tvec3<double>& up) const;
+
     struct Levelling {
         bool diagonal = false; ///< Only a camera held diagonally explains the images.
         bool column = false;   ///< Of UpCandidate.

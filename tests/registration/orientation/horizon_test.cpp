@@ -161,6 +161,25 @@ TEST(Horizon, ARingTornInTwoHalvesIsNotLaidOnItsSide)
     }
 }
 
+TEST(Horizon, TwoRowsAllRoundShotWithTheCameraHeldDiagonallyComeOutLevel)
+{
+    // Two rows of nine frames all round, every frame rolled alike and by a hand's shake more. Rolls that far from the
+    // diagonal leave the frames some degrees out of level under the rolls the diagonal reading tries, though the
+    // camera was held as steadily as a level one.
+    for (const double roll : {30.0, 33.0, -45.0, 57.0, -60.0}) {
+        unsigned state = 5;
+        const auto shake = [&] { return (vlx::rand_r(&state) % 1001 / 1000.0 - 0.5) * 3; };
+        std::vector<_ImageOrientation> shot;
+        for (const double tilt : {-25.0, 20.0})
+            for (int i = 0; i < 9; ++i)
+                shot.push_back({40.0 * i + shake(), tilt + shake(), roll + shake()});
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "rolled by " << roll << (fixedOrientation ? ", fixed orientation" : ""));
+            EXPECT_LT(tiltOnceLevelled(shot, /*hfov=*/70, fixedOrientation), 1);
+        }
+    }
+}
+
 TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
 {
     // Every set turns about the images' own horizontal axes: a row shot with the camera on its side is the same set as
