@@ -317,6 +317,34 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
     return scans;
 }
 
+std::pair<int, int> pixelSize(const InputImage& image)
+{
+    const PanoImage& pixels = image.workImage ? *image.workImage : *image.fullImage;
+    return {pixels.width(), pixels.height()};
+}
+
+/// Where the `levelled` images lie among `images`, and the images of their size that share no control points with
+/// any other (none of `pairs` holds them) just before and after them.
+HorizonOptions::ShootingOrder shootingOrder(const InputImages& images, const std::vector<InputImage*>& levelled,
+                                            const VxMatching::ImagePairsList& pairs)
+{
+    HorizonOptions::ShootingOrder order;
+    for (const InputImage* image : levelled)
+        order.places.push_back(images.indexOf(image));
+    if (order.places.empty() || std::ranges::min(order.places) < 0)
+        return {};
+    const auto unlinked = [&](int index, int beside) {
+        return index >= 0 && index < images.size() && pixelSize(*images[index]) == pixelSize(*images[beside]) &&
+               !pairs.containsImage(index);
+    };
+    const auto [first, last] = std::ranges::minmax(order.places);
+    while (unlinked(first - order.unlinkedBefore - 1, first))
+        ++order.unlinkedBefore;
+    while (unlinked(last + order.unlinkedAfter + 1, last))
+        ++order.unlinkedAfter;
+    return order;
+}
+
 } // namespace
 
 CropDetection::CircleFinding findImageCircles(const PanoramaMultiRow& panorama, double givenEquivalent)
@@ -857,7 +885,8 @@ void PanoramaMultiRow::horizonHeuristic3D(bool fixedOrientation)
                     .limitTilt = isCylindrical(),
                     .forceRollTest = fixedOrientation,
                     .singleImageStack = hdr::hdrTools::singleImageStack(connectedImages, hdrProperties),
-                    .flatOriginal = flatOriginal});
+                    .flatOriginal = flatOriginal,
+                    .shootingOrder = shootingOrder(images, connectedImages, getPairsList())});
 }
 
 void PanoramaMultiRow::insertMetaDataOrGridImages()

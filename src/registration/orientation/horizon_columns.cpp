@@ -12,23 +12,43 @@ namespace vlx::horizon {
 namespace {
 
 constexpr double handTurn = toRadians(2.0); // how far a hand commonly turns to the side between two frames
+constexpr double stepShake = 3;             // how far a hand's shake leaves even steps off their line, root mean square
+
+/// The line of equal steps that fits `angles` at `places` best: its angle at the mean place, its step from one
+/// place to the next, and how far the angles keep off it, as a root mean square.
+struct EqualSteps {
+    double meanPlace = 0;
+    double atMean = 0;
+    double step = 0;
+    double off = 0;
+
+    double at(double place) const { return atMean + step * (place - meanPlace); }
+};
+
+EqualSteps equalSteps(const std::vector<double>& places, const std::vector<double>& angles)
+{
+    const double count = double(angles.size());
+    EqualSteps line{std::reduce(places.begin(), places.end()) / count,
+                    std::reduce(angles.begin(), angles.end()) / count};
+    double placeSquares = 0, product = 0;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        placeSquares += std::pow(places[i] - line.meanPlace, 2);
+        product += (places[i] - line.meanPlace) * (angles[i] - line.atMean);
+    }
+    line.step = placeSquares > 0 ? product / placeSquares : 0;
+    double squares = 0;
+    for (size_t i = 0; i < angles.size(); ++i)
+        squares += std::pow(angles[i] - line.at(places[i]), 2);
+    line.off = std::sqrt(squares / count);
+    return line;
+}
 
 /// How far the sorted `angles` keep off the line of equal steps that fits them best, as a root mean square.
 double offEqualSteps(const std::vector<double>& angles)
 {
-    const double count = double(angles.size());
-    const double mean = std::reduce(angles.begin(), angles.end()) / count;
-    const auto fromMiddle = [&](size_t index) { return double(index) - (count - 1) / 2; };
-    double indexSquares = 0, product = 0;
-    for (size_t i = 0; i < angles.size(); ++i) {
-        indexSquares += fromMiddle(i) * fromMiddle(i);
-        product += fromMiddle(i) * (angles[i] - mean);
-    }
-    const double step = indexSquares > 0 ? product / indexSquares : 0;
-    double squares = 0;
-    for (size_t i = 0; i < angles.size(); ++i)
-        squares += std::pow(angles[i] - mean - step * fromMiddle(i), 2);
-    return std::sqrt(squares / count);
+    std::vector<double> places(angles.size());
+    std::iota(places.begin(), places.end(), 0.0);
+    return equalSteps(places, angles).off;
 }
 
 } // namespace
@@ -89,7 +109,7 @@ UpCandidate HorizonSearch::columnUp(const tvec3<double>& a, const tvec3<double>&
     if (facingApart)
         return {*facingApart, meanSquareY, acceptedCount, /*column=*/true, /*centred=*/false, /*tiltedAlike=*/true};
     const auto [across, along] = turningPlane(a, b, extraRoll);
-    const double up = toRadians(middleView(across, along) + 90);
+    const double up = toRadians(middleAsShot(across, along) + 90);
     return {across * std::cos(up) + along * std::sin(up), meanSquareY, acceptedCount, /*column=*/true,
             /*centred=*/true};
 }
@@ -284,7 +304,6 @@ std::optional<HorizonSearch::AxesLean> HorizonSearch::axesLean(const tvec3<doubl
 
 double HorizonSearch::middleView(const tvec3<double>& a, const tvec3<double>& b) const
 {
-    constexpr double shake = 3; // how far a hand's shake leaves even steps off their line, root mean square
     const ViewGaps gaps = viewGaps(a, b);
     const double range = 360 - gaps.widest;
     std::vector<double> fromMiddle = viewAngles(a, b);
@@ -293,8 +312,66 @@ double HorizonSearch::middleView(const tvec3<double>& a, const tvec3<double>& b)
     std::ranges::sort(fromMiddle);
 
     const double mean = std::reduce(fromMiddle.begin(), fromMiddle.end()) / double(fromMiddle.size());
-    const bool evenSteps = offEqualSteps(fromMiddle) <= shake;
+    const bool evenSteps = offEqualSteps(fromMiddle) <= stepShake;
     return gaps.widestEnd + range / 2 + (evenSteps ? mean : 0);
+}
+
+double HorizonSearch::middleAsShot(const tvec3<double>& a, const tvec3<double>& b) const
+{
+    constexpr double quarter = 90;
+    const double middle = middleView(a, b);
+    const HorizonOptions::ShootingOrder& order = options_.shootingOrder;
+    if (order.unlinkedBefore + order.unlinkedAfter == 0 || order.places.size() != images_.size() || images_.size() < 2)
+        return middle;
+    std::vector<double> angles = viewAngles(a, b);
+    for (double& angle : angles)
+        angle = std::remainder(angle - middle, 360);
+    const std::vector<double> places(order.places.begin(), order.places.end());
+    const EqualSteps line = equalSteps(places, angles);
+    const auto [lowest, highest] = std::ranges::minmax(angles);
+    if (line.off > stepShake || highest - lowest > 2 * quarter)
+        return middle;
+    const auto [first, last] = std::ranges::minmax(order.places);
+    const double asShot = std::clamp(line.at((first - order.unlinkedBefore + last + order.unlinkedAfter) / 2.0),
+                                     highest - quarter, lowest + quarter); // no placed view looks past a pole
+    if (order.unlinkedBefore == order.unlinkedAfter)
+        return middle + asShot;
+    // The frames left out show the sky, so up lies toward their end of the column.
+    const double skyEnd = order.unlinkedAfter > order.unlinkedBefore ? line.at(last + order.unlinkedAfter)
+                                                                     : line.at(first - order.unlinkedBefore);
+    const double upAngle = toRadians(middle + asShot + (skyEnd > asShot ? quarter : -quarter));
+    return showsSkyBelowHorizon(a * std::cos(upAngle) + b * std::sin(upAngle)) ? middle : middle + asShot;
+}
+
+bool HorizonSearch::showsSkyBelowHorizon(const tvec3<double>& up) const
+{
+    constexpr double clearOfHorizon = 3; // degrees, as far as a hand's shake moves a column's middle
+    constexpr double brighter = 10;      // 8-bit steps, as for the other readings of the sky
+    constexpr double plainer = 1;        // 8-bit steps of texture; a sky shows hardly any, a ground several
+    const double clear = std::sin(toRadians(clearOfHorizon));
+    const std::vector<Seen> seen = seenDirections();
+    std::vector<double> brightness, texture;
+    for (const Seen& sample : seen)
+        if (dot(sample.direction, up) > clear) {
+            brightness.push_back(sample.brightness);
+            texture.push_back(sample.texture);
+        }
+    if (brightness.empty())
+        return false;
+    const auto median = [](std::vector<double> values) {
+        std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+        return values[values.size() / 2];
+    };
+    const double skyBrightness = median(brightness), skyTexture = median(texture);
+    if (skyTexture > plainer)
+        return false; // what lies above is no sky either
+    double below = 0, skyLike = 0;
+    for (const Seen& sample : seen)
+        if (dot(sample.direction, up) < -clear) {
+            ++below;
+            skyLike += sample.brightness > skyBrightness - brighter && sample.texture < skyTexture + plainer;
+        }
+    return below > 0 && skyLike > seenEnough * below;
 }
 
 tvec3<double> HorizonSearch::turningLeast(const tvec3<double>& a, const tvec3<double>& b)

@@ -541,6 +541,18 @@ private:
     /// steps, whose mean lies elsewhere, is centred on its range.
     double middleView(const tvec3<double>& a, const tvec3<double>& b) const;
 
+    /// As middleView(), for the column as it was shot: where images that share no control points with any other,
+    /// as frames of a plain sky do, were shot just before or after the placed ones (HorizonOptions::shootingOrder),
+    /// and the placed views step evenly along that order, the frames left out continue those steps, and the middle
+    /// is that of the whole column, as far as it leaves every placed view short of a pole, unless that leaves the
+    /// column showing its sky below the horizon, as one shot from the foot of a tree up to the sky would. Else
+    /// middleView().
+    double middleAsShot(const tvec3<double>& a, const tvec3<double>& b) const;
+
+    /// Whether, with `up` vertical, more than a tenth of what the images show clearly below the horizon is as bright
+    /// and as plain as the middle of what they show clearly above it, where that middle is plain, as a sky is.
+    bool showsSkyBelowHorizon(const tvec3<double>& up) const;
+
     /// Of all the ups across the line of `a` and `b`, the one nearest the present one.
     static tvec3<double> turningLeast(const tvec3<double>& a, const tvec3<double>& b);
 

@@ -21,6 +21,18 @@ struct HorizonOptions {
     bool singleImageStack = false; ///< The images are brackets of one view, so there is no horizon to find.
     /// The images are scans of one flat original, which has no horizon: they stay as upright as the first one.
     bool flatOriginal = false;
+
+    /// The order the images were shot in, as far as a column needs it to be centred on the horizon as shot: each
+    /// levelled image's place in the list of all images, in the order of the levelled images, and how many images of
+    /// the same size that share no control points with any other image lie in that list without a break just before
+    /// the first of those places and just after the last, as frames of a plain sky do at the top of a column. Empty
+    /// places leave the column to the images levelled.
+    struct ShootingOrder {
+        std::vector<int> places;
+        int unlinkedBefore = 0;
+        int unlinkedAfter = 0;
+    };
+    ShootingOrder shootingOrder{};
 };
 
 /// What levelling took on a guess, where the alignment leaves the way up open.

@@ -58,6 +58,29 @@ TEST(Stitching, RecoversTheCamerasAndLeavesAStrangerOut)
     EXPECT_EQ(engine.images.thumbnail(0)->width(), PanoramaOptions::previewThumbnailSize);
 }
 
+TEST(Stitching, AColumnWhoseTopFramesShowOnlyAPlainSkyIsLevelledAsShotAsFarUpAsDown)
+{
+    // Six landscape frames from 60 below the horizon to 60 above it; the top two see nothing but a clear sky, which
+    // no control point holds. Centred on the four placed alone, the column would lean by a frame's step.
+    std::vector<Camera> cameras;
+    for (int i = 0; i < 6; ++i)
+        cameras.push_back(
+            {.width = 400, .height = 300, .yaw = 0.4 * i, .pitch = -60 + 24.0 * i, .roll = 0.3, .hfov = 74});
+    SceneProject scene(Step::empty, cameras);
+    scene.paths = writePhotographs(scene.folder, cameras);
+    for (const size_t sky : {4, 5}) {
+        QImage plain(cameras[sky].width, cameras[sky].height, QImage::Format_RGB32);
+        plain.fill(QColor(150, 190, 235));
+        ASSERT_TRUE(plain.save(QString::fromStdWString(scene.paths[sky])));
+    }
+    advance(scene.project, scene.paths, Step::exposureCorrected);
+
+    const PanoramaMultiRow& engine = scene.engine;
+    ASSERT_EQ(engine.connectedImages.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(engine.images[i]->projection.orientation.pitch, cameras[size_t(i)].pitch, 1) << "image " << i;
+}
+
 TEST(Stitching, PlacesAPhotographWithFewerPixelsAtTheScaleOfItsView)
 {
     // (how many times fewer pixels on each side, which frame): a copy reduced by 3 is too small a scale for a
