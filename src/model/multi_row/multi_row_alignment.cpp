@@ -324,18 +324,26 @@ std::pair<int, int> pixelSize(const InputImage& image)
 }
 
 /// Where the `levelled` images lie among `images`, and the images of their size that share no control points with
-/// any other (none of `pairs` holds them) just before and after them.
+/// any other (none of `pairs` holds them) just before and after them and are as plain as a sky: they hold far fewer
+/// features than the levelled images do, where those still hold theirs. A photograph of something else that
+/// happens to lie next in the list holds as many features as any and stops the count.
 HorizonOptions::ShootingOrder shootingOrder(const InputImages& images, const std::vector<InputImage*>& levelled,
                                             const VxMatching::ImagePairsList& pairs)
 {
+    constexpr int plainer = 4; // how many times fewer features a frame of plain sky holds than the placed frames
     HorizonOptions::ShootingOrder order;
-    for (const InputImage* image : levelled)
+    std::vector<int> featureCounts;
+    for (const InputImage* image : levelled) {
         order.places.push_back(images.indexOf(image));
+        featureCounts.push_back(image->features.size());
+    }
     if (order.places.empty() || std::ranges::min(order.places) < 0)
         return {};
+    std::ranges::nth_element(featureCounts, featureCounts.begin() + std::ssize(featureCounts) / 2);
+    const int typicalFeatures = featureCounts[featureCounts.size() / 2];
     const auto unlinked = [&](int index, int beside) {
         return index >= 0 && index < images.size() && pixelSize(*images[index]) == pixelSize(*images[beside]) &&
-               !pairs.containsImage(index);
+               !pairs.containsImage(index) && images[index]->features.size() * plainer <= typicalFeatures;
     };
     const auto [first, last] = std::ranges::minmax(order.places);
     while (unlinked(first - order.unlinkedBefore - 1, first))

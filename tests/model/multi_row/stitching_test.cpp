@@ -81,6 +81,25 @@ TEST(Stitching, AColumnWhoseTopFramesShowOnlyAPlainSkyIsLevelledAsShotAsFarUpAsD
         EXPECT_NEAR(engine.images[i]->projection.orientation.pitch, cameras[size_t(i)].pitch, 1) << "image " << i;
 }
 
+TEST(Stitching, AStrangerOfTheSameSizeAfterAColumnIsNotTakenForItsSky)
+{
+    // Six frames from 60 below the horizon to 60 above it, all placed, then a photograph of something else, of the
+    // same size, that shares no points. Taken for a frame of plain sky above the column, it would tilt it by half
+    // a step.
+    std::vector<Camera> cameras;
+    for (int i = 0; i < 6; ++i)
+        cameras.push_back(
+            {.width = 400, .height = 300, .yaw = 0.4 * i, .pitch = -60 + 24.0 * i, .roll = 0.3, .hfov = 74});
+    SceneProject scene(Step::empty, cameras);
+    scene.paths.push_back(writePhotographs(scene.folder, {cameras[0]}, Scene(7), "stranger")[0]);
+    advance(scene.project, scene.paths, Step::exposureCorrected);
+
+    const PanoramaMultiRow& engine = scene.engine;
+    ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(engine.images[i]->projection.orientation.pitch, cameras[size_t(i)].pitch, 1) << "image " << i;
+}
+
 TEST(Stitching, PlacesAPhotographWithFewerPixelsAtTheScaleOfItsView)
 {
     // (how many times fewer pixels on each side, which frame): a copy reduced by 3 is too small a scale for a
