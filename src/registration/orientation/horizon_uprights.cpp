@@ -221,7 +221,7 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     // the rise toward level lines.
     constexpr double overLevel = 2; // times what gathers at the present tilt
     constexpr double poseNear = 1;  // degrees, about as closely as the edges' tilts are read
-    constexpr double poseFar = 4;   // degrees, about as far as a column held by hand starts off level
+    constexpr double poseFar = 6;   // degrees: a column held by hand starts up to five off level, read to one
     if (guess != HorizonGuess::columnCentred || allCircularFisheyes())
         return guess;
     const std::optional<Uprights> uprights = readUprights();

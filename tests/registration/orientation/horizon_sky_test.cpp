@@ -687,6 +687,8 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"a tower by hand, started below level", column(-3, 72), uprightEdges, 0, byUprights},
         {"a tower by hand, started above level", column(4, 79), uprightEdges, 0, byUprights},
         {"a well by hand, started above level", column(3, -72), uprightEdges, 0, byUprights},
+        {"a tower by hand, started well below level", column(-5, 70), uprightEdges, 0, byUprights},
+        {"a tower by hand, started well above level", column(5, 80), uprightEdges, 0, byUprights},
         {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centred},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
     };
