@@ -58,14 +58,21 @@ TEST(Stitching, RecoversTheCamerasAndLeavesAStrangerOut)
     EXPECT_EQ(engine.images.thumbnail(0)->width(), PanoramaOptions::previewThumbnailSize);
 }
 
-TEST(Stitching, AColumnWhoseTopFramesShowOnlyAPlainSkyIsLevelledAsShotAsFarUpAsDown)
+/// Six landscape frames stepping from 60 degrees below the horizon to 60 above it, a little turned and rolled.
+std::vector<Camera> columnFromBelowToAbove()
 {
-    // Six landscape frames from 60 below the horizon to 60 above it; the top two see nothing but a clear sky, which
-    // no control point holds. Centred on the four placed alone, the column would lean by a frame's step.
     std::vector<Camera> cameras;
     for (int i = 0; i < 6; ++i)
         cameras.push_back(
             {.width = 400, .height = 300, .yaw = 0.4 * i, .pitch = -60 + 24.0 * i, .roll = 0.3, .hfov = 74});
+    return cameras;
+}
+
+TEST(Stitching, AColumnWhoseTopFramesShowOnlyAPlainSkyIsLevelledAsShotAsFarUpAsDown)
+{
+    // Six landscape frames from 60 below the horizon to 60 above it; the top two see nothing but a clear sky, which
+    // no control point holds. Centred on the four placed alone, the column would lean by a frame's step.
+    std::vector<Camera> cameras = columnFromBelowToAbove();
     SceneProject scene(Step::empty, cameras);
     scene.paths = writePhotographs(scene.folder, cameras);
     for (const size_t sky : {4, 5}) {
@@ -86,10 +93,7 @@ TEST(Stitching, AStrangerOfTheSameSizeAfterAColumnIsNotTakenForItsSky)
     // Six frames from 60 below the horizon to 60 above it, all placed, then a photograph of something else, of the
     // same size, that shares no points. Taken for a frame of plain sky above the column, it would tilt it by half
     // a step.
-    std::vector<Camera> cameras;
-    for (int i = 0; i < 6; ++i)
-        cameras.push_back(
-            {.width = 400, .height = 300, .yaw = 0.4 * i, .pitch = -60 + 24.0 * i, .roll = 0.3, .hfov = 74});
+    std::vector<Camera> cameras = columnFromBelowToAbove();
     SceneProject scene(Step::empty, cameras);
     scene.paths.push_back(writePhotographs(scene.folder, {cameras[0]}, Scene(7), "stranger")[0]);
     advance(scene.project, scene.paths, Step::exposureCorrected);
