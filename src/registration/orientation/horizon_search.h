@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/angle_units.h"
+#include "core/pixel/pixel.h"
 #include "registration/orientation/panorama_orientation.h"
 
 #include <algorithm>
@@ -39,6 +40,12 @@ struct UpCandidate {
     bool centred = false;          ///< That column is centred on the horizon.
     bool tiltedAlike = false;      ///< The images face apart along one line and are taken as tilted alike.
 };
+
+/// Luma of an 8-bit sRGB pixel, in 8-bit steps.
+inline double brightness(const Pixel8& pixel)
+{
+    return 0.2126 * pixel.c[channel::red] + 0.7152 * pixel.c[channel::green] + 0.0722 * pixel.c[channel::blue];
+}
 
 /// The widest gap between `angles` round the circle, in degrees; `angles` holds at least one.
 inline double widestGap(std::vector<double> angles)

@@ -17,12 +17,6 @@ constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
 constexpr double clearly = 10;            // 8-bit steps; a scene without a sky shows both sides within a few
 const double clearOfHorizon = std::sin(toRadians(10.0)); // where a sample shows one side, not both
 
-/// Luma of an 8-bit sRGB pixel, in 8-bit steps.
-double brightness(const Pixel8& pixel)
-{
-    return 0.2126 * pixel.c[channel::red] + 0.7152 * pixel.c[channel::green] + 0.0722 * pixel.c[channel::blue];
-}
-
 /// How much of its blue an 8-bit sRGB pixel lacks in red: 0 for grey, below for warm colours.
 double blueness(const Pixel8& pixel)
 {

@@ -18,12 +18,6 @@ namespace {
 constexpr int samplesAlong = 400;         // luma samples across the longer side of each image
 constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
 
-/// Luma of an 8-bit sRGB pixel, in 8-bit steps.
-double luma(const Pixel8& pixel)
-{
-    return 0.2126 * pixel.c[channel::red] + 0.7152 * pixel.c[channel::green] + 0.0722 * pixel.c[channel::blue];
-}
-
 } // namespace
 
 std::vector<std::vector<double>> HorizonSearch::uprightTilts(const tvec3<double>& axis,
@@ -60,7 +54,7 @@ std::vector<std::vector<double>> HorizonSearch::uprightTilts(const tvec3<double>
                     const Pixel8 pixel =
                         InternalCMS::default_sRGB.convertPixel<Pixel8>(line[size_t(column) * size_t(step)]);
                     if (!pixel.isEmpty())
-                        grey[index(column, row)] = luma(pixel);
+                        grey[index(column, row)] = brightness(pixel);
                 }
             }
         });
