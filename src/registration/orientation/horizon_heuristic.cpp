@@ -96,13 +96,17 @@ UpCandidate HorizonSearch::upVectorWithSmallestY(double extraRoll) const
     // Which of two principal axes that level a column nearly alike comes out best is the hand's chance. Every up
     // across their line levels the column as well as the hand allows, so none of them lays an image on its side,
     // whatever roll the test reads off an image that then looks at a pole.
+    best.extraRoll = extraRoll;
     if (nearlyLevelling.size() != 2)
         return best;
     const auto [lower, higher] = std::ranges::minmax(nearlyLevelling, {}, &UpCandidate::meanSquareY);
     const double spread = toDegrees(std::asin(std::sqrt(higher.meanSquareY)));
     if (!isColumn(lower.direction, higher.direction, spread))
         return best;
-    return columnUp(lower.direction, higher.direction, lower.meanSquareY, std::max(best.acceptedCount, 2), extraRoll);
+    UpCandidate column =
+        columnUp(lower.direction, higher.direction, lower.meanSquareY, std::max(best.acceptedCount, 2), extraRoll);
+    column.extraRoll = extraRoll;
+    return column;
 }
 
 bool HorizonSearch::improveByRoll(UpCandidate& best, double roll) const
@@ -113,14 +117,14 @@ bool HorizonSearch::improveByRoll(UpCandidate& best, double roll) const
     return best.meanSquareY < before;
 }
 
-double HorizonSearch::meanSquareYAtOwnRoll(const tvec3<double>& up) const
+UpCandidate HorizonSearch::readingAtOwnRoll(const tvec3<double>& up) const
 {
     const std::vector<_ImageOrientation> saved = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, up);
     const double ownRoll =
         PanoramaOrientation::computeUpVector(images_, PanoramaOrientation::automaticAxis, rollOffset_).meanRoll;
     setOrientations(images_, saved);
-    return upVectorWithSmallestY(ownRoll).meanSquareY;
+    return upVectorWithSmallestY(ownRoll);
 }
 
 HorizonSearch::Levelling HorizonSearch::level()
@@ -134,15 +138,19 @@ HorizonSearch::Levelling HorizonSearch::level()
     // out level within a few degrees. A reading that only levels them less badly than upright explains nothing, as
     // for the halves of a ring that the alignment could not close, each tilted its own way: taken for a diagonal
     // camera, such a ring is laid on its side. A camera held at 30 or 60 degrees is read 10 degrees off by the rolls
-    // tried; the roll its frames then show, taken off, levels them as closely as the hand held it.
+    // tried; the roll its frames then show, taken off, levels them as closely as the hand held it. Read a quarter
+    // turned from there, a single ring's frames point their vertical axes all one way, so that it levels as well as
+    // a column about the vertical, and lies on its side: which of the two it is, is read as for a camera held upright.
     constexpr double heldDiagonally = 0.015; // the squared sine of about 7 degrees
     bool diagonal = false;
     if (best.meanSquareY > poorFit) {
         UpCandidate diagonalBest = best;
         for (int roll = 40; roll <= 50; ++roll)
             diagonal |= improveByRoll(diagonalBest, roll);
+        if (diagonal)
+            readRing(diagonalBest);
         diagonal = diagonal && (diagonalBest.meanSquareY <= heldDiagonally ||
-                                meanSquareYAtOwnRoll(diagonalBest.direction) <= heldDiagonally);
+                                readingAtOwnRoll(diagonalBest.direction).meanSquareY <= heldDiagonally);
         if (diagonal)
             best = diagonalBest;
     }

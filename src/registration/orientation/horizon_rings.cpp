@@ -90,7 +90,11 @@ RingReading HorizonSearch::readRing(UpCandidate& best) const
 
     UpCandidate quarter;
     for (const double extraRoll : {90, -90})
-        quarter = std::ranges::min(quarter, upVectorWithSmallestY(extraRoll), {}, &UpCandidate::meanSquareY);
+        quarter =
+            std::ranges::min(quarter, upVectorWithSmallestY(best.extraRoll + extraRoll), {}, &UpCandidate::meanSquareY);
+    // A camera held diagonally is read in steps that leave it up to ten degrees off, and its quarter turn as far.
+    if (best.extraRoll != 0)
+        quarter = std::ranges::min(quarter, readingAtOwnRoll(quarter.direction), {}, &UpCandidate::meanSquareY);
     if (quarter.meanSquareY > best.meanSquareY + asGood)
         return RingReading::upright;
     const bool pastTilting =

@@ -39,6 +39,7 @@ struct UpCandidate {
     bool column = false;           ///< The images form one column, whose lean is a guess.
     bool centred = false;          ///< That column is centred on the horizon.
     bool tiltedAlike = false;      ///< The images face apart along one line and are taken as tilted alike.
+    double extraRoll = 0;          ///< Degrees taken off every frame's roll in the reading that found it.
 };
 
 /// Luma of an 8-bit sRGB pixel, in 8-bit steps.
@@ -84,9 +85,9 @@ private:
     /// Replaces `best` when the camera seems to have been rolled by `roll` degrees to either side.
     bool improveByRoll(UpCandidate& best, double roll) const;
 
-    /// Mean square of the horizontal axes' heights once `up` is applied and the roll the images then show on average
-    /// is taken off as the camera's own; the images are left as they were.
-    double meanSquareYAtOwnRoll(const tvec3<double>& up) const;
+    /// The reading that levels the images best once `up` is applied and the roll the images then show on average is
+    /// taken off as the camera's own; the images are left as they were.
+    UpCandidate readingAtOwnRoll(const tvec3<double>& up) const;
 
     struct Levelling {
         bool diagonal = false; ///< Only a camera held diagonally explains the images.
@@ -308,7 +309,8 @@ private:
     /// half the time. So only three of them or more are read so, and a pair stays upright, as does a pair of whole
     /// circles, which see as far every way, so that nothing in them tells that the camera was turned. A rig that adds
     /// lenses for the poles to a ring is the same rig whichever way round the ring's cameras were held, as the lenses
-    /// at the poles show no horizon to hold them by: it stays upright, and that is a guess.
+    /// at the poles show no horizon to hold them by: it stays upright, and that is a guess. The quarter turn is
+    /// taken from the reading of `best`, so that a camera held diagonally is read as one held upright is.
     RingReading readRing(UpCandidate& best) const;
 
     // Rows and the roll they share (horizon_rows.cpp).

@@ -180,6 +180,27 @@ TEST(Horizon, TwoRowsAllRoundShotWithTheCameraHeldDiagonallyComeOutLevel)
     }
 }
 
+TEST(Horizon, ASingleRingShotWithTheCameraHeldDiagonallyComesOutLevel)
+{
+    // Twelve frames all round at one tilt, every frame rolled alike and by a hand's shake more. Read a quarter turned
+    // from the diagonal, the frames' vertical axes all point one way and level as well as a column about the vertical
+    // does, which lays the ring on its side.
+    for (const double roll : {32.0, -38.0, 45.0, 52.0, -62.0}) {
+        for (const double tilt : {0.0, 6.0}) {
+            unsigned state = 7;
+            const auto shake = [&] { return (vlx::rand_r(&state) % 1001 / 1000.0 - 0.5) * 3; };
+            std::vector<_ImageOrientation> shot;
+            for (int i = 0; i < 12; ++i)
+                shot.push_back({30.0 * i + shake(), tilt + shake(), roll + shake()});
+            for (const bool fixedOrientation : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "rolled by " << roll << ", tilted by " << tilt
+                                                << (fixedOrientation ? ", fixed orientation" : ""));
+                EXPECT_LT(tiltOnceLevelled(shot, /*hfov=*/70, fixedOrientation), 1);
+            }
+        }
+    }
+}
+
 TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
 {
     // Every set turns about the images' own horizontal axes: a row shot with the camera on its side is the same set as
