@@ -500,10 +500,14 @@ HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)
         // Whatever else the brighter side below shows, a lit floor or snow as well as a sky seen through a camera
         // held upside down, the pictures contradict the way they lie there and confirm it nowhere: that is a guess.
         // A side above as dark as a night sky is one, though, over a lit ground; upside down, that sky would lie
-        // below as the darker side.
-        constexpr double nightSky = 40; // 8-bit steps; a dim ceiling or a shaded ground by day shows more
+        // below as the darker side. Dusk or a dim room shows the same contrast in fewer steps: over a side above
+        // darker than a day's, a tenth of its light is as clear.
+        constexpr double nightSky = 40;    // 8-bit steps; a dim ceiling or a shaded ground by day shows more
+        constexpr double clearShare = 0.1; // of the light above: the steps that are clear over a side of a hundred
         const double aboveLight = light.above - light.difference;
-        return light.difference >= clearly && aboveLight >= nightSky ? HorizonGuess::keptUprightBrighterBelow : guess;
+        const double clearlyBrighter = std::min(clearly, clearShare * aboveLight);
+        return light.difference >= clearlyBrighter && aboveLight >= nightSky ? HorizonGuess::keptUprightBrighterBelow
+                                                                             : guess;
     }
     orientation_.rotate180_3d();
     centre(/*centre360=*/true);

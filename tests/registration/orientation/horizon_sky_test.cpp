@@ -209,6 +209,16 @@ Pixel8 sunsetOverDetailedGround(double yaw, double pitch)
                      : skyOverDetailedGround(yaw, pitch);
 }
 
+/// A dim blue sky at dusk over a ground with fine detail: the sky is the brighter side by fewer steps than by day,
+/// though by more than a tenth of the ground's light.
+Pixel8 duskOverDetailedGround(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return {84, 74, 66, 0};
+    const auto grey = uint8_t(64 + 20 * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {grey, grey, grey, 0};
+}
+
 /// A clear sky mirrored darker in still water: below the horizon, too, the blue deepens away from it, and the water
 /// is as plain as the sky, or plainer by the little that its darker gradient lacks.
 Pixel8 blueSkyOverStillWater(double yaw, double pitch)
@@ -582,7 +592,7 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
     // blank picture tell nothing, and the images stay as they were levelled. A grey sky or one at sunset below, plainer
     // than what lies above, looks as a white ground or a lit floor under walls does: the images stay, and say so. So
     // they do wherever the side below is clearly the brighter: a lit ceiling or a tent roof seen upside down looks
-    // as snow or a lit floor seen upright does.
+    // as snow or a lit floor seen upright does, and a dim sky at dusk is clearly brighter by fewer steps.
     const test::Camera portrait{.width = 45, .height = 60, .roll = 180, .hfov = 45};
     const test::Camera landscape{.width = 60, .height = 45, .roll = 178, .hfov = 60};
     const std::vector<test::Camera> ring = test::row(portrait, 12, 30);
@@ -617,8 +627,10 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
         {"ring under a warm lit ceiling", ring, warmCeilingOverTiles, asLevelled, brighterBelow},
         {"two rows under a warm lit ceiling", twoRows, warmCeilingOverTiles, asLevelled, brighterBelow},
         {"ring under a tent roof", ring, tentOverGrass, asLevelled, brighterBelow},
+        {"ring at dusk", ring, duskOverDetailedGround, asLevelled, brighterBelow},
         {"ring held upright under clouds", held(ring, 0), overcastOverDetailedGround, 0, HorizonGuess::none},
         {"ring held upright at sunset", held(ring, 0), sunsetOverDetailedGround, 0, HorizonGuess::none},
+        {"ring held upright at dusk", held(ring, 0), duskOverDetailedGround, 0, HorizonGuess::none},
         {"ring held upright under a clear sky", held(ring, 0), blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row held upright in the snow", held(row, 2), snowUnderBlueSky, 0, brighterBelow},
         {"ring held upright over a lit floor", held(ring, 0), litFloor, 0, brighterBelow},
