@@ -5099,6 +5099,14 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Für das Ausrichten der Bilder reichte der Arbeitsspeicher nicht; das Programm darf höchstens %1 belegen.</source>
         <translation>There was not enough memory to align the images; the program may use at most %1.</translation>
     </message>
+    <message>
+        <source>Die Befehlszeile berechnet nur im Panorama-Modus (-mm); im Dokumentmodus arbeiten Sie im Fenster.</source>
+        <translation>The command line renders in the panorama mode only (-mm); work in the document mode in the window.</translation>
+    </message>
+    <message>
+        <source>Die Befehlszeile berechnet nur im Panorama-Modus (-mm); im klassischen Modus arbeiten Sie im Fenster.</source>
+        <translation>The command line renders in the panorama mode only (-mm); work in the classic single-row mode in the window.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

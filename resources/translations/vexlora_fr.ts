@@ -5099,6 +5099,14 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Für das Ausrichten der Bilder reichte der Arbeitsspeicher nicht; das Programm darf höchstens %1 belegen.</source>
         <translation>La mémoire n&apos;a pas suffi pour aligner les images ; le programme peut occuper au plus %1.</translation>
     </message>
+    <message>
+        <source>Die Befehlszeile berechnet nur im Panorama-Modus (-mm); im Dokumentmodus arbeiten Sie im Fenster.</source>
+        <translation>La ligne de commande ne calcule qu&apos;en mode panorama (-mm) ; travaillez en mode document dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Die Befehlszeile berechnet nur im Panorama-Modus (-mm); im klassischen Modus arbeiten Sie im Fenster.</source>
+        <translation>La ligne de commande ne calcule qu&apos;en mode panorama (-mm) ; travaillez en mode classique dans la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -201,6 +201,8 @@ private:
     bool render();
     bool saveRendered();
 
+    /// False, once it has said so, where an output is asked for in a mode whose projects are made in the window.
+    bool rendersInItsMode() const;
     /// False, once it has said so, where the image output names an existing file that is one of the sources.
     bool sparesSources() const;
     bool align();
@@ -226,7 +228,7 @@ bool Job::runOnImages()
         return refuse(loadingFailed() + '\n' +
                       QObject::tr("Der Ordner %1 ist nicht zu finden").arg(arguments_.initialFolder));
     const CurrentFolder folder(arguments_.initialFolder.toStdWString());
-    if (!loadImages() || !sparesSources() || (parameters_.align && !align()))
+    if (!loadImages() || !rendersInItsMode() || !sparesSources() || (parameters_.align && !align()))
         return false;
     if (!parameters_.render)
         return !arguments_.wantsOutput() ||
@@ -409,6 +411,20 @@ bool Job::saveRendered()
         saved = checkWritten(saveViewer(*image), settings.html5FileName, viewerProblem_);
     }
     return saved;
+}
+
+bool Job::rendersInItsMode() const
+{
+    if (arguments_.mode == tPanoramaType::multiRow || !arguments_.wantsOutput())
+        return true;
+    // Before "-pA" and "-pR" are judged: neither renders in such a mode, and a line about either sent the user to
+    // the other.
+    return refuse(savingFailed() + ' ' +
+                  (arguments_.mode == tPanoramaType::document
+                       ? QObject::tr("Die Befehlszeile berechnet nur im Panorama-Modus (-mm); im Dokumentmodus "
+                                     "arbeiten Sie im Fenster.")
+                       : QObject::tr("Die Befehlszeile berechnet nur im Panorama-Modus (-mm); im klassischen Modus "
+                                     "arbeiten Sie im Fenster.")));
 }
 
 bool Job::sparesSources() const

@@ -326,6 +326,32 @@ TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
     }
 }
 
+TEST_F(Program, AnOutputAskedForInAModeWorkedInTheWindowIsRefusedInOneLineThatSaysSo)
+{
+    writePhotographs(folder, smallRow());
+    const QStringList filesBefore = QDir(folder.qfile("")).entryList();
+    const QString document = "Error saving panorama! The command line renders in the panorama mode only (-mm); work "
+                             "in the document mode in the window.";
+    // With or without -pA and -pR the line is the same: one about either sent the user to the other.
+    const std::tuple<QString, QString, QString> jobs[] = {
+        {"-md -pA -pR -o out.jpg", "en_GB.UTF-8", document},
+        {"-md -o out.jpg", "en_GB.UTF-8", document},
+        {"-md -pR -oi out.html", "en_GB.UTF-8", document},
+        {"-ms -o out.jpg", "en_GB.UTF-8",
+         "Error saving panorama! The command line renders in the panorama mode only (-mm); work in the classic "
+         "single-row mode in the window."},
+        {"-md -pR -o out.jpg", "de_DE.UTF-8",
+         "Fehler beim Speichern des Panoramas! Die Befehlszeile berechnet nur im Panorama-Modus (-mm); im "
+         "Dokumentmodus arbeiten Sie im Fenster."},
+    };
+    for (const auto& [arguments, locale, line] : jobs) {
+        SCOPED_TRACE((arguments + ' ' + locale).toStdString());
+        EXPECT_EQ(run(arguments + " -x" + photos, {}, locale), 1);
+        EXPECT_EQ(QString::fromStdString(errors), line + '\n');
+        EXPECT_EQ(QDir(folder.qfile("")).entryList(), filesBefore);
+    }
+}
+
 TEST_F(Program, ASourceTooLargeIsNamedOnceWithItsSizeAndTheLimitInTheUsersLanguage)
 {
     writePhotographs(folder, smallRow());
