@@ -267,7 +267,8 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
     return refiled;
 }
 
-std::vector<VxRegistration::Refiling> refiledBesideOneTag(const std::vector<double>& filed,
+std::vector<VxRegistration::Refiling> refiledBesideOneTag(const VxMatching::ImagePairsList& pairs,
+                                                          const std::vector<double>& filed,
                                                           const std::vector<FocalLengthGroup>& seen, double widest)
 {
     const std::vector<FocalLengthGroup> groups = namedFocalLengthGroups(filed);
@@ -306,7 +307,10 @@ std::vector<VxRegistration::Refiling> refiledBesideOneTag(const std::vector<doub
     std::erase_if(refiled, [&](const VxRegistration::Refiling& refiling) {
         return std::abs(std::log(ratioToMost(refiling))) < std::log(unlikeSettings);
     });
-    return refiled;
+    // A board near the camera in two frames of a ring at one length moved the points of the pairs where it ends, and
+    // the frame beside it came out 13 % long toward its other neighbour alone: filed at a setting of its own, it
+    // started a lens that later alignments told again as seen, and frames of one length were reported at three.
+    return VxRegistration::refilingsShownByNeighbours(pairs, filed, std::move(refiled), unlikeSettings);
 }
 
 double lengthNamedAtSameSetting(const std::vector<FocalLengthGroup>& seen, const std::vector<double>& filed, int image)

@@ -82,9 +82,13 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
 /// length for all. None where the files name unlike lengths, or where the pictures show one setting; none for a
 /// setting less than a tenth from that one's, by the groups' `toldLength` where both have one, which a near object may
 /// show as well as a zoom, nor for one less than `widest` from it, the width of one setting that the groups were formed
-/// by, as seenFocalLengthGroups() gives it.
-std::vector<VxRegistration::Refiling>
-refiledBesideOneTag(const std::vector<double>& filed, const std::vector<FocalLengthGroup>& seen, double widest = 1.1);
+/// by, as seenFocalLengthGroups() gives it; none for an image that the control points of `pairs`, those the settings
+/// were seen by, do not show at its new length beside its neighbours at other lengths, as
+/// VxRegistration::refilingsShownByNeighbours() judges it.
+std::vector<VxRegistration::Refiling> refiledBesideOneTag(const VxMatching::ImagePairsList& pairs,
+                                                          const std::vector<double>& filed,
+                                                          const std::vector<FocalLengthGroup>& seen,
+                                                          double widest = 1.1);
 
 /// The length that the files name for the other images that the pictures show at the setting of image `image`,
 /// `filed` one length by image (0 where a file names none), `seen` as seenFocalLengthGroups() gives the settings; 0

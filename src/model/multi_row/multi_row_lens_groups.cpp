@@ -428,7 +428,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images),
                                       asSeenBefore, /*oneSettingSeenBefore=*/false, &widestOfOne);
             if (!seenDrifting)
-                besideOneTag = refiledBesideOneTag(namedFocalLengths(images), settings, widestOfOne);
+                besideOneTag =
+                    refiledBesideOneTag(imageMatch.getPairsList(), namedFocalLengths(images), settings, widestOfOne);
         }
     }
     if (!besideOneTag.empty()) {

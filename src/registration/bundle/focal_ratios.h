@@ -103,4 +103,16 @@ struct Refiling {
 /// it: a crop that kept its file's tag shows that tag's length.
 std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named);
 
+/// Those of `refiled`, images moved from the lengths `named` one by image (in any unit) to lengths of their own, that
+/// the control points of `pairs` show at their new lengths beside the neighbours whose lengths lie more than
+/// `sameSetting` times apart from theirs. A frame at another setting of a zoom spreads its points apart from every such
+/// neighbour alike, in their ratio or nearly. A near object moves only the points of the pairs that see it, so that a
+/// frame beside a board agrees with the neighbour that shares the board and is off toward the other alone. A frame
+/// stays refiled where the pairs that show at least half its step hold more points than those that show less; one
+/// that no pair joins to another does not, one whose neighbours all lie at its own length does. Where a frame goes
+/// back, those beside it are judged again. Spreads as relativeFocalLengths() takes them through the rays.
+std::vector<Refiling> refilingsShownByNeighbours(const VxMatching::ImagePairsList& pairs,
+                                                 const std::vector<double>& named, std::vector<Refiling> refiled,
+                                                 double sameSetting);
+
 } // namespace vlx::VxRegistration

@@ -819,7 +819,7 @@ TEST(FocalLengthGroups, FilesTheSettingsOfAZoomUnderOneTagAsThePicturesShowThem)
         }
         const RowsOfShots pairs(lengths, 2, 0.004, nameOfShot);
         const std::vector<VxRegistration::Refiling> refiled =
-            refiledBesideOneTag(named, seenFocalLengthGroups(pairs.list, 24));
+            refiledBesideOneTag(pairs.list, named, seenFocalLengthGroups(pairs.list, 24));
         // Here the tag is right for the setting of the most frames, or for the first where two hold as many.
         const auto frames = [&](double length) { return std::ranges::count(lengths, length); };
         double tagged = lengths.front();
@@ -876,7 +876,7 @@ TEST(FocalLengthGroups, TellsSettingsCloseTogetherUnderOneTagWhereTwoRowsMeet)
             }
         const VxRegistration::Shoot shoot(cameras);
         const std::vector<VxRegistration::Refiling> refiled =
-            refiledBesideOneTag(std::vector<double>(cameras.size(), 28),
+            refiledBesideOneTag(shoot.match.getPairsList(), std::vector<double>(cameras.size(), 28),
                                 seenFocalLengthGroups(shoot.match.getPairsList(), int(cameras.size())));
         std::vector<int> images, expected;
         for (const VxRegistration::Refiling& refiling : refiled)
@@ -884,6 +884,53 @@ TEST(FocalLengthGroups, TellsSettingsCloseTogetherUnderOneTagWhereTwoRowsMeet)
         for (int image = 12; shot.refiles && image < 24; ++image)
             expected.push_back(image);
         EXPECT_EQ(images, expected) << shot.shooting;
+    }
+}
+
+TEST(FocalLengthGroups, FilesFramesUnderOneTagAtASettingOfTheirOwnOnlyWhereTheyAreOffTowardTheirNeighboursAlike)
+{
+    // A ring of ten, every file naming 28 mm, whose pictures showed some frames at a setting a seventh longer. Where
+    // a board near the camera ends between two frames, only that pair spreads its points apart as a zoom would: the
+    // frames on the board's side agree with each other and with their other neighbour. Taken for a setting, such a
+    // frame was given a lens of its own, and the refinement went on to report frames of one length at three.
+    struct Shooting {
+        const char* shooting;
+        std::vector<double> lengths;
+        /// Pairs of an image and the next whose second image spreads the points by this much more.
+        std::vector<std::pair<int, double>> nearBoards;
+        std::vector<int> seenLonger; ///< the frames that the pictures showed at the longer setting
+        std::vector<int> refiled;
+    };
+    const auto longer = [](const std::vector<int>& frames) {
+        std::vector<double> lengths(10, 28);
+        for (const int frame : frames)
+            lengths[size_t(frame)] = 32;
+        return lengths;
+    };
+    const Shooting cases[] = {
+        {"a frame at a longer setting", longer({1}), {}, {1}, {1}},
+        {"three frames at a longer setting", longer({1, 2, 3}), {}, {1, 2, 3}, {1, 2, 3}},
+        {"a near board at one side of a frame", longer({}), {{1, 1 / 1.14}}, {1}, {}},
+        // The frames beside the first that goes back then lie at another length than a neighbour that agrees.
+        {"a near board at the end of three frames", longer({}), {{3, 1 / 1.14}}, {1, 2, 3}, {}},
+    };
+    for (const Shooting& shot : cases) {
+        Pairs pairs(shot.lengths, 0.004, /*ring=*/true, /*reach=*/1);
+        for (const auto& [first, spread] : shot.nearBoards)
+            for (auto& point : pairs.owned[size_t(first)].inliers) {
+                point.x2 *= spread;
+                point.y2 *= spread;
+            }
+        FocalLengthGroup atTag{.focalLength = 1, .images = {}},
+            seenLonger{.focalLength = 32.0 / 28, .images = shot.seenLonger};
+        for (int image = 0; image < 10; ++image)
+            if (!std::ranges::binary_search(shot.seenLonger, image))
+                atTag.images.push_back(image);
+        std::vector<int> images;
+        for (const VxRegistration::Refiling& refiling :
+             refiledBesideOneTag(pairs.list, std::vector<double>(10, 28), {atTag, seenLonger}))
+            images.push_back(refiling.image);
+        EXPECT_EQ(images, shot.refiled) << shot.shooting;
     }
 }
 
@@ -918,7 +965,7 @@ TEST(FocalLengthGroups, TellsSettingsLessThanATenthApartUnderOneTagWhereThePictu
             seenFocalLengthGroups(shoot.match.getPairsList(), int(cameras.size()), drifting, {},
                                   /*settingsSeenBefore=*/false, /*oneSettingSeenBefore=*/false, &widest);
         const std::vector<VxRegistration::Refiling> refiled =
-            refiledBesideOneTag(std::vector<double>(cameras.size(), 28), seen, widest);
+            refiledBesideOneTag(shoot.match.getPairsList(), std::vector<double>(cameras.size(), 28), seen, widest);
         std::vector<int> images, expected;
         for (const VxRegistration::Refiling& refiling : refiled) {
             images.push_back(refiling.image);
