@@ -236,19 +236,24 @@ private:
     /// `uprightBins` bins from -90 to 90 degrees: a line that stands upright in the world lies on a great circle
     /// through the zenith, and every straight edge that runs across `axis` in a frame is counted at the tilt that
     /// turns the zenith onto its circle, by its contrast. Tilting the zenith by an angle toward `heading` raises a
-    /// view toward `heading` by as much. Empty where some image's pixels are not in memory.
-    std::vector<std::vector<double>> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading) const;
+    /// view toward `heading` by as much. The tilts are read for each of the `sideways` leans (degrees) of the zenith
+    /// toward `axis` first: the result holds, for each lean, each image's histogram. Empty where some image's
+    /// pixels are not in memory.
+    std::vector<std::vector<std::vector<double>>> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
+                                                               const std::vector<double>& sideways) const;
 
     /// The images' upright lines as they lie: how far the views rise, toward which heading, and the tilts that the
     /// lines tell of each image (`ofImages`) and of all (`all`), of which those from bin `first` to `last` carry
-    /// no view past a pole, less a window at either end. Nothing where the views look at a pole or their pixels are
-    /// not in memory.
+    /// no view past a pole, less a window at either end. The tilts are those from `up`: the zenith, or for circular
+    /// fisheyes the zenith leaned sideways, toward the axis across `heading`, as far as the lines gather most sharply.
+    /// Nothing where the views look at a pole or their pixels are not in memory.
     struct Uprights {
         tvec3<double> heading;
         double lowest = 90, highest = -90; ///< Degrees above the horizon.
         std::vector<std::vector<double>> ofImages;
         std::vector<double> all;
         int first = 0, last = 0;
+        tvec3<double> up;
     };
 
     std::optional<Uprights> readUprights() const;
@@ -260,9 +265,11 @@ private:
     /// For a column centred on the horizon, whose lean the alignment does not show: where the upright lines of the
     /// pictures (the edges of buildings, trunks, falling water), in most of its frames, clearly meet overhead
     /// elsewhere than at the zenith, and near where they would meet had the column been shot from level up or down,
-    /// or on to a pole, tilts the column about its axis so that it lies so. No view is carried past a pole. Frames
-    /// that may as well be a row stored a quarter turned (mayBeARowStoredTurned()) stay, where read so their upright
-    /// lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it tilted the images.
+    /// or on to a pole, tilts the column about its axis so that it lies so; circular fisheyes, which are shot up and
+    /// down at any pitches, are tilted where the lines meet clearly off the zenith, and leaned sideways as far as the
+    /// lines gather most sharply (readUprights()). No view is carried past a pole.
+    /// Frames that may as well be a row stored a quarter turned (mayBeARowStoredTurned()) stay, where read so their
+    /// upright lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it tilted the images.
     HorizonGuess levelByUprights(HorizonGuess guess);
 
     // Rings (horizon_rings.cpp).

@@ -20,8 +20,9 @@ constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
 
 } // namespace
 
-std::vector<std::vector<double>> HorizonSearch::uprightTilts(const tvec3<double>& axis,
-                                                             const tvec3<double>& heading) const
+std::vector<std::vector<std::vector<double>>> HorizonSearch::uprightTilts(const tvec3<double>& axis,
+                                                                          const tvec3<double>& heading,
+                                                                          const std::vector<double>& sideways) const
 {
     // An edge counts where it is clear against the noise and the grain of a plain surface, straight over a few
     // samples, and where its circle crosses the plane that the zenith is tilted in steeply enough to tell the tilt:
@@ -32,13 +33,18 @@ std::vector<std::vector<double>> HorizonSearch::uprightTilts(const tvec3<double>
     constexpr double converging = 0.75; // the cosine of how far an upright line leans in a frame tilted steeply
     constexpr double tellsTilt = 0.2;   // of the circle's normal, in the plane of the tilt
     constexpr double alongAxis = 0.5;   // of the same along the axis, which a line across the column's plane lacks
-    std::vector<std::vector<double>> tilts;
+    std::vector<std::vector<std::vector<double>>> tilts(sideways.size());
     const tvec3<double> up = (zenith - axis * dot(zenith, axis)).normalized();
+    std::vector<tvec3<double>> ups;
+    ups.reserve(sideways.size());
+    for (const double side : sideways)
+        ups.push_back(up * std::cos(toRadians(side)) + axis * std::sin(toRadians(side)));
     for (const InputImage* image : images_) {
         const PanoImage* pixels = image->get(size_);
         if (!pixels || !pixels->hasMemory())
             return {};
-        std::vector<double>& bins = tilts.emplace_back(uprightBins, 0);
+        for (std::vector<std::vector<double>>& ofImages : tilts)
+            ofImages.emplace_back(uprightBins, 0);
         const tImageDimension& dimension = pixels->dimension();
         const int step = std::max(1, std::max(pixels->width(), pixels->height()) / samplesAlong);
         const int columns = pixels->width() / step;
@@ -121,10 +127,12 @@ std::vector<std::vector<double>> HorizonSearch::uprightTilts(const tvec3<double>
                 const double inPlane = std::hypot(acrossUp, acrossHeading);
                 if (inPlane < tellsTilt || std::abs(dot(unit, axis)) < alongAxis)
                     continue;
-                const double tilt = toDegrees(std::atan(-acrossUp / acrossHeading));
-                const int bin = std::clamp(int((tilt + 90) / 180 * uprightBins), 0, uprightBins - 1);
-                // A circle crossing the plane steeply tells the tilt the more closely.
-                bins[size_t(bin)] += strength * inPlane * inPlane;
+                for (size_t side = 0; side < ups.size(); ++side) {
+                    const double tilt = toDegrees(std::atan(-dot(unit, ups[side]) / acrossHeading));
+                    const int bin = std::clamp(int((tilt + 90) / 180 * uprightBins), 0, uprightBins - 1);
+                    // A circle crossing the plane steeply tells the tilt the more closely.
+                    tilts[side].back()[size_t(bin)] += strength * inPlane * inPlane;
+                }
             }
     }
     return tilts;
@@ -178,15 +186,38 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights() const
     if (level.length() < 1e-6)
         return std::nullopt;
     uprights.heading = level.normalized();
-    uprights.ofImages = uprightTilts(cross(uprights.heading, zenith).normalized(), uprights.heading);
+    // A fisheye sees upright lines far to its sides too, whose circles cross the plane of the tilt where any
+    // sideways lean that the levelling left moves them far: its lines are read at each of a few such leans, and
+    // gather most sharply at the one that the world has.
+    constexpr double farthestSideways = 3; // degrees, well past what the levelling leaves
+    constexpr double sidewaysStep = 0.25;
+    std::vector<double> sideways{0};
+    if (allCircularFisheyes()) {
+        sideways.clear();
+        for (double side = -farthestSideways; side <= farthestSideways + sidewaysStep / 2; side += sidewaysStep)
+            sideways.push_back(side);
+    }
+    const tvec3<double> axis = cross(uprights.heading, zenith).normalized();
+    const std::vector<std::vector<std::vector<double>>> read = uprightTilts(axis, uprights.heading, sideways);
     // Only tilts that carry no view past a pole.
     uprights.first = binOf(-90 - pastAPole - uprights.lowest) + window;
     uprights.last = binOf(90 + pastAPole - uprights.highest) - window;
-    if (uprights.ofImages.empty() || uprights.last - uprights.first < 4 * window)
+    if (read.empty() || read.front().empty() || uprights.last - uprights.first < 4 * window)
         return std::nullopt;
-    uprights.all.assign(uprightBins, 0);
-    for (const std::vector<double>& image : uprights.ofImages)
-        std::ranges::transform(uprights.all, image, uprights.all.begin(), std::plus{});
+    double sharpest = -1;
+    for (size_t side = 0; side < read.size(); ++side) {
+        std::vector<double> all(uprightBins, 0);
+        for (const std::vector<double>& image : read[side])
+            std::ranges::transform(all, image, all.begin(), std::plus{});
+        const Gathered gathered = gatheredOver(all, uprights.first, uprights.last);
+        if (const double peak = *std::ranges::max_element(gathered.counts); peak > sharpest) {
+            sharpest = peak;
+            uprights.ofImages = read[side];
+            uprights.all = std::move(all);
+            const double lean = toRadians(sideways[side]);
+            uprights.up = zenith * std::cos(lean) + axis * std::sin(lean);
+        }
+    }
     return uprights;
 }
 
@@ -216,12 +247,16 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     constexpr double overLevel = 2; // times what gathers at the present tilt
     constexpr double poseNear = 1;  // degrees, about as closely as the edges' tilts are read
     constexpr double poseFar = 6;   // degrees: a column held by hand starts up to five off level, read to one
-    if (guess != HorizonGuess::columnCentred || allCircularFisheyes())
+    // The lines of a fisheye pair, spread over half the sphere, tell its tilt to a degree or so: a reading as near
+    // level as that leaves the pair as it lies.
+    constexpr double fisheyesNear = 2.5;
+    constexpr double clearlyAboveInAFisheye = 3; // times what most tilts gather in that frame
+    if (guess != HorizonGuess::columnCentred)
         return guess;
     const std::optional<Uprights> uprights = readUprights();
     if (!uprights)
         return guess;
-    const auto& [heading, lowest, highest, ofImages, all, first, last] = *uprights;
+    const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
     const Gathered gathered = gatheredOver(all, first, last);
     const int peak = int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
                          gathered.counts.begin());
@@ -247,14 +282,31 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
                   told, atPeak / std::max(gathered.most, 1e-9), atPeak / std::max(atLevel, 1e-9));
     // The upright lines of a tower or of trees run through the whole column, and most frames show them meet there:
     // a gathering that only the frames at one end show comes of lines on the ground or of the grain of a surface.
+    // A fisheye looking far down shows the lines only in the band over the horizon at the top of its circle, among
+    // far more of the ground.
+    const double ownClearly = allCircularFisheyes() ? clearlyAboveInAFisheye : clearlyAbove;
     const auto showsIt = [&](const std::vector<double>& image) {
         const Gathered own = gatheredOver(image, first, last);
-        return own.counts[size_t(peak)] > 0 && own.counts[size_t(peak)] >= clearlyAbove * own.most;
+        return own.counts[size_t(peak)] > 0 && own.counts[size_t(peak)] >= ownClearly * own.most;
     };
     const bool mostFramesShowIt = 3 * std::ranges::count_if(ofImages, showsIt) >= 2 * std::ssize(ofImages);
+    // A fisheye looking down sees far more lines on the ground than upright ones, and those meet anywhere; the one
+    // looking up sees the walls rise to where they meet, and tells the tilt best of all.
+    const auto uppermost = std::ranges::max_element(images_, {}, [](const InputImage* image) {
+        return dot(viewingDirection(image->projection.orientation), zenith);
+    });
+    const Gathered lookingUp = gatheredOver(ofImages[size_t(uppermost - images_.begin())], first, last);
+    const int ownPeak = int(std::max_element(lookingUp.counts.begin() + first, lookingUp.counts.begin() + last + 1) -
+                            lookingUp.counts.begin());
+    const bool lookingUpShowsIt = !allCircularFisheyes() || std::abs(ownPeak - peak) <= window;
     const bool atAnEnd = peak == first || peak == last;
+    // Circular fisheyes see the horizon at whatever pitch they look up and down, and a pair is shot so at any two
+    // pitches as readily as at the natural ones: a reading far from all of those is no chance there, one near level
+    // is.
+    const bool chance =
+        allCircularFisheyes() ? std::abs(told) <= fisheyesNear : std::abs(pose - told) > poseFar || pose == 0;
     if (atPeak < clearlyAbove * gathered.most || atPeak < overLevel * atLevel || atAnEnd || !mostFramesShowIt ||
-        std::abs(pose - told) > poseFar || pose == 0)
+        !lookingUpShowsIt || chance)
         return guess;
     // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
     // along the line that a column's zenith would take. Read so, the row's own upright lines meet at its zenith, as
@@ -264,7 +316,7 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     if (mayBeARowStoredTurned() && uprightsAsARowOnItsSide() >= clearlyMore * atPeak / std::max(gathered.most, 1e-9))
         return guess;
     const double turn = toRadians(tilt);
-    PanoramaOrientation::applyUpVector(images_, zenith * std::cos(turn) + heading * std::sin(turn));
+    PanoramaOrientation::applyUpVector(images_, up * std::cos(turn) + heading * std::sin(turn));
     centre(/*centre360=*/true);
     return HorizonGuess::columnLevelledByUprights;
 }

@@ -269,6 +269,24 @@ Pixel8 uprightEdges(double yaw, double pitch)
     return pitch > 1.3 ? Pixel8{110, 110, 110, 0} : Pixel8{grey, grey, grey, 0};
 }
 
+/// Faint upright edges above the horizon, and from a little below it the sharp lines of a pavement that meet at a
+/// point `degrees` from the zenith, ahead where that is positive: lines on the ground that meet elsewhere than
+/// overhead.
+template <int degrees>
+Pixel8 uprightsOverPavement(double yaw, double pitch)
+{
+    if (pitch < 0.2) {
+        const auto faint = uint8_t(std::sin(24 * yaw) > 0 ? 150 : 110);
+        return {faint, faint, faint, 0};
+    }
+    const double lean = toRadians(double(degrees));
+    const tvec3<double> direction{std::cos(pitch) * std::sin(yaw), -std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+    const tvec3<double> meet{0, std::cos(lean), std::sin(lean)}, across{1, 0, 0};
+    const double around = std::atan2(dot(direction, across), dot(direction, cross(meet, across)));
+    const auto grey = uint8_t(std::sin(24 * around) > 0 ? 250 : 10);
+    return {grey, grey, grey, 0};
+}
+
 /// A warm, lit ceiling with fine detail over darker grey-blue tiles, as indoors under lamps: the ceiling is the
 /// brighter side, but neither the plainer nor the bluer.
 Pixel8 warmCeilingOverTiles(double yaw, double pitch)
@@ -709,6 +727,45 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         const Levelled result = levelled(cameras, scenery, {}, tLens::regular);
         EXPECT_NEAR(result.tilt, tilt, 1);
         EXPECT_EQ(result.guess, guess);
+    }
+}
+
+TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnequallyIsLevelledByItsUprightLines)
+{
+    // Two circular fisheyes at one heading, one tilted up and one down, level alike at every lean about their axis;
+    // centred, a pair shot 30 degrees up and 60 down leans by 15. Upright lines tell the lean; without them, or where
+    // the pair was tilted alike, it stays centred.
+    const auto pair = [](double up, double down) {
+        const test::Camera square{.width = 160, .height = 160, .hfov = 190};
+        test::Camera upper = square, lower = square;
+        upper.pitch = -up;
+        lower.pitch = down;
+        return std::vector{upper, lower};
+    };
+    constexpr HorizonGuess byUprights = HorizonGuess::columnLevelledByUprights;
+    constexpr HorizonGuess centred = HorizonGuess::columnCentred;
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
+        {"30 up, 60 down", pair(30, 60), uprightEdges, 0, byUprights},
+        {"60 up, 30 down", pair(60, 30), uprightEdges, 0, byUprights},
+        {"20 up, 65 down", pair(20, 65), uprightEdges, 0, byUprights},
+        {"45 up, 45 down", pair(45, 45), uprightEdges, 0, centred},
+        {"30 up, 60 down, no upright lines", pair(30, 60), skyOverGround, 15, centred},
+    };
+    for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery);
+        EXPECT_NEAR(result.tilt, tilt, 1);
+        EXPECT_EQ(result.guess, guess);
+    }
+    // The frame looking down sees far more of the pavement than of the walls: where its lines meet is no zenith.
+    const std::pair<const char*, Scenery> pavements[] = {
+        {"pavement lines meeting ahead", uprightsOverPavement<20>},
+        {"pavement lines meeting behind", uprightsOverPavement<-20>},
+    };
+    for (const auto& [name, scenery] : pavements) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(pair(30, 60), scenery);
+        EXPECT_NEAR(result.tilt, result.guess == byUprights ? 0 : 15, 1);
     }
 }
 
