@@ -303,8 +303,11 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     // Circular fisheyes see the horizon at whatever pitch they look up and down, and a pair is shot so at any two
     // pitches as readily as at the natural ones: a reading far from all of those is no chance there, one near level
     // is.
-    const bool chance =
-        allCircularFisheyes() ? std::abs(told) <= fisheyesNear : std::abs(pose - told) > poseFar || pose == 0;
+    // The pair looks up and down still once tilted: a reading that would turn both frames above the horizon, or
+    // both below it, comes of lines on the ground, as of a railway or a floor where nothing stands upright.
+    const bool upAndDown = told >= -highest - poseFar && told <= -lowest + poseFar;
+    const bool chance = allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown
+                                              : std::abs(pose - told) > poseFar || pose == 0;
     if (atPeak < clearlyAbove * gathered.most || atPeak < overLevel * atLevel || atAnEnd || !mostFramesShowIt ||
         !lookingUpShowsIt || chance)
         return guess;

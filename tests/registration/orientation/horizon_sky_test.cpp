@@ -287,6 +287,25 @@ Pixel8 uprightsOverPavement(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A railway running across the view, under blotches without straight edges, as of foliage: its rails and
+/// sleepers are the only lines, and none of them stands upright.
+Pixel8 railwayUnderFoliage(double yaw, double pitch)
+{
+    if (pitch < 0.05) {
+        const double blotch =
+            std::sin(5.3 * yaw + 3 * std::sin(7.1 * pitch)) * std::sin(6.7 * pitch + 2 * std::cos(4.3 * yaw));
+        const auto grey = uint8_t(blotch > 0.2 ? 190 : blotch < -0.2 ? 90 : 140);
+        return {grey, grey, grey, 0};
+    }
+    // Metres on the ground, the camera one above it.
+    const double along = std::cos(pitch) * std::sin(yaw) / std::sin(pitch);
+    const double across = std::cos(pitch) * std::cos(yaw) / std::sin(pitch);
+    const bool rail = std::abs(std::abs(across) - 0.72) < 0.1;
+    const bool sleeper = std::abs(across) < 1.5 && std::abs(along - std::round(along)) < 0.2;
+    const auto grey = uint8_t(rail ? 235 : sleeper ? 40 : 120);
+    return {grey, grey, grey, 0};
+}
+
 /// A warm, lit ceiling with fine detail over darker grey-blue tiles, as indoors under lamps: the ceiling is the
 /// brighter side, but neither the plainer nor the bluer.
 Pixel8 warmCeilingOverTiles(double yaw, double pitch)
@@ -750,6 +769,7 @@ TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnequallyIsLevelledByItsUprightLines
         {"20 up, 65 down", pair(20, 65), uprightEdges, 0, byUprights},
         {"45 up, 45 down", pair(45, 45), uprightEdges, 0, centred},
         {"30 up, 60 down, no upright lines", pair(30, 60), skyOverGround, 15, centred},
+        {"level and 80 down over a railway, no upright lines", pair(0, 80), railwayUnderFoliage, 40, centred},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
