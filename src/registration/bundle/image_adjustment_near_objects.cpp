@@ -421,6 +421,7 @@ VxMatching::ControlPoints ImageAdjustment::farBesideNearObject(const MatchingImg
     // the object's edge or its depth, which its one turn fits a few pixels off, misses where the others put them by
     // the object's whole extra turn, and kept as the far scene it bent the ring by that turn.
     constexpr double offTheObject = 4;
+    constexpr double offTheObjectOfDepth = 2; // of an object of some depth, see below
     constexpr double nearTheOthers = 1.5;
     // The points of one turn of the two images miss it by no more than this many times their middle, nor their middle
     // by more than this many times that of the pairs.
@@ -457,36 +458,63 @@ VxMatching::ControlPoints ImageAdjustment::farBesideNearObject(const MatchingImg
         return {};
     const double objectMiss = middleOf({byOthers.begin(), byOthers.begin() + std::ssize(pair.inliers)});
     const double objectOwn = middleOf({byObject.begin(), byObject.begin() + std::ssize(pair.inliers)});
-    VxMatching::ControlPoints far;
-    for (size_t k = 0; k < pair.featurePairs.size(); ++k)
-        if (byObject[count + k] > offTheObject * objectOwn &&
-            (placedByObject ||
-             (byOthers[count + k] < nearTheOthers * objectMiss && byOthers[count + k] < byObject[count + k]))) {
-            far.push_back(pair.featurePairs[k]);
-            far.back().weight = 1;
-            far.back().secondMotion = false;
-        }
-    if (placedByObject)
+    // The matches that miss the object's points by more than `off` times their own middle miss, as placed by the
+    // rules above.
+    const auto offBy = [&](double off) {
+        VxMatching::ControlPoints far;
+        for (size_t k = 0; k < pair.featurePairs.size(); ++k)
+            if (byObject[count + k] > off * objectOwn &&
+                (placedByObject ||
+                 (byOthers[count + k] < nearTheOthers * objectMiss && byOthers[count + k] < byObject[count + k]))) {
+                far.push_back(pair.featurePairs[k]);
+                far.back().weight = 1;
+                far.back().secondMotion = false;
+            }
         return far;
-    // Stray matches among them pull the first fit; those that miss it by far go before the second.
-    constexpr int fits = 2;
-    double middle = 0;
-    for (int round = 0; round < fits && far.size() >= fewestPoints; ++round) {
-        MatchingImgPair alone = pair;
-        alone.inliers = far;
-        ImagePairsList single;
-        single.push_back(&alone);
-        const std::vector<double> fitted = solve(both, single, {.final = true}, held, nullptr)->pixelErrors();
-        if (fitted.size() != far.size())
-            return {};
-        middle = middleOf(fitted);
-        VxMatching::ControlPoints kept;
-        for (size_t k = 0; k < far.size(); ++k)
-            if (fitted[k] <= agreeing * middle)
-                kept.push_back(far[k]);
-        far = std::move(kept);
-    }
-    return far.size() >= fewestPoints && middle <= asClose * typicalPixels ? far : VxMatching::ControlPoints{};
+    };
+    if (placedByObject)
+        return offBy(offTheObject);
+    // Those of `far` that one turn fits closely, and their middle miss of it; none where too few or too loosely, and
+    // nothing where the fit fails. Stray matches among them pull the first fit; those that miss it by far go before
+    // the second.
+    using FitOfTurn = std::pair<VxMatching::ControlPoints, double>;
+    const auto oneTurn = [&](VxMatching::ControlPoints far) -> std::optional<FitOfTurn> {
+        constexpr int fits = 2;
+        double middle = 0;
+        for (int round = 0; round < fits && far.size() >= fewestPoints; ++round) {
+            MatchingImgPair alone = pair;
+            alone.inliers = far;
+            ImagePairsList single;
+            single.push_back(&alone);
+            const std::vector<double> fitted = solve(both, single, {.final = true}, held, nullptr)->pixelErrors();
+            if (fitted.size() != far.size())
+                return std::nullopt;
+            middle = middleOf(fitted);
+            VxMatching::ControlPoints kept;
+            for (size_t k = 0; k < far.size(); ++k)
+                if (fitted[k] <= agreeing * middle)
+                    kept.push_back(far[k]);
+            far = std::move(kept);
+        }
+        if (far.size() < fewestPoints || middle > asClose * typicalPixels)
+            far.clear();
+        return FitOfTurn{std::move(far), middle};
+    };
+    const std::optional<FitOfTurn> off = oneTurn(offBy(offTheObject));
+    if (!off || !off->first.empty())
+        return off ? off->first : VxMatching::ControlPoints{};
+    // An object of some depth fits its one turn more loosely than the pairs fit theirs, while the far scene beside it
+    // fits one of its own about as closely as they do. A board 2 m away, a metre and more across, fits its turn some 2
+    // pixels off, and its extra turn moves the far scene above and below it by only 5, so that the far points there
+    // were taken for the object's; outvoted whole, the pair left a ring to that board's and a nearer board's points,
+    // which joined its halves twisted by a tenth of a degree. Where the object's points miss their turn by more than
+    // the pairs miss theirs, half as far off the object is enough, as long as the points found fit their own turn more
+    // closely than the object's points fit its: where the alignment of all is far off, as on a ring that large
+    // boards tear, the matches found so fit no turn better than the object's, and they tell nothing.
+    if (objectOwn <= typicalPixels)
+        return {};
+    const std::optional<FitOfTurn> nearer = oneTurn(offBy(offTheObjectOfDepth));
+    return nearer && nearer->second < objectOwn ? nearer->first : VxMatching::ControlPoints{};
 }
 
 } // namespace vlx::VxRegistration
