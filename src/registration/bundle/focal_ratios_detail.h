@@ -3,6 +3,7 @@
 #include "registration/bundle/pair_neighbours.h"
 #include "registration/matching/matching_img_pair.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -80,5 +81,26 @@ struct StepsAlongNeighbours {
 /// step is taken for that pair and left out.
 StepsAlongNeighbours stepsAlongNeighbours(const std::vector<std::vector<Neighbour>>& neighbours,
                                           const std::vector<double>& relative);
+
+/// How the focal lengths of rows of frames differ, where each row was shot at a setting of its own.
+struct StepBetweenRows {
+    /// The pairs within rows, as stepsAlongNeighbours() chains them, miss one length by this root mean square of
+    /// the logarithm.
+    double missWithinRows = 0;
+    /// Of the logarithm, from the shorter rows to the longer, with its standard error, as the pairs between them show
+    /// it: those whose points lie further from the centre in the longer frame, and those where they lie further out in
+    /// the shorter one, each alone. 0 where either has too few pairs.
+    std::array<double, 2> stepWhereFurtherOut{};
+    std::array<double, 2> errorWhereFurtherOut{};
+
+    /// Whether the rows fall into two sets that differ in length by a step that each kind of pair shows clearly and
+    /// alike, beyond what the pairs within a row miss one length by.
+    bool clear() const;
+};
+
+/// The rows of the images as `neighbours` chain them, the rows split in two at the widest gap between the mean
+/// logarithms of their lengths `relative`, and the step between those two sets.
+StepBetweenRows stepBetweenRows(const std::vector<std::vector<Neighbour>>& neighbours,
+                                const std::vector<double>& relative);
 
 } // namespace vlx::VxRegistration::focal_ratios_detail

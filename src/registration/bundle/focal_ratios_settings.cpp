@@ -436,12 +436,24 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
     // one length by no more than it, with a near object in two of its shots, was taken for two settings and came out
     // wavy: a miss within what the points themselves allow tells no setting.
     const double missOfThePoints = spreadRatioErrorOfPairs(pairs);
-    const auto showSettings = [&](double miss) {
-        return miss > beyondThePoints * missOfThePoints &&
+    const auto showSettings = [&](double miss, bool rowsApart) {
+        return (miss > beyondThePoints * missOfThePoints || rowsApart) &&
                (pairsBeyond > 0 ? miss > missOfOneSetting && miss > clearlyOwn * missOfEach
                                 : miss > missOfOneSettingAlongAChain);
     };
-    const bool severalSettings = showSettings(missOfOne);
+    // Rows shot one after another at two settings of a zoom a twentieth or so apart miss one length by little more
+    // than the points' error, which is mostly that of the pairs where two rows meet, whose overlaps are narrow: most
+    // such rows were laid through one lens and came out doubled. Their lengths agree within each row and step from
+    // one set of rows to the other, alike where the overlap lies further out in the longer frames and where in the
+    // shorter, which no bend of the lens does; rows of one setting through a barrel step only where the overlap lies
+    // further out in one kind of frame, and a scatter within rows steps neither way.
+    const focal_ratios_detail::StepBetweenRows rows = focal_ratios_detail::stepBetweenRows(neighbours, relative);
+    debug_message("The pairs within rows miss one length by %.4f; from the shorter rows to the longer the lengths step "
+                  "by %.4f (%.4f) where the overlap lies further out in the longer frames, by %.4f (%.4f) where in the "
+                  "shorter",
+                  rows.missWithinRows, rows.stepWhereFurtherOut[0], rows.errorWhereFurtherOut[0],
+                  rows.stepWhereFurtherOut[1], rows.errorWhereFurtherOut[1]);
+    const bool severalSettings = showSettings(missOfOne, rows.clear());
     // A frame a tenth or more longer than the others misses one length by as much as a zoom moved a little between
     // every shot, but it is a setting of its own at any width: the others are told apart more finely only where the
     // pairs still show it with each such setting at a length of its own. Beside a frame shot at 34 mm in a ring at
@@ -452,7 +464,8 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
     const double missOfSettings = ofSettings.empty() ? missOfOne : rootMeanSquareMiss([&ofSettings](auto image) {
         return std::log(ofSettings.at(size_t(image)));
     });
-    const bool settingsWithin = severalSettings && (ofSettings.empty() || showSettings(missOfSettings));
+    const bool settingsWithin =
+        severalSettings && (ofSettings.empty() || showSettings(missOfSettings, /*rowsApart=*/false));
     // A refinement's fewer points scatter more about lengths of their own: a phone's frame 7 % shorter among a
     // camera's, told apart from scratch, seemed to fit the camera's length as well, went back under its lens and laid
     // the ring down half a degree off, without a word.

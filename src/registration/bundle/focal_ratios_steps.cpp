@@ -1,8 +1,10 @@
 #include "registration/bundle/focal_ratios_detail.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -187,6 +189,81 @@ StepsAlongNeighbours stepsAlongNeighbours(const std::vector<std::vector<Neighbou
             ++along.steady;
     }
     return along;
+}
+
+bool StepBetweenRows::clear() const
+{
+    // In standard errors, as for a steady drift.
+    constexpr double clearStep = 3;
+    // Times what the pairs within rows miss one length by: the lengths of one row must agree, as one setting's do.
+    constexpr double beyondTheRows = 2.5;
+    // The two kinds of pair show the step within so much of each other's share of it. Through a barrel the pairs
+    // whose overlap lies further out in one kind of frame show the step enlarged, the others shrunk or reversed.
+    constexpr double alike = 0.5;
+
+    const auto clearAlone = [&](size_t kind) {
+        return stepWhereFurtherOut[kind] > clearStep * errorWhereFurtherOut[kind] &&
+               stepWhereFurtherOut[kind] > beyondTheRows * missWithinRows;
+    };
+    return clearAlone(0) && clearAlone(1) &&
+           std::min(stepWhereFurtherOut[0], stepWhereFurtherOut[1]) >
+               alike * std::max(stepWhereFurtherOut[0], stepWhereFurtherOut[1]);
+}
+
+StepBetweenRows stepBetweenRows(const std::vector<std::vector<Neighbour>>& neighbours,
+                                const std::vector<double>& relative)
+{
+    // A shorter chain is no row, and fewer pairs of a kind tell no step.
+    constexpr size_t fewestInARow = 3;
+    constexpr size_t fewestPairs = 4;
+
+    std::vector<NeighbourChain> rows;
+    std::ranges::copy_if(neighbourChains(neighbours), std::back_inserter(rows),
+                         [](const NeighbourChain& chain) { return chain.images.size() >= fewestInARow; });
+    StepBetweenRows between;
+    if (rows.size() < 2)
+        return between;
+    const auto meanLog = [&](const NeighbourChain& row) {
+        double sum = 0;
+        for (const size_t image : row.images)
+            sum += std::log(relative.at(image));
+        return sum / double(row.images.size());
+    };
+    std::ranges::sort(rows, {}, meanLog);
+    size_t split = 1;
+    for (size_t k = 2; k < rows.size(); ++k)
+        if (meanLog(rows[k]) - meanLog(rows[k - 1]) > meanLog(rows[split]) - meanLog(rows[split - 1]))
+            split = k;
+    // -1 for images in no row, else 0 in the shorter set and 1 in the longer; rows are told apart by their number.
+    std::vector<int> setOf(neighbours.size(), -1), rowOf(neighbours.size(), -1);
+    for (size_t k = 0; k < rows.size(); ++k)
+        for (const size_t image : rows[k].images) {
+            setOf[image] = k < split ? 0 : 1;
+            rowOf[image] = int(k);
+        }
+
+    double withinSquares = 0, withinWeight = 0;
+    std::array<std::vector<double>, 2> steps;
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        for (const Neighbour& neighbour : neighbours[image]) {
+            const auto other = size_t(neighbour.image);
+            if (rowOf[image] < 0 || rowOf[other] < 0)
+                continue;
+            if (rowOf[image] == rowOf[other]) {
+                withinSquares += neighbour.weight * neighbour.logRatio * neighbour.logRatio;
+                withinWeight += neighbour.weight;
+            } else if (setOf[image] == 0 && setOf[other] == 1) {
+                steps[neighbour.bendLever > 0 ? 0 : 1].push_back(neighbour.logRatio);
+            }
+        }
+    between.missWithinRows = withinWeight > 0 ? std::sqrt(withinSquares / withinWeight) : 0;
+    for (size_t kind = 0; kind < 2; ++kind)
+        if (steps[kind].size() >= fewestPairs) {
+            const StepsAlongOrder summary = summaryOfSteps(steps[kind]);
+            between.stepWhereFurtherOut[kind] = summary.mean;
+            between.errorWhereFurtherOut[kind] = summary.standardError;
+        }
+    return between;
 }
 
 } // namespace vlx::VxRegistration::focal_ratios_detail

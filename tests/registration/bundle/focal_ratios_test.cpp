@@ -1,10 +1,12 @@
 #include "registration/bundle/shoot.h"
 
 #include "registration/bundle/focal_ratios.h"
+#include "registration/bundle/focal_ratios_detail.h"
 #include "registration/bundle/same_pixels.h"
 
 #include <gtest/gtest.h>
 
+#include <complex>
 #include <numbers>
 
 namespace vlx::VxRegistration {
@@ -337,6 +339,68 @@ TEST(FocalRatios, TellsNoOtherSettingForCutOutsOfFramesThroughABarrel)
         const auto [shortest, longest] = std::ranges::minmax(lengths);
         EXPECT_LT(longest / shortest, 1.1)
             << cutOuts.size() << " cut-outs, the first of shot " << (cutOuts.empty() ? -1 : cutOuts.front().shot);
+    }
+}
+
+TEST(FocalRatios, TellsRowsShotAtTwoSettingsOfAZoomFromRowsOfOneSettingThroughABarrel)
+{
+    // Two rings of six frames, each frame beside the next in its ring and joined to the two above or below it. Where
+    // rows meet, the ratio of a pair is the step between the rows' lengths and what the barrel does to an overlap
+    // that lies further out in one frame than in the other (its lever, in squared half diagonals).
+    struct Case {
+        const char* what;
+        double step;                ///< of the logarithm, from the first ring to the second
+        double bend;                ///< of the logarithm, per unit of lever
+        std::vector<double> levers; ///< of the pairs between rows, from the first ring, in turn
+        double scatter;             ///< of the ratios within rows, back and forth
+        bool clear;
+    };
+    const Case cases[] = {
+        // Where the matching found its points, sometimes further out in one frame, sometimes in the other.
+        {"a second setting a twentieth longer", 0.05, 0.1, {-0.15, 0.1, -0.05, 0.12, -0.2, 0.08}, 0.005, true},
+        // The overlaps lie further out in the second ring's frames, which look shorter by as much.
+        {"one setting, the overlaps at the corners of one ring",
+         0,
+         0.28,
+         {0.3, 0.35, 0.4, 0.32, 0.38, 0.3},
+         0.005,
+         false},
+        {"a second setting whose pairs lie one way only",
+         0.05,
+         0.1,
+         {-0.1, -0.12, -0.05, -0.15, -0.2, -0.08},
+         0.005,
+         false},
+        {"one setting", 0, 0.1, {-0.15, 0.1, -0.05, 0.12, -0.2, 0.08}, 0.005, false},
+        // Lengths that scatter within rows as far as they step between them tell no setting of a row.
+        {"a second setting among frames that scatter", 0.05, 0.1, {-0.15, 0.1, -0.05, 0.12, -0.2, 0.08}, 0.03, false},
+    };
+    constexpr int perRing = 6;
+    for (const Case& c : cases) {
+        std::vector<std::vector<Neighbour>> neighbours(2 * perRing);
+        std::vector<double> relative;
+        const auto join = [&](int image, int other, double logRatio, double weight, std::complex<double> side,
+                              double lever) {
+            neighbours[size_t(image)].push_back({other, logRatio, weight, weight, side, lever});
+            neighbours[size_t(other)].push_back({image, -logRatio, weight, weight, -side, -lever});
+        };
+        for (int ring = 0; ring < 2; ++ring)
+            for (int column = 0; column < perRing; ++column) {
+                const int image = ring * perRing + column, next = ring * perRing + (column + 1) % perRing;
+                join(image, next, column % 2 == 0 ? c.scatter : -c.scatter, 60, {300, 0}, 0);
+            }
+        for (int column = 0; column < perRing; ++column)
+            for (const int above : {column, (column + 1) % perRing}) {
+                const double lever = c.levers[size_t(above == column ? column : (column + 3) % perRing)];
+                join(column, perRing + above, c.step + c.bend * lever, 30, {above == column ? 0.0 : 150.0, -400},
+                     lever);
+            }
+        for (int image = 0; image < 2 * perRing; ++image)
+            relative.push_back(std::exp(image < perRing ? 0 : c.step + c.bend * 0.3));
+        const focal_ratios_detail::StepBetweenRows between = focal_ratios_detail::stepBetweenRows(neighbours, relative);
+        EXPECT_EQ(between.clear(), c.clear)
+            << c.what << ": within rows " << between.missWithinRows << ", steps " << between.stepWhereFurtherOut[0]
+            << " and " << between.stepWhereFurtherOut[1];
     }
 }
 
