@@ -132,6 +132,15 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     constexpr size_t fewestForMajority = 5; // as clearlyLongerScales() asks
     std::vector<bool> mayBeNear;
     bool againstAll = false;
+    // Two frames of one exposure stack look out the same way, or as far apart as a hand shakes: their points fit any
+    // length about alike, and their own fits left it at the shortest that the lens allows. Judged to make the
+    // majority, the pairs of the stacks of a bracketed row outnumbered the links between its views, and each of
+    // those, all that joins its two views, seemed to call for a length clearly longer and was set aside as a near
+    // object's: a row on a tripod that wobbled by some hundredths of a degree came out broken or at a third of its
+    // focal length.
+    const auto tellsALength = [](const MatchingImgPair& pair) {
+        return !pair.stacked && pair.inliers.size() >= fewestPoints;
+    };
     // A near object shows about as large in both shots of its overlap, and a pair of one lens spreads its points
     // alike in both images by a hundredth or two. A frame shot at a second length but filed under the lens of the
     // others spreads them in the ratio of the lengths, somewhat nearer to 1: both its pairs then call for a length
@@ -160,7 +169,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
                               std::ranges::any_of(atOdds, [&](const MatchingImgPair* odd) {
                                   return odd->involves(pair->image1) || odd->involves(pair->image2);
                               });
-        mayBeNear.push_back(pair->inliers.size() >= fewestPoints && !atOtherSettings(*pair) &&
+        mayBeNear.push_back(tellsALength(*pair) && !atOtherSettings(*pair) &&
                             (meetsOdd || !joinedWithin(pairs, *pair, longestShortWay, atOdds)));
         againstAll = againstAll || (mayBeNear.back() && joinedWithin(pairs, *pair, longestShortWay));
     }
@@ -234,7 +243,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     size_t index = 0;
     for (MatchingImgPair* pair : pairs) {
         const bool candidate = mayBeNear[index++];
-        if (!candidate && !(againstAll && pair->inliers.size() >= fewestPoints))
+        if (!candidate && !(againstAll && tellsALength(*pair)))
             continue;
         judgedMayBeNear.push_back(candidate);
         const int first = pair->image1, second = pair->image2;

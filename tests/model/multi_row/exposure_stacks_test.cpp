@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace vlx::test {
 namespace {
 
@@ -161,6 +163,36 @@ TEST(ExposureStacks, AShortRowBracketedOnATripodKeepsItsField)
             scene.engine.StitchMultirow({.quiet = true});
             EXPECT_LT(alignmentError(scene.engine, cameras), 0.2) << views << " views, tagged " << tagged;
         }
+}
+
+TEST(ExposureStacks, AShortRowBracketedOnAWobblingTripodKeepsItsField)
+{
+    // As above, with frames of 900 by 1200 and the tripod wobbling by some hundredths of a degree while the exposures
+    // change, so that the frames of a view lie a few pixels apart. The pairs of a view's frames tell no length, and
+    // their own fits left it at the shortest that the files allow: judged to make the majority, they outnumbered the
+    // links between the views, each of which seemed to call for a length clearly longer and was set aside as a near
+    // object's. The row came out broken, 17 to 54 degrees off; shot once, it comes out within 0.04.
+    const std::vector<Camera> poses = row({.width = 900, .height = 1200, .hfov = 38, .distortion = 0.02}, 4, 30);
+    for (const double wobble : {1.0, 0.7, -0.8}) {
+        std::vector<Camera> cameras;
+        for (const Camera& pose : poses)
+            for (const auto& [ev, yaw, pitch, roll] :
+                 {std::tuple{0.0, 0.0, 0.0, 0.0}, {-2.0, 0.08, -0.05, 0.04}, {2.0, -0.06, 0.06, -0.03}}) {
+                Camera& frame = cameras.emplace_back(pose);
+                frame.exposure = ev;
+                frame.yaw += yaw * wobble;
+                frame.pitch += pitch * std::abs(wobble);
+                frame.roll += roll * wobble;
+            }
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        tagFocalLengths(scene.engine, cameras);
+        for (int i = 0; i < scene.engine.images.size(); ++i) {
+            const unsigned time[6] = {unsigned(std::lround(16 * std::exp2(cameras[size_t(i)].exposure))), 1024};
+            scene.engine.images[i]->metadata.exif->addExifTag(ExifTag::exposureTime, "ExposureTime", "", time);
+        }
+        scene.engine.StitchMultirow({.quiet = true});
+        EXPECT_LT(alignmentError(scene.engine, cameras), 0.3) << "wobble " << wobble;
+    }
 }
 
 } // namespace
