@@ -4,6 +4,13 @@
 <context>
     <name>QObject</name>
     <message numerus="yes">
+        <source>Die %n Dateien danach wurden nicht geladen: %1</source>
+        <translation>
+            <numerusform>Die Datei danach wurde nicht geladen: %1</numerusform>
+            <numerusform>Die %n Dateien danach wurden nicht geladen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Warnung: %n von %1 Bildern konnten nicht platziert werden</source>
         <translation>
             <numerusform>Warnung: %n von %1 Bildern konnte nicht platziert werden</numerusform>

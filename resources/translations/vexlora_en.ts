@@ -5107,6 +5107,13 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Die Befehlszeile berechnet nur im Panorama-Modus (-mm); im klassischen Modus arbeiten Sie im Fenster.</source>
         <translation>The command line renders in the panorama mode only (-mm); work in the classic single-row mode in the window.</translation>
     </message>
+    <message numerus="yes">
+        <source>Die %n Dateien danach wurden nicht geladen: %1</source>
+        <translation>
+            <numerusform>The file after it was not loaded: %1</numerusform>
+            <numerusform>The %n files after it were not loaded: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5107,6 +5107,13 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Die Befehlszeile berechnet nur im Panorama-Modus (-mm); im klassischen Modus arbeiten Sie im Fenster.</source>
         <translation>La ligne de commande ne calcule qu&apos;en mode panorama (-mm) ; travaillez en mode classique dans la fenêtre.</translation>
     </message>
+    <message numerus="yes">
+        <source>Die %n Dateien danach wurden nicht geladen: %1</source>
+        <translation>
+            <numerusform>Le fichier suivant n’a pas été chargé : %1</numerusform>
+            <numerusform>Les %n fichiers suivants n’ont pas été chargés : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

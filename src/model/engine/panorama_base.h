@@ -314,9 +314,10 @@ private:
     /// For a project of `count` images that begins with `firstFile`. False, with the reason in loadError(), where a
     /// memory limit leaves too little room for the images of a multi-row panorama even at the least work scale.
     bool chooseWorkScale(const ImageReader& firstFile, int count, int singleRowMegapixels);
-    /// Returns the images before the first that failed, prepared for insertion.
+    /// Returns the images before the first that failed, prepared for insertion. With `keepsThoseBefore`, those are
+    /// kept, and the error also names the files after the failed one, which are not.
     LoadedImages readImages(const Paths& paths, bool exifAutoRotate, const std::vector<_RawLoadOptions>* rawOptions,
-                            int singleRowMegapixels, bool quiet, bool startsProject);
+                            int singleRowMegapixels, bool quiet, bool startsProject, bool keepsThoseBefore);
     void appendImages(LoadedImages loaded);
     /// Whether the photographs() after the first `held` bring a focal length that none of those names, or name none.
     bool bringNewFocalLength(size_t held) const;

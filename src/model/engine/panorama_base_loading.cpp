@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,18 @@ bool fileExists(const std::wstring& path)
 std::wstring withPath(QString text, const std::wstring& path)
 {
     return text.replace("%ls", QString::fromStdWString(path)).toStdWString();
+}
+
+/// The line that names the files after `failed` of `paths`, which a load that stopped there did not read.
+std::wstring notLoadedAfter(const PanoramaBase::Paths& paths, int failed)
+{
+    QStringList names;
+    for (size_t i = size_t(failed) + 1; i < paths.size(); ++i)
+        names.push_back(QString::fromStdWString(removePath(paths[i])));
+    const int count = int(names.size());
+    return QObject::tr("Die %n Dateien danach wurden nicht geladen: %1", nullptr, count)
+        .arg(names.join(QStringLiteral(", ")))
+        .toStdWString();
 }
 
 /// Developing raw files takes so much memory that only a few may be open at a time. 0 is no limit.
@@ -137,7 +150,8 @@ bool PanoramaBase::loadImages(const Paths& paths, bool exifAutoRotate, const std
         return false;
 
     const size_t held = photographs().size();
-    LoadedImages loaded = readImages(paths, exifAutoRotate, rawOptions, singleRowMegapixels, quiet, images.empty());
+    LoadedImages loaded = readImages(paths, exifAutoRotate, rawOptions, singleRowMegapixels, quiet, images.empty(),
+                                     /*keepsThoseBefore=*/true);
     const bool complete = loaded.size() == paths.size();
     appendImages(std::move(loaded));
     // The user's answer to stitch unequal focal lengths as one lens was given for the lengths of the images then
@@ -169,7 +183,7 @@ bool PanoramaBase::reloadOriginals(bool exifAutoRotate)
 
     // The old images stay until all new ones are there, so their working profile and scale stay too.
     LoadedImages loaded = readImages(paths, exifAutoRotate, nullptr, options.config.singleRowMegapixels,
-                                     /*quiet=*/false, /*startsProject=*/false);
+                                     /*quiet=*/false, /*startsProject=*/false, /*keepsThoseBefore=*/false);
     if (loaded.size() < paths.size())
         return false;
 
@@ -216,7 +230,8 @@ bool PanoramaBase::chooseWorkScale(const ImageReader& firstFile, int count, int 
 
 PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exifAutoRotate,
                                                     const std::vector<_RawLoadOptions>* rawOptions,
-                                                    int singleRowMegapixels, bool quiet, bool startsProject)
+                                                    int singleRowMegapixels, bool quiet, bool startsProject,
+                                                    bool keepsThoseBefore)
 {
     showProgress(0);
     loadError_.clear();
@@ -322,8 +337,11 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
                                                              : tImageIOResult::loadFailed;
         const ImageReader file = loaded[failed] ? loaded[failed]->source : ImageReader();
         loadError_ = imageLoadErrorText(paths[failed], result, file);
-        if (!quiet)
-            showImageLoadError(paths[failed], result, file);
+        // The images before it are kept; without a word about those after it, whole files were left out unseen.
+        if (keepsThoseBefore && failed + 1 < count && !loadError_.empty())
+            loadError_ += L'\n' + notLoadedAfter(paths, failed);
+        if (!quiet && !loadError_.empty())
+            PanoInterface->progressProcs.progMsgBoxError(loadError_, QObject::tr("Fehler").toStdWString());
     }
     loaded.resize(loadErrorAt);
     for (size_t i = 0; i < loaded.size(); ++i)

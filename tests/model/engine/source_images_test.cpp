@@ -17,6 +17,7 @@
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <gmock/gmock.h>
 #include <tiffio.h>
@@ -31,6 +32,7 @@ using Step = ProcessingStep;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::vector<Camera> eightTiny = row({.width = 48, .height = 32}, 8, 10);
 
@@ -325,6 +327,12 @@ TEST(Loading, AppendsExactlyTheFilesBeforeTheFirstBadOne)
         EXPECT_EQ(project.status().processingStep, Step::imagesLoaded);
         if (bad < good.size()) {
             EXPECT_THAT(boxes.texts, ElementsAre(HasSubstr(paths[bad])));
+            EXPECT_EQ(project.panorama()->loadError(), boxes.texts.at(0));
+            // Whole files after the bad one were left out too: the box says which, or that none were.
+            for (size_t after = bad + 1; after < paths.size(); ++after)
+                EXPECT_THAT(boxes.texts.at(0),
+                            HasSubstr(QFileInfo(QString::fromStdWString(paths[after])).fileName().toStdWString()));
+            EXPECT_EQ(boxes.texts.at(0).find(L"nicht geladen") != std::wstring::npos, bad + 1 < paths.size());
         }
     }
 }
@@ -569,6 +577,8 @@ TEST(Loading, ReloadingOriginalsIsAllOrNothing)
     tDeleteFileW(scene.paths[5]);
     EXPECT_FALSE(scene.engine.reloadOriginals(/*exifAutoRotate=*/true));
     EXPECT_EQ(sourcesOf(scene.engine), scene.paths);
+    // Every image stays as it was, those after the lost file too.
+    EXPECT_THAT(scene.engine.loadError(), AllOf(HasSubstr(scene.paths[5]), Not(HasSubstr(L"nicht geladen"))));
     EXPECT_EQ(scene.engine.images.workImg(7)->bounds(), (trect{0, 0, 24, 1}));
 }
 
