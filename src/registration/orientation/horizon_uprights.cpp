@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <ranges>
 
 namespace vlx::horizon {
 namespace {
@@ -285,11 +286,18 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     // A fisheye looking far down shows the lines only in the band over the horizon at the top of its circle, among
     // far more of the ground.
     const double ownClearly = allCircularFisheyes() ? clearlyAboveInAFisheye : clearlyAbove;
-    const auto showsIt = [&](const std::vector<double>& image) {
-        const Gathered own = gatheredOver(image, first, last);
-        return own.counts[size_t(peak)] > 0 && own.counts[size_t(peak)] >= ownClearly * own.most;
+    // A frame that the tilt lays onto a pole tells nothing of it: every straight line through its middle meets the
+    // pole there, as a railing or a kerb across the frame does by chance.
+    const double turn = toRadians(tilt);
+    const tvec3<double> tiltedUp = up * std::cos(turn) + heading * std::sin(turn);
+    const auto showsIt = [&](size_t image) {
+        const double atPole = std::abs(dot(viewingDirection(images_[image]->projection.orientation), tiltedUp));
+        const Gathered own = gatheredOver(ofImages[image], first, last);
+        return atPole < std::cos(toRadians(pastAPole)) && own.counts[size_t(peak)] > 0 &&
+               own.counts[size_t(peak)] >= ownClearly * own.most;
     };
-    const bool mostFramesShowIt = 3 * std::ranges::count_if(ofImages, showsIt) >= 2 * std::ssize(ofImages);
+    const int showing = int(std::ranges::count_if(std::views::iota(size_t(0), ofImages.size()), showsIt));
+    const bool mostFramesShowIt = 3 * showing >= 2 * int(ofImages.size());
     // A fisheye looking down sees far more lines on the ground than upright ones, and those meet anywhere; the one
     // looking up sees the walls rise to where they meet, and tells the tilt best of all.
     const auto uppermost = std::ranges::max_element(images_, {}, [](const InputImage* image) {
@@ -318,8 +326,7 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     constexpr double clearlyMore = 3;
     if (mayBeARowStoredTurned() && uprightsAsARowOnItsSide() >= clearlyMore * atPeak / std::max(gathered.most, 1e-9))
         return guess;
-    const double turn = toRadians(tilt);
-    PanoramaOrientation::applyUpVector(images_, up * std::cos(turn) + heading * std::sin(turn));
+    PanoramaOrientation::applyUpVector(images_, tiltedUp);
     centre(/*centre360=*/true);
     return HorizonGuess::columnLevelledByUprights;
 }

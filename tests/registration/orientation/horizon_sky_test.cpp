@@ -306,6 +306,21 @@ Pixel8 railwayUnderFoliage(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A plain grey world with one dark, straight pole in it, seen from a column of views at heading 0 that looks 30
+/// degrees down at its foot: the pole crosses the middle of that lowest view and leans away from the column's plane,
+/// out of sight of the views above the next one.
+Pixel8 poleAcrossTheFoot(double yaw, double pitch)
+{
+    const double down = toRadians(30.0), away = toRadians(33.0);
+    const tvec3<double> foot{0, std::sin(down), std::cos(down)};
+    const tvec3<double> along =
+        tvec3<double>{0, -std::cos(down), std::sin(down)} * std::cos(away) + tvec3<double>{1, 0, 0} * std::sin(away);
+    const tvec3<double> direction{std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+    const bool onPole = std::abs(dot(direction, cross(foot, along).normalized())) < std::sin(toRadians(0.75)) &&
+                        dot(direction, foot) > 0;
+    return onPole ? Pixel8{40, 40, 40, 0} : Pixel8{150, 150, 150, 0};
+}
+
 /// A warm, lit ceiling with fine detail over darker grey-blue tiles, as indoors under lamps: the ceiling is the
 /// brighter side, but neither the plainer nor the bluer.
 Pixel8 warmCeilingOverTiles(double yaw, double pitch)
@@ -728,6 +743,12 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
             cameras.push_back({.width = 160, .height = 120, .pitch = from + (to - from) * i / 5, .hfov = 60});
         return cameras;
     };
+    const auto short3 = [](double from, double to) {
+        std::vector<test::Camera> cameras;
+        for (int i = 0; i < 3; ++i)
+            cameras.push_back({.width = 160, .height = 120, .pitch = from + (to - from) * i / 2, .hfov = 60});
+        return cameras;
+    };
     constexpr HorizonGuess byUprights = HorizonGuess::columnLevelledByUprights;
     constexpr HorizonGuess centred = HorizonGuess::columnCentred;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
@@ -740,6 +761,7 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"a tower by hand, started well above level", column(5, 80), uprightEdges, 0, byUprights},
         {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centred},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
+        {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
