@@ -7,6 +7,8 @@
 #include "photo/input_image.h"
 #include "photo/mask/run_length.h"
 
+#include <QScopeGuard>
+
 namespace vlx::pap {
 namespace {
 
@@ -123,6 +125,10 @@ ProjectLoadResult loadSourceImages(ProjectLoad& load, const StoredImageList& lis
         return ProjectLoadResult::imageMissing;
     }
     PanoramaBase& engine = *load.project.panorama();
+    // The project opens whole or not at all: an error that named the files after the failed one would suggest that
+    // those before it stay.
+    engine.keepsImagesBeforeFailure = false;
+    const auto keepAgain = qScopeGuard([&] { engine.keepsImagesBeforeFailure = true; });
     if (!engine.loadImages(list.paths, exifAutoRotate, list.raws.empty() ? nullptr : &list.raws, singleRowMegapixels,
                            /*quiet=*/false))
         return userCancelled() ? ProjectLoadResult::cancelled : ProjectLoadResult::imagesUnreadable;

@@ -93,6 +93,10 @@ public:
     /// One line for each file of the last loadImages() or reloadOriginals() whose decoder reported damage that cost
     /// no pixels; such files are loaded. Shown as a warning unless `quiet`.
     const std::vector<std::wstring>& loadWarnings() const { return loadWarnings_; }
+    /// Whether the caller of loadImages() keeps the images before a file that cannot be read, as adding photos does;
+    /// loadError() then also names the files after it, which were not read. Cleared while a project is opened, which
+    /// keeps none of its images when one fails, so that its error names the failed file alone.
+    bool keepsImagesBeforeFailure = true;
     /// Reads all images again as their files hold them, turned upright by their EXIF data with `exifAutoRotate`. If one
     /// cannot be read, all stay as they were.
     bool reloadOriginals(bool exifAutoRotate);
@@ -314,8 +318,8 @@ private:
     /// For a project of `count` images that begins with `firstFile`. False, with the reason in loadError(), where a
     /// memory limit leaves too little room for the images of a multi-row panorama even at the least work scale.
     bool chooseWorkScale(const ImageReader& firstFile, int count, int singleRowMegapixels);
-    /// Returns the images before the first that failed, prepared for insertion. With `keepsThoseBefore`, those are
-    /// kept, and the error also names the files after the failed one, which are not.
+    /// Returns the images before the first that failed, prepared for insertion. With `keepsThoseBefore`, as the caller
+    /// keeps those, the error also names the files after the failed one, which are not read.
     LoadedImages readImages(const Paths& paths, bool exifAutoRotate, const std::vector<_RawLoadOptions>* rawOptions,
                             int singleRowMegapixels, bool quiet, bool startsProject, bool keepsThoseBefore);
     void appendImages(LoadedImages loaded);

@@ -151,7 +151,7 @@ bool PanoramaBase::loadImages(const Paths& paths, bool exifAutoRotate, const std
 
     const size_t held = photographs().size();
     LoadedImages loaded = readImages(paths, exifAutoRotate, rawOptions, singleRowMegapixels, quiet, images.empty(),
-                                     /*keepsThoseBefore=*/true);
+                                     keepsImagesBeforeFailure);
     const bool complete = loaded.size() == paths.size();
     appendImages(std::move(loaded));
     // The user's answer to stitch unequal focal lengths as one lens was given for the lengths of the images then

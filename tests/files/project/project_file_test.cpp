@@ -223,7 +223,12 @@ TEST(ProjectFile, EachWayToFailHasItsResult)
     QImage(other.qfile("photo1.png")).scaled(200, 150).save(saved.folder.qfile("photo1.png"));
     EXPECT_EQ(Reopened(saved.path).result, Result::imageSizeChanged);
     ASSERT_TRUE(replaceFile(saved.paths[1], "no picture"));
-    EXPECT_EQ(Reopened(saved.path).result, Result::imagesUnreadable);
+    const Reopened unreadable(saved.path);
+    EXPECT_EQ(unreadable.result, Result::imagesUnreadable);
+    // No image of it stays, so the error names the unreadable file and not the one after it as left out.
+    EXPECT_NE(unreadable.engine.loadError().find(saved.paths[1]), std::wstring::npos);
+    EXPECT_EQ(unreadable.engine.loadError().find(L"photo2"), std::wstring::npos);
+    EXPECT_TRUE(unreadable.engine.keepsImagesBeforeFailure);
 
     bytes[4] = 54;
     ASSERT_TRUE(replaceFile(saved.path, bytes));
