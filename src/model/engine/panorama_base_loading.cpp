@@ -39,13 +39,18 @@ std::wstring withPath(QString text, const std::wstring& path)
     return text.replace("%ls", QString::fromStdWString(path)).toStdWString();
 }
 
-/// The line that names the files after `failed` of `paths`, which a load that stopped there did not read.
+/// The line that names the files after `failed` of `paths`, which a load that stopped there did not read. A long
+/// list is shortened to its first names and its last, since a message box that held them all would outgrow the
+/// screen and hide its button; the count says how many there are.
 std::wstring notLoadedAfter(const PanoramaBase::Paths& paths, int failed)
 {
+    constexpr int mostNamed = 10;
     QStringList names;
     for (size_t i = size_t(failed) + 1; i < paths.size(); ++i)
         names.push_back(QString::fromStdWString(removePath(paths[i])));
     const int count = int(names.size());
+    if (count > mostNamed)
+        names = names.mid(0, mostNamed - 1) << QStringLiteral("…") << names.back();
     return QObject::tr("Die %n Dateien danach wurden nicht geladen: %1", nullptr, count)
         .arg(names.join(QStringLiteral(", ")))
         .toStdWString();

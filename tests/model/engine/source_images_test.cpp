@@ -337,6 +337,23 @@ TEST(Loading, AppendsExactlyTheFilesBeforeTheFirstBadOne)
     }
 }
 
+TEST(Loading, NamesTheFirstAndLastOfManyFilesLeftOut)
+{
+    const FormatHost formats;
+    const ScratchFolder folder;
+    PanoramaBase::Paths paths = writePhotographs(folder, row({.width = 48, .height = 32}, 14, 10));
+    paths[1] += L".missing";
+    const auto name = [&](size_t i) { return QFileInfo(QString::fromStdWString(paths[i])).fileName().toStdWString(); };
+
+    PanoramaProject project(L"", 1, tPanoramaType::multiRow);
+    EXPECT_FALSE(project.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/true));
+    // Twelve were left out: the first nine and the last are named, so that a box of hundreds still fits the screen.
+    const std::wstring& text = project.panorama()->loadError();
+    EXPECT_THAT(text,
+                AllOf(HasSubstr(L"Die 12 Dateien danach"), HasSubstr(name(2) + L", "),
+                      HasSubstr(name(10) + L", …, " + name(13)), Not(HasSubstr(name(11))), Not(HasSubstr(name(12)))));
+}
+
 TEST(Loading, NamesAFileWhoseDecoderReportedDamageAndRefusesOneThatLostPixels)
 {
     const FormatHost formats;
