@@ -237,9 +237,7 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
     constexpr double tiny = 1e-12;      // a variance where the frames fit exactly
     constexpr double roundGap = 90;     // no wider between neighbouring axes where they go all the way round
     constexpr double barelyLeans = 0.1; // a crooked camera's roll times this is within the hand's shake
-    const int count = int(images_.size());
-    if (count < fewestInRows)
-        return up;
+    constexpr double onItsSide = 0.7;   // the rise of an axis rolled by 45 degrees and more
     const tvec3<double> first = std::abs(up.x) < 0.9 ? tvec3<double>{1, 0, 0} : tvec3<double>{0, 0, 1};
     const tvec3<double> across = (first - up * dot(first, up)).normalized();
     const tvec3<double> along = cross(up, across);
@@ -253,12 +251,19 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
         const tmatrix4x4<double> rotation = rotationRead(*image, /*extraRoll=*/0);
         const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
         const double cosine = dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), up);
+        // A frame on its side against the others, as one stored turned, shows how it was stored, not the hand's
+        // roll; weighed by how little a roll moves its axis, it would count a hundred times an upright one.
+        if (std::abs(dot(horizontal, up)) > onItsSide)
+            continue;
         const Rise frame{{dot(horizontal, across), dot(horizontal, along), -cosine},
                          dot(horizontal, up),
                          1 / (cosine * cosine + ownError * ownError)};
         frames.push_back(frame);
         headings.push_back(toDegrees(std::atan2(frame.terms[1], frame.terms[0])));
     }
+    const int count = int(frames.size());
+    if (count < fewestInRows)
+        return up;
     // The plane of the axes, which `up` stands on, takes a shared roll for a lean as far as the roll's even rise
     // of every axis is like a lean's rise on one side and fall on the other: per unit of roll, the lean fitted
     // to the rises of the roll alone. Axes that go round evenly leave that at none.
@@ -345,7 +350,7 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
         return up;
     }
     // A single row of every frame whose aim rose or fell steadily along it, the camera held level.
-    if (rows.size() == 1 && std::ssize(rows.front()) == count)
+    if (rows.size() == 1 && std::ssize(rows.front()) == std::ssize(images_))
         if (const auto lean = risingAimLean(axes, readRows(rows, up, across, along), axesScatter))
             return (up + across * lean->first + along * lean->second).normalized();
     // The lean with the camera held level, which the rows' views tell with the axes.

@@ -7,6 +7,9 @@
 #include "registration/orientation/jacobi_method.h"
 #include "render/projection/renderer.h"
 
+#include <limits>
+#include <optional>
+
 namespace vlx {
 namespace {
 
@@ -35,25 +38,91 @@ tvec3<double> horizontalAxis(const tImageProjection& projection, double rollOffs
     return {matrix(0, 0), matrix(1, 0), matrix(2, 0)};
 }
 
+/// Adds the second moments of `axis` divided by `count`, which takes them off again where it is negative.
+void addMoments(tmatrix3x3<double>& moments, const tvec3<double>& axis, double count)
+{
+    const double parts[] = {axis.x, axis.y, axis.z};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            moments(row, column) += parts[row] * parts[column] / count;
+}
+
 /// The second moments of the images' horizontal axes.
 tmatrix3x3<double> createCovarianceMatrix(const Images& images, double rollOffset)
 {
     auto moments = tmatrix3x3<double>::zero();
-    for (const InputImage* image : images) {
-        const tvec3<double> axis = horizontalAxis(image->projection, rollOffset);
-        const double parts[] = {axis.x, axis.y, axis.z};
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                moments(row, column) += parts[row] * parts[column] / double(images.size());
-    }
+    for (const InputImage* image : images)
+        addMoments(moments, horizontalAxis(image->projection, rollOffset), double(images.size()));
     return moments;
+}
+
+/// The principal axis of least moment.
+tvec3<double> leastAxis(const tmatrix3x3<double>& moments, double& moment)
+{
+    const auto [values, vectors] = JacobiCyclicMethod(moments);
+    const int axis = int(std::ranges::min_element(values) - values.begin());
+    moment = values[size_t(axis)];
+    return {vectors(0, axis), vectors(1, axis), vectors(2, axis)};
+}
+
+/// The images less one whose horizontal axis stands nearly along the up that all the others agree on, as a frame
+/// that was stored a quarter turned without a tag, or with a wrong one: its roll tells how it was stored, not how
+/// the camera was held, and taken with the others it tips their plane by up to half a turn's worth. Square frames
+/// do not show it by their shape. Such a frame is told only where the images together lie far from level, the
+/// others lie level, and they look at the horizon of that up, as the cameras of a rig do; frames that agree and a
+/// camera held diagonally keep every image.
+Images withoutFrameTurnedFromOthers(Images images, double rollOffset)
+{
+    constexpr size_t fewest = 3;          // two that agree and the one turned
+    constexpr double farFromLevel = 0.03; // a mean squared rise of the axes: beyond some ten degrees of the hand
+    constexpr double level = 0.01;        // the others, within about six degrees
+    constexpr double alongUp = 0.87;      // the cosine of 30 degrees: a quarter turn, give or take a hand's tilt
+    constexpr double nearHorizon = 0.5;   // the sine of 30 degrees, of the others' views
+    if (images.size() < fewest)
+        return images;
+    std::vector<tvec3<double>> axes, views;
+    auto moments = tmatrix3x3<double>::zero();
+    for (const InputImage* image : images) {
+        axes.push_back(horizontalAxis(image->projection, rollOffset));
+        views.push_back(viewingDirection(image->projection.orientation));
+        addMoments(moments, axes.back(), 1);
+    }
+    const double count = double(images.size());
+    double moment = 0;
+    leastAxis(moments, moment);
+    if (moment <= farFromLevel * count)
+        return images;
+    std::optional<size_t> turned;
+    double offHorizon = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < images.size(); ++i) {
+        tmatrix3x3<double> others = moments;
+        addMoments(others, axes[i], -1);
+        const tvec3<double> up = leastAxis(others, moment);
+        if (moment > level * (count - 1) || std::abs(dot(axes[i], up)) < alongUp)
+            continue;
+        double off = 0;
+        bool atHorizon = true;
+        for (size_t j = 0; j < images.size(); ++j)
+            if (j != i) {
+                const double rise = dot(views[j], up);
+                atHorizon = atHorizon && std::abs(rise) <= nearHorizon;
+                off += rise * rise;
+            }
+        if (atHorizon && off < offHorizon) {
+            offHorizon = off;
+            turned = i;
+        }
+    }
+    if (turned)
+        images.erase(images.begin() + std::ptrdiff_t(*turned));
+    return images;
 }
 
 } // namespace
 
 PanoramaOrientation::UpVector PanoramaOrientation::computeUpVector(const Images& images, int axis, double rollOffset)
 {
-    const Images used = majorityFormat(images);
+    const Images used = withoutFrameTurnedFromOthers(majorityFormat(images), rollOffset);
     const tmatrix3x3<double> moments = createCovarianceMatrix(used, rollOffset);
     const auto [values, vectors] = JacobiCyclicMethod(moments);
     if (axis < 0)

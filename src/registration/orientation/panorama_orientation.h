@@ -118,7 +118,8 @@ public:
         double meanRoll;    ///< Less the roll offset, in -180..180.
     };
     /// A principal axis (0 to 2, or by default the one they avoid most) of the images' horizontal axes, with
-    /// `rollOffset` taken off their roll. Of landscape and portrait images only the majority counts.
+    /// `rollOffset` taken off their roll. Of landscape and portrait images only the majority counts, and of frames
+    /// far from level together, not one that lies a quarter turned from all the others, which agree.
     static UpVector computeUpVector(const Images& images, int axis = automaticAxis, double rollOffset = 0);
     /// Turns the images by the shortest way that makes the line of `up` vertical.
     static void applyUpVector(const Images& images, tvec3<double> up);

@@ -1019,6 +1019,69 @@ TEST(Horizon, ARowWhoseAimRisesAndFallsOnceEachWayIsNotReadAsAColumnOnItsSide)
     }
 }
 
+TEST(Horizon, OneFrameStoredAQuarterTurnedDoesNotTipTheOthers)
+{
+    // One frame of the set was stored turned, without a tag or with a wrong one, so that the alignment finds it rolled
+    // by a quarter turn. Square frames do not show that by their shape, and a portrait row keeps the frame out of its
+    // plane but not out of the roll that its axes tell.
+    struct Case {
+        const char* name;
+        test::Camera frame;
+        int count;
+        double step;
+        int turned;
+        double turn;
+    };
+    const test::Camera fisheye{.width = 40, .height = 40, .yaw = 10, .hfov = 190};
+    const test::Camera wideFisheye{.width = 40, .height = 40, .yaw = 40, .hfov = 220};
+    const test::Camera portrait{.width = 30, .height = 40, .hfov = 45};
+    const Case cases[] = {
+        {"four fisheyes", fisheye, 4, 90, 2, 90},
+        {"four fisheyes, the first turned back", fisheye, 4, 90, 0, -90},
+        {"three wide fisheyes", wideFisheye, 3, 120, 1, -90},
+        {"portrait row", portrait, 5, 30, 2, 90},
+        {"portrait row turned back at its end", portrait, 6, 28, 5, -90},
+    };
+    for (const Case& c : cases)
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fixedOrientation ? ", fixed orientation" : ""));
+            std::vector<test::Camera> cameras = test::row(c.frame, c.count, c.step);
+            for (int i = 0; i < c.count; ++i) {
+                cameras[size_t(i)].pitch += 0.5 * std::sin(3.0 * i); // a hand's shake
+                cameras[size_t(i)].roll += 0.7 * std::cos(2.0 * i);
+            }
+            test::Camera& turned = cameras[size_t(c.turned)];
+            turned.roll += c.turn;
+            if (turned.width != turned.height) {
+                const double vfov =
+                    2 * toDegrees(std::atan(std::tan(toRadians(turned.hfov / 2)) * turned.height / turned.width));
+                turned = {.width = turned.height,
+                          .height = turned.width,
+                          .yaw = turned.yaw,
+                          .pitch = turned.pitch,
+                          .roll = turned.roll,
+                          .hfov = vfov};
+            }
+            test::PhotoSet photos;
+            for (const test::Camera& camera : cameras) {
+                InputImage& image = photos.add(camera);
+                if (camera.hfov > 180)
+                    image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+            }
+            const std::vector<InputImage*> selected = photos.all();
+            PanoramaOrientation orientation(selected, photos);
+            orientation.transformArbitrary3D(30, 10, -20);
+            GridAlign grid;
+            orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
+
+            const int upright = c.turned == 0 ? 1 : 0;
+            const test::Camera& shot = cameras[size_t(upright)];
+            const tmatrix4x4<double> turn =
+                rotationOf(photos.orientation(upright)) * rotationOf({shot.yaw, shot.pitch, shot.roll}).transposed();
+            EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), 1.0);
+        }
+}
+
 TEST(Straightening, LevelsTheHorizonOfAFinishedPanorama)
 {
     // One pixel per degree. The ground is black, and so is the sky left of yaw 90.
