@@ -4804,6 +4804,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: which way is up is a guess: %1: %2</translation>
     </message>
     <message>
+        <source>Warnung: Diese Bilder liegen eine Vierteldrehung gegen alle anderen gedreht, wie ein Bild, das ohne Ausrichtungs-Tag oder mit einem falschen gespeichert wurde; das Panorama wurde nach den anderen ausgerichtet: %1</source>
+        <translation>Warning: these images lie a quarter turn from all the others, as a frame stored without an orientation tag or with a wrong one does; the panorama was levelled by the others: %1</translation>
+    </message>
+    <message>
         <source>Warnung: Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
         <translation>Warning: these images overlap but share no control points, so that only the others place them and their seam may show a step: %1</translation>
     </message>

@@ -4804,6 +4804,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : le sens du haut est une supposition : %1 : %2</translation>
     </message>
     <message>
+        <source>Warnung: Diese Bilder liegen eine Vierteldrehung gegen alle anderen gedreht, wie ein Bild, das ohne Ausrichtungs-Tag oder mit einem falschen gespeichert wurde; das Panorama wurde nach den anderen ausgerichtet: %1</source>
+        <translation>Avertissement : ces images sont tournées d&apos;un quart de tour par rapport à toutes les autres, comme une image enregistrée sans indicateur d&apos;orientation ou avec un indicateur erroné ; le panorama a été mis de niveau d&apos;après les autres : %1</translation>
+    </message>
+    <message>
         <source>Warnung: Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
         <translation>Avertissement : ces images se chevauchent mais n&apos;ont aucun point de contrôle en commun, de sorte que seules les autres les placent et que leur raccord peut montrer un décalage : %1</translation>
     </message>

@@ -130,6 +130,23 @@ PanoramaOrientation::UpVector PanoramaOrientation::computeUpVector(const Images&
     return {{vectors(0, axis), vectors(1, axis), vectors(2, axis)}, moments(1, 1), averageRollAngle(used, rollOffset)};
 }
 
+PanoramaOrientation::Images PanoramaOrientation::turnedFromOthers(const Images& images)
+{
+    constexpr double turned = 0.87; // the sine of 60 degrees
+    constexpr double level = 0.5;   // the sine of 30 degrees
+    Images found;
+    for (InputImage* image : images) {
+        const double rise = std::abs(horizontalAxis(image->projection, 0).y);
+        if (rise > level && rise <= turned)
+            return {};
+        if (rise > turned)
+            found.push_back(image);
+    }
+    if (3 * found.size() > images.size())
+        return {};
+    return found;
+}
+
 double PanoramaOrientation::averageRollAngle(const Images& images, double rollOffset)
 {
     CircularMean mean;

@@ -121,6 +121,10 @@ public:
     /// `rollOffset` taken off their roll. Of landscape and portrait images only the majority counts, and of frames
     /// far from level together, not one that lies a quarter turned from all the others, which agree.
     static UpVector computeUpVector(const Images& images, int axis = automaticAxis, double rollOffset = 0);
+    /// The images whose horizontal axis rises by more than 60 degrees where that of every other rises by less than 30,
+    /// as frames stored a quarter turned without an orientation tag, or with a wrong one, lie once the others are
+    /// level. Empty where they would be more than a third of the images.
+    static Images turnedFromOthers(const Images& images);
     /// Turns the images by the shortest way that makes the line of `up` vertical.
     static void applyUpVector(const Images& images, tvec3<double> up);
     /// Circular mean of the rolls less `rollOffset`, in -180..180.

@@ -509,6 +509,8 @@ bool Job::align()
         consoleLog(stderr, refiled + '\n');
     if (const QString horizon = horizonGuessLine(*panorama); !horizon.isEmpty())
         consoleLog(stderr, horizon + '\n');
+    if (const QString turned = turnedFramesLine(*panorama); !turned.isEmpty())
+        consoleLog(stderr, turned + '\n');
     if (const QString seams = seamsHeldByDetoursLine(*panorama); !seams.isEmpty())
         consoleLog(stderr, seams + '\n');
     if (const QString focal = unheldFocalLengthLine(*panorama); !focal.isEmpty())

@@ -203,6 +203,19 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
         .arg(guess, imageFileNames(panorama, placedImages(panorama)));
 }
 
+QString turnedFramesLine(const PanoramaMultiRow& panorama)
+{
+    std::vector<int> turned;
+    for (const InputImage* image : PanoramaOrientation::turnedFromOthers(panorama.connectedImages))
+        turned.push_back(panorama.images.indexOf(image));
+    if (turned.empty())
+        return {};
+    return QObject::tr("Warnung: Diese Bilder liegen eine Vierteldrehung gegen alle anderen gedreht, wie ein Bild, das "
+                       "ohne Ausrichtungs-Tag oder mit einem falschen gespeichert wurde; das Panorama wurde nach den "
+                       "anderen ausgerichtet: %1")
+        .arg(imageFileNames(panorama, turned));
+}
+
 QString poorAlignmentLine(PanoramaMultiRow& panorama)
 {
     if (!isPoorlyAligned(panorama))

@@ -39,6 +39,10 @@ QString refiledImagesLine(const vlx::PanoramaMultiRow& panorama);
 /// doubt.
 QString horizonGuessLine(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the placed images that lie a quarter turn from all the others (vlx::PanoramaOrientation::turnedFromOthers()),
+/// by which the panorama was not levelled. Empty where there are none.
+QString turnedFramesLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Names the overlapping images that share no control points and that only a long way round the others places, so
 /// that their seam may show a step. Empty where every overlap is held by its own link or by a short way.
 QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);

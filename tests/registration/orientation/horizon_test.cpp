@@ -17,6 +17,16 @@ double offBy(double angle, double expected)
     return std::abs(std::remainder(angle - expected, 360));
 }
 
+/// Adds a white frame for each camera, through a circular fisheye where it sees more than half round.
+void addCameras(test::PhotoSet& photos, const std::vector<test::Camera>& cameras)
+{
+    for (const test::Camera& camera : cameras) {
+        InputImage& image = photos.add(camera);
+        if (camera.hfov > 180)
+            image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+    }
+}
+
 /// How far from level, in degrees, the landscape frames `shot` end up once turned away and levelled again.
 double tiltOnceLevelled(const std::vector<_ImageOrientation>& shot, double hfov, bool fixedOrientation)
 {
@@ -326,11 +336,7 @@ TEST(Horizon, ARigWithLensesAtThePolesStaysUprightAndSaysItIsAGuess)
             if (c.poles)
                 cameras.push_back(pole);
         }
-        for (const test::Camera& camera : cameras) {
-            InputImage& image = photos.add(camera);
-            if (camera.hfov > 180)
-                image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
-        }
+        addCameras(photos, cameras);
         const std::vector<InputImage*> selected = photos.all();
         PanoramaOrientation orientation(selected, photos);
         orientation.transformArbitrary3D(30, 10, -20);
@@ -1023,7 +1029,7 @@ TEST(Horizon, OneFrameStoredAQuarterTurnedDoesNotTipTheOthers)
 {
     // One frame of the set was stored turned, without a tag or with a wrong one, so that the alignment finds it rolled
     // by a quarter turn. Square frames do not show that by their shape, and a portrait row keeps the frame out of its
-    // plane but not out of the roll that its axes tell.
+    // plane but not out of the roll that its axes tell. Levelled, the frame is the one named as turned.
     struct Case {
         const char* name;
         test::Camera frame;
@@ -1041,6 +1047,8 @@ TEST(Horizon, OneFrameStoredAQuarterTurnedDoesNotTipTheOthers)
         {"three wide fisheyes", wideFisheye, 3, 120, 1, -90},
         {"portrait row", portrait, 5, 30, 2, 90},
         {"portrait row turned back at its end", portrait, 6, 28, 5, -90},
+        {"four fisheyes, none turned", fisheye, 4, 90, 2, 0},
+        {"portrait row, none turned", portrait, 5, 30, 2, 0},
     };
     for (const Case& c : cases)
         for (const bool fixedOrientation : {false, true}) {
@@ -1052,7 +1060,7 @@ TEST(Horizon, OneFrameStoredAQuarterTurnedDoesNotTipTheOthers)
             }
             test::Camera& turned = cameras[size_t(c.turned)];
             turned.roll += c.turn;
-            if (turned.width != turned.height) {
+            if (c.turn != 0 && turned.width != turned.height) {
                 const double vfov =
                     2 * toDegrees(std::atan(std::tan(toRadians(turned.hfov / 2)) * turned.height / turned.width));
                 turned = {.width = turned.height,
@@ -1063,11 +1071,7 @@ TEST(Horizon, OneFrameStoredAQuarterTurnedDoesNotTipTheOthers)
                           .hfov = vfov};
             }
             test::PhotoSet photos;
-            for (const test::Camera& camera : cameras) {
-                InputImage& image = photos.add(camera);
-                if (camera.hfov > 180)
-                    image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
-            }
+            addCameras(photos, cameras);
             const std::vector<InputImage*> selected = photos.all();
             PanoramaOrientation orientation(selected, photos);
             orientation.transformArbitrary3D(30, 10, -20);
@@ -1079,6 +1083,8 @@ TEST(Horizon, OneFrameStoredAQuarterTurnedDoesNotTipTheOthers)
             const tmatrix4x4<double> turn =
                 rotationOf(photos.orientation(upright)) * rotationOf({shot.yaw, shot.pitch, shot.roll}).transposed();
             EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), 1.0);
+            const std::vector<InputImage*> named = PanoramaOrientation::turnedFromOthers(selected);
+            EXPECT_EQ(named, c.turn == 0 ? std::vector<InputImage*>{} : std::vector{selected[size_t(c.turned)]});
         }
 }
 

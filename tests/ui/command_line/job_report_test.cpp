@@ -626,6 +626,18 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
     }
 }
 
+TEST_F(JobReport, NamesAPlacedFrameThatLiesAQuarterTurnFromTheOthers)
+{
+    SceneProject scene(ProcessingStep::exposureCorrected);
+    ASSERT_EQ(scene.engine.connectedImages.size(), 3u);
+    EXPECT_EQ(turnedFramesLine(scene.engine), "");
+    // As the alignment places a frame that was stored turned without its tag.
+    scene.engine.connectedImages[1]->projection.orientation.roll += 90;
+    EXPECT_EQ(turnedFramesLine(scene.engine).toStdString(),
+              "Warning: these images lie a quarter turn from all the others, as a frame stored without an orientation "
+              "tag or with a wrong one does; the panorama was levelled by the others: photo1.png");
+}
+
 TEST_F(JobReport, NamesOverlappingImagesThatOnlyTheWayRoundPlaces)
 {
     const struct {
