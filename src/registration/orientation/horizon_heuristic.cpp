@@ -155,8 +155,10 @@ HorizonSearch::Levelling HorizonSearch::level()
             best = diagonalBest;
     }
 
-    if (!best.column && ring == RingReading::upright && !diagonal)
-        best.direction = withoutCommonRoll(best.direction);
+    if (!best.column && ring == RingReading::upright && !diagonal) {
+        const std::optional<tvec3<double>> turning = turningAxis(best.direction);
+        best.direction = turning ? *turning : withoutCommonRoll(best.direction);
+    }
     PanoramaOrientation::applyUpVector(images_, best.direction);
     meanRoll_ = PanoramaOrientation::computeUpVector(images_, PanoramaOrientation::automaticAxis, rollOffset_).meanRoll;
     // Either way round levels the images alike; the camera is taken as turned with its top to the left.

@@ -1,6 +1,7 @@
 #include "registration/orientation/horizon_search.h"
 
 #include "registration/image_angles.h"
+#include "registration/orientation/jacobi_method.h"
 
 #include <cmath>
 #include <limits>
@@ -383,6 +384,82 @@ std::array<double, 3> HorizonSearch::solved(const tmatrix3x3<double>& normal, co
         for (size_t j = 0; j < 3; ++j)
             solution[i] += inverted(int(i), int(j)) * right[j];
     return solution;
+}
+
+std::optional<tvec3<double>> HorizonSearch::turningAxis(const tvec3<double>& up) const
+{
+    constexpr size_t fewest = 4;     // three to fit the plane of the views, one to see how well
+    constexpr double clearly = 3;    // times the spread of the frames' squares, that the axes fit better about it
+    constexpr double widest = 45;    // degrees: how far a crooked hand leans the plane of the axes at most
+    constexpr double foreAndAft = 5; // degrees: the error of the axis that the curve of the views leaves
+    const size_t count = images_.size();
+    if (count < fewest)
+        return std::nullopt;
+    const auto holdsEveryFrame = [&](const auto& row) { return row.size() == count; };
+    if (std::ranges::any_of(viewRows(up, /*slanted=*/false), holdsEveryFrame) ||
+        std::ranges::any_of(viewRows(up, /*slanted=*/true), holdsEveryFrame))
+        return std::nullopt;
+    // The plane that the views lie in, off the centre where the row is shot above or below the horizon.
+    std::vector<tvec3<double>> views;
+    tvec3<double> mean{0, 0, 0};
+    for (const InputImage* image : images_) {
+        views.push_back(viewingDirection(image->projection.orientation));
+        mean = mean + views.back() / double(count);
+    }
+    auto spread = tmatrix3x3<double>::zero();
+    for (const tvec3<double>& view : views) {
+        const tvec3<double> off = view - mean;
+        const double parts[] = {off.x, off.y, off.z};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                spread(row, column) += parts[row] * parts[column];
+    }
+    const auto [values, vectors] = JacobiCyclicMethod(spread);
+    std::array<int, 3> order{0, 1, 2};
+    std::ranges::sort(order, {}, [&](int k) { return values[size_t(k)]; });
+    tvec3<double> axis{vectors(0, order[0]), vectors(1, order[0]), vectors(2, order[0])};
+    if (dot(axis, up) < 0)
+        axis = -axis;
+    // A hand's shake in tilt tilts the axis about the row's chord by that shake over the depth of the row's curve:
+    // a short row of narrow frames hardly curves, and tells nothing there.
+    if (!(toDegrees(handShake / std::sqrt(values[size_t(order[1])])) <= foreAndAft) ||
+        !(std::sqrt(values[size_t(order[0])] / double(count - 3)) <= 3 * handShake) ||
+        !(angleBetween(axis, up) <= toRadians(widest)))
+        return std::nullopt;
+    // About the turning axis, a crooked camera raises every frame's horizontal axis alike; about `up`, the plane
+    // that the axes lie in, a level camera raises none. The axis is taken where the frames fit it clearly better,
+    // tipped toward where the row faces, which the views tell least, by as much as the axes tell it there.
+    const tvec3<double> facing{vectors(0, order[1]), vectors(1, order[1]), vectors(2, order[1])};
+    std::vector<std::array<double, 3>> rises; // the roll's term, the tip's term, the rise about the axis
+    double aboutUp = 0;
+    std::array<double, 3> sums{};
+    std::array<double, 2> right{};
+    for (const InputImage* image : images_) {
+        const tmatrix4x4<double> rotation = rotationRead(*image, /*extraRoll=*/0);
+        const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
+        const std::array<double, 3> rise{dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), axis),
+                                         dot(horizontal, facing), dot(horizontal, axis)};
+        sums = {sums[0] + rise[0] * rise[0], sums[1] + rise[0] * rise[1], sums[2] + rise[1] * rise[1]};
+        right = {right[0] + rise[0] * rise[2], right[1] + rise[1] * rise[2]};
+        aboutUp += dot(horizontal, up) * dot(horizontal, up);
+        rises.push_back(rise);
+    }
+    const double determinant = sums[0] * sums[2] - sums[1] * sums[1];
+    const double roll = (right[0] * sums[2] - right[1] * sums[1]) / determinant;
+    const double tip = (right[1] * sums[0] - right[0] * sums[1]) / determinant;
+    double aboutAxis = 0;
+    for (const auto& [rollTerm, tipTerm, rise] : rises)
+        aboutAxis += (rise - roll * rollTerm - tip * tipTerm) * (rise - roll * rollTerm - tip * tipTerm);
+    // The frames keep to one roll as a hand holding the camera crooked keeps them, each within its few degrees.
+    const double expected = double(count) + clearly * std::sqrt(2.0 * double(count));
+    if (!(aboutAxis <= expected * crookedHand * crookedHand) ||
+        !(aboutUp - aboutAxis >= expected * handShake * handShake))
+        return std::nullopt;
+    // The views keep the axis where it is with the weight of their curve, the axes move it by the tip with the
+    // weight of how well they tell it apart from the roll, both shaken alike.
+    const double axesWeight = determinant / sums[0];
+    const double shared = tip * axesWeight / (axesWeight + values[size_t(order[1])]);
+    return (axis - facing * shared).normalized();
 }
 
 } // namespace vlx::horizon

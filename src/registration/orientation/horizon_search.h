@@ -445,6 +445,22 @@ private:
     /// and lowers the other, and the plane takes a part of the one for the other, so there the fit tells them apart.
     tvec3<double> withoutCommonRoll(const tvec3<double>& up) const;
 
+    /// The axis that the views of a single open row were turned about, where `up`, the plane of the frames'
+    /// horizontal axes, holds no row of every view and the axis tells more. A camera held crooked by more than a
+    /// hand's unseen few degrees raises every frame's horizontal axis alike, and over part of a turn the plane of
+    /// the axes then leans by about as much as the roll, so far that the views, which lie on a circle about the
+    /// vertical whatever the roll, no longer read as a row about it. The axis is the normal of the plane the views
+    /// lie in, and is taken where it is told within a few degrees (four views or more, curving enough that a
+    /// hand's shake in tilt hardly tips it), where the views keep to that plane as a hand's shake leaves them,
+    /// where it lies within 45 degrees of `up`, and where the frames' axes rise alike about it, as a shared roll
+    /// raises them, each within a crooked hand's few degrees, and clearly better than they keep to `up` with no roll: a
+    /// camera held level whose aim rose along a slope keeps its axes to `up` and is left to it. Toward where the row
+    /// faces, which the views tell only by their curve, the axis is tipped as far as the frames' axes tell it there,
+    /// each weighed by what it tells. The result levels the row as it stands, in place of withoutCommonRoll(). Nothing
+    /// otherwise, and nothing said: a crooked row too short or too straight to tell its axis is left to
+    /// withoutCommonRoll().
+    std::optional<tvec3<double>> turningAxis(const tvec3<double>& up) const;
+
     /// The least-squares solution of the normal equations `normal` x = `right`.
     static std::array<double, 3> solved(const tmatrix3x3<double>& normal, const std::array<double, 3>& right);
 

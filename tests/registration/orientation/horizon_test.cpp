@@ -1025,6 +1025,51 @@ TEST(Horizon, ARowWhoseAimRisesAndFallsOnceEachWayIsNotReadAsAColumnOnItsSide)
     }
 }
 
+TEST(Horizon, AnOpenRowShotWithTheCameraHeldFarCrookedComesOutLevel)
+{
+    // Open rows of four to eight frames over 90 to 175 degrees, turned about the vertical with the camera rolled 15 to
+    // 20 degrees in every frame, shaken by a hand. The plane of the frames' horizontal axes leans by about as much as
+    // the roll, so far that the views no longer read as a row about it, and such rows once came out leant by 4 to 23
+    // degrees. The views lie on a circle about the vertical whatever the roll. A level camera whose aim follows a
+    // slope as steep puts its views on a leaning circle instead, and its frames' axes keep it level.
+    struct Case {
+        const char* name;
+        int count;
+        double step;  ///< Degrees between frames.
+        double pitch; ///< Of the row.
+        double roll;  ///< Of the camera held crooked.
+        double slope; ///< Degrees that the circle of the views leans, the camera held level.
+    };
+    const Case cases[] = {
+        {"six frames 30 degrees apart, rolled by 20", 6, 30, 0, 20, 0},
+        {"five frames 35 degrees apart, rolled by 20", 5, 35, 0, 20, 0},
+        {"eight frames 25 degrees apart, rolled by 20", 8, 25, 0, 20, 0},
+        {"six frames 30 degrees apart, rolled by -15", 6, 30, 0, -15, 0},
+        {"six frames 30 degrees apart looking down, rolled by 18", 6, 30, -15, 18, 0},
+        {"four frames 30 degrees apart, rolled by 20", 4, 30, 0, 20, 0},
+        {"four frames 35 degrees apart looking up, rolled by 15", 4, 35, 5, 15, 0},
+        {"six frames 30 degrees apart following a slope of 20, held level", 6, 30, 0, 0, 20},
+        {"four frames 30 degrees apart following a slope of 20, held level", 4, 30, 0, 0, 20},
+    };
+    constexpr int sets = 20;
+    for (const Case& c : cases) {
+        unsigned state = 7;
+        const auto shake = [&] { return (vlx::rand_r(&state) + 0.5) / 1073741824.0 - 1; };
+        for (int set = 0; set < sets; ++set) {
+            std::vector<_ImageOrientation> shot;
+            for (int i = 0; i < c.count; ++i) {
+                const double heading = c.step * (i - (c.count - 1) / 2.0);
+                const double slope = toDegrees(std::asin(std::sin(toRadians(c.slope)) * std::sin(toRadians(heading))));
+                shot.push_back({heading + shake(), c.pitch + slope + shake(), c.roll + shake()});
+            }
+            for (const bool fixedOrientation : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", set " << set << (fixedOrientation ? ", fixed" : ""));
+                EXPECT_LT(tiltOnceLevelled(shot, /*hfov=*/60, fixedOrientation), 2);
+            }
+        }
+    }
+}
+
 TEST(Horizon, OneFrameStoredAQuarterTurnedDoesNotTipTheOthers)
 {
     // One frame of the set was stored turned, without a tag or with a wrong one, so that the alignment finds it rolled
