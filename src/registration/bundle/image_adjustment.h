@@ -226,8 +226,8 @@ private:
     /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
     /// alongPlainRing(), aligns them again from there with the lenses' centres kept (see
     /// BundleOptions::keepCentresAlongOneRow), and keeps that alignment where it places every image with every pair
-    /// that the first kept, none outvoted, goes round as often and fits about as well; otherwise gives back the first
-    /// alignment.
+    /// that the first kept, none outvoted, goes round as often, fits about as well and leaves to the far scene every
+    /// pair that the first left so (MatchingImgPair::nearObjectLeftOut); otherwise gives back the first alignment.
     void alignPlainRingAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                              const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
                              const std::vector<tImageProjection>& starts);

@@ -311,11 +311,21 @@ void ImageAdjustment::alignPlainRingAgain(ImagePairsList& pairs, ImageMatch& mat
     kept.keepCentresAlongOneRow = true;
     alignAgainFromStarts(pairs, match, kept, links, starts);
     constexpr double worseError = 1.5;
+    // A pair that the first alignment left to the far scene beside a near object stays so: aligned again with the
+    // centre kept, a board 2.5 m away no longer stood out by the length that its overlap calls for, and its pair kept
+    // all its points, missing by little more than the others over all links while it turned the far scene of every
+    // shot by a sixth of a degree.
+    const bool keepsFarScenes = std::ranges::all_of(first.links, [&](const MatchingImgPair& link) {
+        return !link.nearObjectLeftOut || std::ranges::any_of(pairs, [&](const MatchingImgPair* pair) {
+            return pair->image1 == link.image1 && pair->image2 == link.image2 && pair->nearObjectLeftOut;
+        });
+    });
     const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
                         alongPlainRing(pairs) && loopTurns(images, pairs) == firstTurns &&
-                        pairs.rmsError <= worseError * first.error;
-    debug_message("Aligned again with the lens's centre kept, the ring misses by %.3f against %.3f: %s", pairs.rmsError,
-                  first.error, stands ? "the second alignment stands" : "the first alignment stands");
+                        pairs.rmsError <= worseError * first.error && keepsFarScenes;
+    debug_message("Aligned again with the lens's centre kept, the ring misses by %.3f against %.3f%s: %s",
+                  pairs.rmsError, first.error, keepsFarScenes ? "" : ", keeping a near object's points",
+                  stands ? "the second alignment stands" : "the first alignment stands");
     if (!stands)
         giveBack(first, pairs, match);
 }
