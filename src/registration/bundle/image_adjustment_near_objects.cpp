@@ -2,6 +2,7 @@
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/links_at_odds.h"
+#include "registration/bundle/links_round.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 
 #include <algorithm>
@@ -73,6 +74,28 @@ std::vector<std::vector<size_t>> alikeLenses(const InputImages& images, const st
         groups.push_back(std::move(members));
     }
     return groups;
+}
+
+/// For each image that `pairs` names, by its number, the least number among the images of its exposure stack, which
+/// the stacked pairs join; its own number where it stands alone.
+std::vector<int> exposureStackOf(const ImagePairsList& pairs)
+{
+    const std::vector<int> images = pairs.imageIndices();
+    std::vector<int> stack(images.empty() ? 0 : size_t(images.back()) + 1);
+    std::iota(stack.begin(), stack.end(), 0);
+    const auto root = [&stack](int image) {
+        while (stack[size_t(image)] != image)
+            image = stack[size_t(image)] = stack[size_t(stack[size_t(image)])];
+        return image;
+    };
+    for (const MatchingImgPair* pair : pairs)
+        if (pair->stacked) {
+            const int first = root(pair->image1), second = root(pair->image2);
+            stack[size_t(std::max(first, second))] = std::min(first, second);
+        }
+    for (int& image : stack)
+        image = root(image);
+    return stack;
 }
 
 } // namespace
@@ -160,6 +183,24 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         return spreadsAsOwnSetting(pairs, spreadLengths, kinds, pair.image1, pair.image2) ||
                spreadsAsOwnSetting(pairs, spreadLengths, kinds, pair.image2, pair.image1);
     };
+    // The frames of one exposure stack turn together, so that a way from one stack to another over a second pair
+    // between them, beside the pairs within them, checks nothing that the pair does not. Round a bracketed ring every
+    // pair between two views had such a way and none was judged, and a board a metre away bent the ring by a third of
+    // a degree unseen. Where the stacks close no loop, as along an open row, nothing checks such a pair but the
+    // others' lengths, which the links of an open row of single shots are not judged by either.
+    const bool stacksLoop = !stacksCloseNoLoop(pairs);
+    const std::vector<int> stackOf = exposureStackOf(pairs);
+    const auto stacksOf = [&](const MatchingImgPair& pair) {
+        const int first = stackOf[size_t(pair.image1)], second = stackOf[size_t(pair.image2)];
+        return std::pair(std::min(first, second), std::max(first, second));
+    };
+    const auto withSameStacks = [&](const MatchingImgPair& pair, std::vector<MatchingImgPair*> without) {
+        for (MatchingImgPair* other : pairs)
+            if (stacksLoop && !other->stacked && stacksOf(*other) == stacksOf(pair) &&
+                !(other->involves(pair.image1) && other->involves(pair.image2)))
+                without.push_back(other);
+        return without;
+    };
     for (const MatchingImgPair* pair : pairs) {
         // Nor does a short way spare a pair that meets one at odds: a near object that fills the overlap of two shots
         // and is seen in a third pulls their images so far that the thin far pair beside it misses instead, and the
@@ -170,8 +211,9 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
                                   return odd->involves(pair->image1) || odd->involves(pair->image2);
                               });
         mayBeNear.push_back(tellsALength(*pair) && !atOtherSettings(*pair) &&
-                            (meetsOdd || !joinedWithin(pairs, *pair, longestShortWay, atOdds)));
-        againstAll = againstAll || (mayBeNear.back() && joinedWithin(pairs, *pair, longestShortWay));
+                            (meetsOdd || !joinedWithin(pairs, *pair, longestShortWay, withSameStacks(*pair, atOdds))));
+        againstAll =
+            againstAll || (mayBeNear.back() && joinedWithin(pairs, *pair, longestShortWay, withSameStacks(*pair, {})));
     }
     const auto mayBeNearCount = size_t(std::ranges::count(mayBeNear, true));
     againstAll = againstAll || (mayBeNearCount > 0 && mayBeNearCount < fewestForMajority);

@@ -235,6 +235,11 @@ bool viewsCloseNoLoop(const VxMatching::ImagePairsList& pairs)
     });
 }
 
+bool stacksCloseNoLoop(const VxMatching::ImagePairsList& pairs)
+{
+    return linksCloseNoLoop(pairs, [](const VxMatching::MatchingImgPair& pair) { return pair.stacked; });
+}
+
 bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs)
 {
     return loopTurns(images, pairs) > 0;

@@ -41,6 +41,9 @@ bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs);
 /// so that a loop through them, or two links between the same two views, holds nothing that one link does not.
 bool viewsCloseNoLoop(const VxMatching::ImagePairsList& pairs);
 
+/// As linksCloseNoLoop(), with the frames of one exposure stack, which the stacked pairs join, counted as one image.
+bool stacksCloseNoLoop(const VxMatching::ImagePairsList& pairs);
+
 /// Pixels: how far apart the control points of two exposures of one view on a tripod lie at most on average. The
 /// features of frames some stops apart are found a few tenths of a pixel apart; a bracket shot by hand turns by a tenth
 /// of a degree or more between frames, which moves frames of a thousand pixels or more some pixels apart.

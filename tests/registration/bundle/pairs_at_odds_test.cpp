@@ -361,6 +361,47 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
     }
 }
 
+TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfABracketedRingIsOutvoted)
+{
+    // As above, each view shot at three exposures on a tripod that wobbles by some hundredths of a degree between
+    // them, so that every frame of a view meets every frame of its neighbours. Each pair between two views has a
+    // short way over another pair between the same views and a pair within a view, which checks nothing: taken for
+    // one, it left no pair judged, and the board bent the ring unseen.
+    for (const bool board : {true, false}) {
+        SCOPED_TRACE(board ? "a board at 1 m" : "no board");
+        std::vector<Camera> cameras;
+        for (const Camera& view : rings({}, 12, {0}))
+            for (const auto& [yaw, pitch, roll] :
+                 {std::tuple{0.0, 0.0, 0.0}, {0.03, -0.02, 0.01}, {-0.02, 0.03, -0.02}}) {
+                Camera& frame = cameras.emplace_back(view);
+                frame.yaw += yaw;
+                frame.pitch += pitch;
+                frame.roll += roll;
+            }
+        Shoot shoot(cameras);
+        constexpr int frames = 3;
+        std::vector<MatchingImgPair*> onBoard;
+        for (MatchingImgPair* pair : shoot.match.getPairsList()) {
+            const int firstView = pair->image1 / frames, secondView = pair->image2 / frames;
+            pair->stacked = firstView == secondView;
+            if (board && std::min(firstView, secondView) == 1 && std::max(firstView, secondView) == 2) {
+                pair->inliers.clear();
+                const Camera &first = cameras[size_t(pair->image1)], &second = cameras[size_t(pair->image2)];
+                shoot.addPoints(*pair, first, second, 30,
+                                Board{.yaw = std::midpoint(cameras[frames].yaw, cameras[2 * frames].yaw)});
+                onBoard.push_back(pair);
+            }
+        }
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (const MatchingImgPair* pair : onBoard) {
+            EXPECT_NE(pair->standing, LinkStanding::placing) << pair->image1 << "-" << pair->image2;
+        }
+        // Judged by no one, the board turned two of the shots 1.4 degrees off one another.
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+    }
+}
+
 TEST(BundleAdjustment, NamesTheLinksWhosePointsLieOnANearObject)
 {
     // A refinement goes by them to tell a link that the alignment from scratch dropped for a near object's extra turn
