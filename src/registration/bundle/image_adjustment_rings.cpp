@@ -314,11 +314,24 @@ void ImageAdjustment::alignPlainRingAgain(ImagePairsList& pairs, ImageMatch& mat
     // A pair that the first alignment left to the far scene beside a near object stays so: aligned again with the
     // centre kept, a board 2.5 m away no longer stood out by the length that its overlap calls for, and its pair kept
     // all its points, missing by little more than the others over all links while it turned the far scene of every
-    // shot by a sixth of a degree.
+    // shot by a sixth of a degree. The pair is still left so where the second alignment names it again or where fewer
+    // than half of the points that the first left out are back: a pair that the second left with just the far points
+    // it began with, one more than the first kept, was named by nothing, and giving back the first alignment for it
+    // laid the ring as a cone.
+    const auto sameImages = [](const MatchingImgPair& a, const MatchingImgPair& b) {
+        return a.image1 == b.image1 && a.image2 == b.image2;
+    };
     const bool keepsFarScenes = std::ranges::all_of(first.links, [&](const MatchingImgPair& link) {
-        return !link.nearObjectLeftOut || std::ranges::any_of(pairs, [&](const MatchingImgPair* pair) {
-            return pair->image1 == link.image1 && pair->image2 == link.image2 && pair->nearObjectLeftOut;
-        });
+        if (!link.nearObjectLeftOut)
+            return true;
+        const auto again =
+            std::ranges::find_if(pairs, [&](const MatchingImgPair* pair) { return sameImages(*pair, link); });
+        if (again == pairs.end())
+            return false;
+        const auto given =
+            std::ranges::find_if(links, [&](const MatchingImgPair& pair) { return sameImages(pair, link); });
+        return (*again)->nearObjectLeftOut ||
+               (given != links.end() && 2 * (*again)->inliers.size() <= link.inliers.size() + given->inliers.size());
     });
     const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
                         alongPlainRing(pairs) && loopTurns(images, pairs) == firstTurns &&

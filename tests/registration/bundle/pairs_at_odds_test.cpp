@@ -319,6 +319,43 @@ TEST(BundleAdjustment, AFewPointsOfTheFarSceneDecideAlsoWhereANearObjectHoldsSoM
     }
 }
 
+TEST(BundleAdjustment, ARingBesideNearObjectsIsAlignedAgainWithItsLensCentreKeptWhereTheFarSceneStillPlacesThem)
+{
+    // A board 1 m away in the overlap of shots 7 and 8, and a wider one farther off in that of shots 1 and 2, before
+    // a camera that turns behind its lens; each pair keeps a few points of the far scene beside its board. Aligned
+    // again with the lens's centre kept, the nearer board's pair kept just its far points, one more than the first
+    // alignment had left it, and that alignment was given up for the first, whose centre lays the ring as a cone.
+    struct Case {
+        double distance;  ///< of the farther board, metres
+        size_t onBoard;   ///< of that pair's 30 points
+        double lensAhead; ///< metres
+    };
+    for (const auto& [distance, onBoard, lensAhead] :
+         {Case{2.5, 22, 0.06}, Case{2.2, 24, 0.05}, Case{2.5, 26, 0.06}, Case{2.0, 22, 0.08}}) {
+        SCOPED_TRACE(testing::Message() << "a board at " << distance << " m holding " << onBoard << " points, the lens "
+                                        << lensAhead << " m ahead");
+        const std::vector<Camera> cameras = rings({.width = 480, .height = 640, .hfov = 46}, 12, {0});
+        Shoot ring(cameras), twin(cameras);
+        for (const auto& [a, boardDistance, points] :
+             {std::tuple{1, distance, onBoard}, std::tuple{7, 1.0, size_t(22)}}) {
+            MatchingImgPair& pair = *ring.match.getMatchingPair(a, a + 1);
+            pair.inliers.clear();
+            const Board board{.yaw = std::midpoint(cameras[size_t(a)].yaw, cameras[size_t(a) + 1].yaw),
+                              .distance = boardDistance,
+                              .lensAhead = lensAhead};
+            ring.addPoints(pair, cameras[size_t(a)], cameras[size_t(a) + 1], points, board);
+            ring.addPoints(pair, cameras[size_t(a)], cameras[size_t(a) + 1], 30);
+        }
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (const int a : {1, 7})
+            EXPECT_LE(ring.match.getMatchingPair(a, a + 1)->inliers.size(), 8u) << a << "-" << a + 1;
+        // Laid as a cone, opposite images were 0.16 degrees off against 0.04 without the boards.
+        EXPECT_LT(ring.worstCentreAngleError(), 2 * std::max(twin.worstCentreAngleError(), 0.02));
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
 {
     // No point of the far scene is left in the overlap of shots 1 and 2: only the perspective of the overlap shows
