@@ -388,10 +388,11 @@ std::array<double, 3> HorizonSearch::solved(const tmatrix3x3<double>& normal, co
 
 std::optional<tvec3<double>> HorizonSearch::turningAxis(const tvec3<double>& up) const
 {
-    constexpr size_t fewest = 4;     // three to fit the plane of the views, one to see how well
-    constexpr double clearly = 3;    // times the spread of the frames' squares, that the axes fit better about it
-    constexpr double widest = 45;    // degrees: how far a crooked hand leans the plane of the axes at most
-    constexpr double foreAndAft = 5; // degrees: the error of the axis that the curve of the views leaves
+    constexpr size_t fewest = 4;      // three to fit the plane of the views, one to see how well
+    constexpr double clearly = 3;     // times the spread of the frames' squares, that the axes fit better about it
+    constexpr double widest = 45;     // degrees: how far a crooked hand leans the plane of the axes at most
+    constexpr double foreAndAft = 5;  // degrees: the error of the axis that the curve of the views leaves
+    constexpr double onItsSide = 0.7; // the rise of an axis rolled by 45 degrees and more
     const size_t count = images_.size();
     if (count < fewest)
         return std::nullopt;
@@ -437,6 +438,10 @@ std::optional<tvec3<double>> HorizonSearch::turningAxis(const tvec3<double>& up)
     for (const InputImage* image : images_) {
         const tmatrix4x4<double> rotation = rotationRead(*image, /*extraRoll=*/0);
         const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
+        // A frame on its side against the others, as one stored turned, shows how it was stored and not the roll
+        // of the hand; its view still lies on the circle.
+        if (std::abs(dot(horizontal, up)) > onItsSide)
+            continue;
         const std::array<double, 3> rise{dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), axis),
                                          dot(horizontal, facing), dot(horizontal, axis)};
         sums = {sums[0] + rise[0] * rise[0], sums[1] + rise[0] * rise[1], sums[2] + rise[1] * rise[1]};
@@ -444,6 +449,8 @@ std::optional<tvec3<double>> HorizonSearch::turningAxis(const tvec3<double>& up)
         aboutUp += dot(horizontal, up) * dot(horizontal, up);
         rises.push_back(rise);
     }
+    if (rises.size() < fewest - 1)
+        return std::nullopt;
     const double determinant = sums[0] * sums[2] - sums[1] * sums[1];
     const double roll = (right[0] * sums[2] - right[1] * sums[1]) / determinant;
     const double tip = (right[1] * sums[0] - right[0] * sums[1]) / determinant;
@@ -451,7 +458,8 @@ std::optional<tvec3<double>> HorizonSearch::turningAxis(const tvec3<double>& up)
     for (const auto& [rollTerm, tipTerm, rise] : rises)
         aboutAxis += (rise - roll * rollTerm - tip * tipTerm) * (rise - roll * rollTerm - tip * tipTerm);
     // The frames keep to one roll as a hand holding the camera crooked keeps them, each within its few degrees.
-    const double expected = double(count) + clearly * std::sqrt(2.0 * double(count));
+    const double framesFit = double(rises.size());
+    const double expected = framesFit + clearly * std::sqrt(2.0 * framesFit);
     if (!(aboutAxis <= expected * crookedHand * crookedHand) ||
         !(aboutUp - aboutAxis >= expected * handShake * handShake))
         return std::nullopt;

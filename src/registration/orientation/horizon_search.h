@@ -456,9 +456,10 @@ private:
     /// raises them, each within a crooked hand's few degrees, and clearly better than they keep to `up` with no roll: a
     /// camera held level whose aim rose along a slope keeps its axes to `up` and is left to it. Toward where the row
     /// faces, which the views tell only by their curve, the axis is tipped as far as the frames' axes tell it there,
-    /// each weighed by what it tells. The result levels the row as it stands, in place of withoutCommonRoll(). Nothing
-    /// otherwise, and nothing said: a crooked row too short or too straight to tell its axis is left to
-    /// withoutCommonRoll().
+    /// each weighed by what it tells. A frame whose axis lies on its side against `up`, as one stored turned, keeps
+    /// its view in the plane but not its axis in the rises. The result levels the row as it stands, in place of
+    /// withoutCommonRoll(). Nothing otherwise, and nothing said: a crooked row too short or too straight to tell its
+    /// axis is left to withoutCommonRoll().
     std::optional<tvec3<double>> turningAxis(const tvec3<double>& up) const;
 
     /// The least-squares solution of the normal equations `normal` x = `right`.

@@ -1082,16 +1082,20 @@ TEST(Horizon, OneFrameStoredAQuarterTurnedDoesNotTipTheOthers)
         double step;
         int turned;
         double turn;
+        double crooked = 0; ///< The roll of the camera in every frame.
     };
     const test::Camera fisheye{.width = 40, .height = 40, .yaw = 10, .hfov = 190};
     const test::Camera wideFisheye{.width = 40, .height = 40, .yaw = 40, .hfov = 220};
     const test::Camera portrait{.width = 30, .height = 40, .hfov = 45};
+    const test::Camera landscape{.width = 40, .height = 30, .hfov = 55};
     const Case cases[] = {
         {"four fisheyes", fisheye, 4, 90, 2, 90},
         {"four fisheyes, the first turned back", fisheye, 4, 90, 0, -90},
         {"three wide fisheyes", wideFisheye, 3, 120, 1, -90},
         {"portrait row", portrait, 5, 30, 2, 90},
         {"portrait row turned back at its end", portrait, 6, 28, 5, -90},
+        {"portrait row held crooked", portrait, 7, 30, 2, 90, 20},
+        {"landscape row held crooked the other way", landscape, 6, 28, 4, -90, -18},
         {"four fisheyes, none turned", fisheye, 4, 90, 2, 0},
         {"portrait row, none turned", portrait, 5, 30, 2, 0},
     };
@@ -1101,7 +1105,7 @@ TEST(Horizon, OneFrameStoredAQuarterTurnedDoesNotTipTheOthers)
             std::vector<test::Camera> cameras = test::row(c.frame, c.count, c.step);
             for (int i = 0; i < c.count; ++i) {
                 cameras[size_t(i)].pitch += 0.5 * std::sin(3.0 * i); // a hand's shake
-                cameras[size_t(i)].roll += 0.7 * std::cos(2.0 * i);
+                cameras[size_t(i)].roll += c.crooked + 0.7 * std::cos(2.0 * i);
             }
             test::Camera& turned = cameras[size_t(c.turned)];
             turned.roll += c.turn;
