@@ -175,7 +175,9 @@ private:
 
     /// Where `guess` leaves open whether the images are upside down, or for circular fisheyes whether the camera was
     /// on its side, the images are turned the way that shows a sky over the ground, where one way clearly does; where
-    /// it takes them for upright, turnOverToSky() has the last word. Returns the guess that is left.
+    /// it takes them for upright, turnOverToSky() has the last word. Frames that may be a row stored a quarter turned
+    /// are laid so where they show a side clearly brighter that way and far more clearly than as a column, or where
+    /// their upright lines tell the row (uprightsTellARowOnItsSide()). Returns the guess that is left.
     HorizonGuess turnToSky(HorizonGuess guess);
 
     /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
@@ -261,6 +263,11 @@ private:
     /// How many times as much as most tilts the images' upright lines gather at the zenith, read a quarter turned as
     /// a row on its side; 0 where they cannot be read so. The images are left as they were.
     double uprightsAsARowOnItsSide() const;
+
+    /// Whether the images' upright lines, read a quarter turned as a row on its side, gather at its zenith clearly more
+    /// sharply than at any tilt of the images as they lie, while as they lie they do not clearly meet at the zenith.
+    /// The images are left as they were.
+    bool uprightsTellARowOnItsSide() const;
 
     /// For a column centred on the horizon, whose lean the alignment does not show: where the upright lines of the
     /// pictures (the edges of buildings, trunks, falling water), in most of its frames, clearly meet overhead

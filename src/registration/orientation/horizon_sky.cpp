@@ -295,7 +295,11 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // lit ground under a night sky is not.
     const bool skyLike =
         !pairAsItLies || (sideUp && skyOverGround(seen, sideUpSign * *sideUp, &Seen::texture).value_or(0) < 0);
-    if (otherWay >= clearly && otherWay - toBeat >= clearly && skyLike && farClearerAsRow) {
+    const bool clearerTurned = otherWay - toBeat >= clearly && farClearerAsRow;
+    // A clear blue sky is about as bright as a lit city under it, and the row's frames differ from one end to the
+    // other as the buildings along it do: the brightness then tells only which side is the sky, and the upright
+    // lines tell the row.
+    if (otherWay >= clearly && skyLike && (clearerTurned || (rowAsColumn && uprightsTellARowOnItsSide()))) {
         if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
         if (skyOverGround(seenDirections(), zenith, &Seen::brightness, fewest).value_or(0) < 0)

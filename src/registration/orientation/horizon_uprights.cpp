@@ -147,6 +147,10 @@ namespace {
 constexpr int window = 4;          // bins on either side, of half a degree each
 constexpr double clearlyAbove = 5; // times what most tilts gather
 constexpr double pastAPole = 5;    // degrees that a view may look past the zenith or the nadir
+// A row's own upright lines meet at its zenith read on its side, as a column's level lines along its axis do, which
+// face the camera less often: where they gather this many times as sharply as any tilt of the column does, it is
+// that row.
+constexpr double clearlyMoreAsARow = 3;
 
 int binOf(double tilt)
 {
@@ -241,6 +245,26 @@ double HorizonSearch::uprightsAsARowOnItsSide() const
     return atLevel / std::max(gathered.most, 1e-9);
 }
 
+bool HorizonSearch::uprightsTellARowOnItsSide() const
+{
+    const std::optional<Uprights> uprights = readUprights();
+    if (!uprights)
+        return false;
+    const Gathered gathered = gatheredOver(uprights->all, uprights->first, uprights->last);
+    const double sharpest =
+        *std::max_element(gathered.counts.begin() + uprights->first, gathered.counts.begin() + uprights->last + 1);
+    const double atZenith = gathered.counts[size_t(std::clamp(binOf(0), uprights->first, uprights->last))];
+    debug_message("As they lie, the images' upright lines gather at most %.1f times as much as most tilts, %.1f times "
+                  "at the zenith",
+                  sharpest / std::max(gathered.most, 1e-9), atZenith / std::max(gathered.most, 1e-9));
+    // A column's level lines along its axis, as of a railing across the view from a walkway, may gather as sharply
+    // read on its side as a row's upright lines do; but its own upright lines then meet at its zenith as it lies.
+    if (atZenith > 0 && atZenith >= clearlyAbove * gathered.most)
+        return false;
+    const double asARow = uprightsAsARowOnItsSide();
+    return asARow >= clearlyAbove && asARow >= clearlyMoreAsARow * sharpest / std::max(gathered.most, 1e-9);
+}
+
 HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
 {
     // Above whatever gathers where the column lies now, too; a tilt at the end of those read is no gathering but
@@ -320,11 +344,9 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
         !lookingUpShowsIt || chance)
         return guess;
     // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
-    // along the line that a column's zenith would take. Read so, the row's own upright lines meet at its zenith, as
-    // a column's level lines along its axis do, which face the camera less often: where they gather clearly more,
-    // it is that row.
-    constexpr double clearlyMore = 3;
-    if (mayBeARowStoredTurned() && uprightsAsARowOnItsSide() >= clearlyMore * atPeak / std::max(gathered.most, 1e-9))
+    // along the line that a column's zenith would take.
+    if (mayBeARowStoredTurned() &&
+        uprightsAsARowOnItsSide() >= clearlyMoreAsARow * atPeak / std::max(gathered.most, 1e-9))
         return guess;
     PanoramaOrientation::applyUpVector(images_, tiltedUp);
     centre(/*centre360=*/true);

@@ -72,6 +72,21 @@ Pixel8 buildingsToOneSide(double yaw, double pitch)
     return {200, 215, 240, 0};
 }
 
+/// A street as buildingsToOneSide(), the buildings' edges upright every 7.5 degrees, seen from a walkway whose paving
+/// joints run across the view at heading 0, a metre apart: read a quarter turned, those joints meet overhead as a
+/// row's upright lines do, while the buildings' edges meet at the zenith as the views lie.
+Pixel8 buildingsToOneSideOverPavingJoints(double yaw, double pitch)
+{
+    if (pitch < 0 && std::sin(yaw) > 0 && pitch > -1.05) {
+        const auto grey = uint8_t(std::sin(24 * yaw) > 0 ? 90 : 40);
+        return {grey, grey, grey, 0};
+    }
+    if (pitch <= 0.05)
+        return buildingsToOneSide(yaw, pitch);
+    const double ahead = std::cos(pitch) * std::cos(yaw) / std::sin(pitch); // metres, the eye one above the paving
+    return std::abs(ahead - std::round(ahead)) < 0.1 ? Pixel8{40, 40, 40, 0} : Pixel8{110, 110, 110, 0};
+}
+
 /// Dark trees with fine detail, their tops 10 to 17 degrees above the horizon, against a sky or in its mirror.
 bool tree(double yaw, double height)
 {
@@ -152,6 +167,23 @@ Pixel8 blueSkyOverDetailedGround(double yaw, double pitch)
     const double height = std::sin(-pitch);
     return pitch < 0 ? Pixel8{235, uint8_t(200 - 30 * height), uint8_t(170 - 60 * height), 0}
                      : skyOverDetailedGround(yaw, pitch);
+}
+
+/// A city in the sun under a clear blue sky that is hardly brighter than its lit facades: the buildings rise 25 degrees
+/// over a grey street, their upright edges every 7.5 degrees, lit on the sunny side of the heading and in shade on the
+/// other, so that views along a row differ from one end to the other about as much as each parts its sky from its
+/// street.
+Pixel8 litCityUnderBlueSky(double yaw, double pitch)
+{
+    if (pitch < -0.44)
+        return {225, 185, 150, 0};
+    const bool sunny = std::sin(yaw - 0.5) > 0;
+    if (pitch < 0) {
+        const auto facade = uint8_t((std::sin(24 * yaw) > 0 ? 200 : 150) - (sunny ? 0 : 70));
+        return {facade, facade, facade, 0};
+    }
+    const auto street = uint8_t(100 + 20 * std::sin(30 * yaw) * std::sin(30 * pitch) + (sunny ? 15 : 0));
+    return {street, street, street, 0};
 }
 
 /// A walkway under a clear blue sky, a dark, detailed building rising 60 degrees on one side of it over the grey
@@ -710,9 +742,16 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
     const auto row = [](double roll) {
         return test::row({.width = 45, .height = 60, .roll = roll, .hfov = 40}, 5, 35);
     };
+    // Large enough to show the upright lines.
+    const auto litRow = [](double roll) {
+        return test::row({.width = 120, .height = 160, .roll = roll, .hfov = 40}, 5, 35);
+    };
     std::vector<test::Camera> column;
     for (int i = 0; i < 5; ++i)
         column.push_back({.width = 45, .height = 60, .pitch = -50 + 25.0 * i, .hfov = 40});
+    std::vector<test::Camera> cityColumn;
+    for (int i = 0; i < 4; ++i)
+        cityColumn.push_back({.width = 120, .height = 160, .pitch = -45 + 30.0 * i, .hfov = 40});
     constexpr double asItLies = 90;
     constexpr HorizonGuess skyUp = HorizonGuess::laidOnItsSideSkyUp;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
@@ -720,10 +759,15 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"row turned the other way under clouds", row(-90), overcastOverDetailedGround, 0, skyUp},
         {"row turned under a white sky with trees, over a lake", row(-90), treesOverALake, 0, skyUp},
         {"row turned, from facing the sun to facing away", row(90), overcastFromTheSunAway, 0, skyUp},
+        {"row turned under a blue sky over a lit city", litRow(90), litCityUnderBlueSky, 0, skyUp},
+        {"row turned the other way under a blue sky over a lit city", litRow(-90), litCityUnderBlueSky, 0, skyUp},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
         {"column along a street, buildings to one side", column, buildingsToOneSide, 0, HorizonGuess::columnCentred},
+        {"column in a lit city under a blue sky", cityColumn, litCityUnderBlueSky, 0, HorizonGuess::columnCentred},
+        {"column along a street, from a walkway", cityColumn, buildingsToOneSideOverPavingJoints, 0,
+         HorizonGuess::columnCentred},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
