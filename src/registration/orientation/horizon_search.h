@@ -261,8 +261,9 @@ private:
     std::optional<Uprights> readUprights() const;
 
     /// How many times as much as most tilts the images' upright lines gather at the zenith, read a quarter turned as
-    /// a row on its side; 0 where they cannot be read so. The images are left as they were.
-    double uprightsAsARowOnItsSide() const;
+    /// a row on its side; 0 where they cannot be read so. Where `framesShowingThem` is given, it is set to how many
+    /// images hold a fair part of the lines gathered there. The images are left as they were.
+    double uprightsAsARowOnItsSide(int* framesShowingThem = nullptr) const;
 
     /// Whether the images' upright lines, read a quarter turned as a row on its side, gather at its zenith clearly more
     /// sharply than at any tilt of the images as they lie, while as they lie they do not clearly meet at the zenith.

@@ -226,8 +226,10 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights() const
     return uprights;
 }
 
-double HorizonSearch::uprightsAsARowOnItsSide() const
+double HorizonSearch::uprightsAsARowOnItsSide(int* framesShowingThem) const
 {
+    if (framesShowingThem)
+        *framesShowingThem = 0;
     const std::optional<tvec3<double>> up = upOnItsSide();
     if (!up)
         return 0;
@@ -238,7 +240,17 @@ double HorizonSearch::uprightsAsARowOnItsSide() const
     if (!turned)
         return 0;
     const Gathered gathered = gatheredOver(turned->all, turned->first, turned->last);
-    const double atLevel = gathered.counts[size_t(std::clamp(binOf(0), turned->first, turned->last))];
+    const int centre = std::clamp(binOf(0), turned->first, turned->last);
+    const double atLevel = gathered.counts[size_t(centre)];
+    if (framesShowingThem) {
+        // A frame shows them where it holds at least a quarter of an even share of the lines gathered there.
+        const double quarterShare = atLevel / (4.0 * double(std::max<size_t>(turned->ofImages.size(), 1)));
+        for (const std::vector<double>& image : turned->ofImages) {
+            const double own =
+                std::accumulate(image.begin() + centre - window, image.begin() + centre + window + 1, 0.0);
+            *framesShowingThem += atLevel > 0 && own >= quarterShare;
+        }
+    }
     debug_message("Read as a row on its side, the images' upright lines gather at the zenith %.1f times as much as "
                   "most tilts",
                   atLevel / std::max(gathered.most, 1e-9));
@@ -261,8 +273,13 @@ bool HorizonSearch::uprightsTellARowOnItsSide() const
     // read on its side as a row's upright lines do; but its own upright lines then meet at its zenith as it lies.
     if (atZenith > 0 && atZenith >= clearlyAbove * gathered.most)
         return false;
-    const double asARow = uprightsAsARowOnItsSide();
-    return asARow >= clearlyAbove && asARow >= clearlyMoreAsARow * sharpest / std::max(gathered.most, 1e-9);
+    // A row's upright lines are the buildings all along it, in most of its frames; lines that gather so from only a
+    // few neighbouring frames are those of a column's foot or top, as a railing, paving or a bridge across the view.
+    int framesShowingThem = 0;
+    const double asARow = uprightsAsARowOnItsSide(&framesShowingThem);
+    debug_message("Read as a row on its side, %d of %zu images show those lines", framesShowingThem, images_.size());
+    return asARow >= clearlyAbove && asARow >= clearlyMoreAsARow * sharpest / std::max(gathered.most, 1e-9) &&
+           2 * size_t(framesShowingThem) > images_.size();
 }
 
 HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
