@@ -296,10 +296,26 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     const bool skyLike =
         !pairAsItLies || (sideUp && skyOverGround(seen, sideUpSign * *sideUp, &Seen::texture).value_or(0) < 0);
     const bool clearerTurned = otherWay - toBeat >= clearly && farClearerAsRow;
+    // Circular fisheyes tilted up and down in a street show a sunlit wall on one side of each circle and a shaded one
+    // on the other, which a quarter turn parts more clearly than the sky over the pavement. Such a wall is warmer than
+    // the sky: where the images as they lie are clearly bluer above the horizon and the side that a quarter turn
+    // would put up is not, the colour tells that the sky is already up. A row shot on its side shows its sky in the
+    // half of each circle that the turn puts up, bluer there than anywhere the images as they lie part.
+    const auto colourKeepsFisheyes = [&] {
+        if (!sideUp || rowAsColumn)
+            return false;
+        const double bluerAsTheyLie = skyOverGround(seen, zenith, &Seen::blueOverRed, fewest).value_or(0);
+        const double bluerTurned = skyOverGround(seen, sideUpSign * *sideUp, &Seen::blueOverRed, fewest).value_or(0);
+        debug_message("As they lie, the pictures are %.1f steps bluer above the horizon than below; turned a quarter, "
+                      "%.1f steps",
+                      bluerAsTheyLie, bluerTurned);
+        return bluerAsTheyLie >= clearly && bluerTurned < clearly;
+    };
     // A clear blue sky is about as bright as a lit city under it, and the row's frames differ from one end to the
     // other as the buildings along it do: the brightness then tells only which side is the sky, and the upright
     // lines tell the row.
-    if (otherWay >= clearly && skyLike && (clearerTurned || (rowAsColumn && uprightsTellARowOnItsSide()))) {
+    if (otherWay >= clearly && skyLike && (clearerTurned || (rowAsColumn && uprightsTellARowOnItsSide())) &&
+        !colourKeepsFisheyes()) {
         if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
         if (skyOverGround(seenDirections(), zenith, &Seen::brightness, fewest).value_or(0) < 0)

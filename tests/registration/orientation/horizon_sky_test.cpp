@@ -372,6 +372,18 @@ Pixel8 tentOverGrass(double yaw, double pitch)
     return {uint8_t(40 + detail), uint8_t(110 + detail), uint8_t(80 + detail), 0};
 }
 
+/// A street at heading 0 under a clear blue sky, a warm sunlit wall rising 60 degrees on its left and a shaded one
+/// on its right, over warm grey paving: the walls part the views side to side more than the sky parts them from the
+/// paving.
+Pixel8 sunlitStreet(double yaw, double pitch)
+{
+    if (pitch >= 0)
+        return {135, 150, 165, 0};
+    if (pitch < -1.05)
+        return {235, 200, 170, 0};
+    return std::sin(yaw) < 0 ? Pixel8{200, 215, 230, 0} : Pixel8{90, 80, 75, 0};
+}
+
 /// Paints what `image` sees, where it now lies.
 void paint(InputImage& image, Scenery scenery)
 {
@@ -548,6 +560,31 @@ TEST(HorizonSky, FisheyesHeldUprightStayUprightUnderTheirSky)
             EXPECT_LT(upright.tilt, 0.5);
             EXPECT_EQ(upright.guess, guess);
         }
+}
+
+TEST(HorizonSky, FisheyePairTiltedUpAndDownInASunlitStreetKeepsItsSkyUp)
+{
+    // Read a quarter turned, the pair parts a sunlit wall from a shaded one; as it lies, the sky from the paving. The
+    // wall is brighter but warmer than the sky, so the pair stays upright.
+    const test::Camera square{.width = 60, .height = 60, .hfov = 200};
+    const auto tiltedApart = [&](double heading, double apart) {
+        test::Camera up = square, down = square;
+        up.yaw = down.yaw = heading;
+        up.pitch = -apart / 2;
+        down.pitch = apart / 2;
+        return std::vector{up, down};
+    };
+    const std::tuple<const char*, std::vector<test::Camera>, HorizonGuess> cases[] = {
+        {"40 up and down along the street", tiltedApart(0, 80), HorizonGuess::columnCentred},
+        {"35 up and down, facing a little across", tiltedApart(10, 70), HorizonGuess::columnCentred},
+        {"45 up and down, facing the other way", tiltedApart(180, 90), HorizonGuess::columnCentred},
+    };
+    for (const auto& [name, cameras, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, sunlitStreet);
+        EXPECT_LT(result.tilt, 0.5);
+        EXPECT_EQ(result.guess, guess);
+    }
 }
 
 TEST(HorizonSky, FisheyePairLyingAsARowIsTurnedToAColumnOnlyUnderADaytimeSky)
