@@ -300,7 +300,9 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // on the other, which a quarter turn parts more clearly than the sky over the pavement. Such a wall is warmer than
     // the sky: where the images as they lie are clearly bluer above the horizon and the side that a quarter turn
     // would put up is not, the colour tells that the sky is already up. A row shot on its side shows its sky in the
-    // half of each circle that the turn puts up, bluer there than anywhere the images as they lie part.
+    // half of each circle that the turn puts up, bluer there than anywhere the images as they lie part. Under an
+    // overcast, though, the side of the street that lies up may be bluer than the grey sky (glass, water), and the
+    // colour then proves nothing: only a half that is also clearly the brighter, as a sky by day is, keeps the pair.
     const auto colourKeepsFisheyes = [&] {
         if (!sideUp || rowAsColumn)
             return false;
@@ -309,7 +311,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         debug_message("As they lie, the pictures are %.1f steps bluer above the horizon than below; turned a quarter, "
                       "%.1f steps",
                       bluerAsTheyLie, bluerTurned);
-        return bluerAsTheyLie >= clearly && bluerTurned < clearly;
+        return asLevelled >= clearly && bluerAsTheyLie >= clearly && bluerTurned < clearly;
     };
     // A clear blue sky is about as bright as a lit city under it, and the row's frames differ from one end to the
     // other as the buildings along it do: the brightness then tells only which side is the sky, and the upright

@@ -373,15 +373,29 @@ Pixel8 tentOverGrass(double yaw, double pitch)
 }
 
 /// A street at heading 0 under a clear blue sky, a warm sunlit wall rising 60 degrees on its left and a shaded one
-/// on its right, over warm grey paving: the walls part the views side to side more than the sky parts them from the
-/// paving.
+/// on its right, over paving in their shade: the walls part the views side to side more than the sky and the walls
+/// part them from the paving.
 Pixel8 sunlitStreet(double yaw, double pitch)
 {
     if (pitch >= 0)
-        return {135, 150, 165, 0};
+        return {100, 110, 120, 0};
     if (pitch < -1.05)
         return {235, 200, 170, 0};
     return std::sin(yaw) < 0 ? Pixel8{200, 215, 230, 0} : Pixel8{90, 80, 75, 0};
+}
+
+/// A street at heading 0 under a plain grey overcast, bluish glass rising 60 degrees on its left and warm stone as
+/// bright on its right, over dark paving with fine detail: the glass is bluer than the sky, and no brighter than the
+/// stone.
+Pixel8 overcastStreetWithGlass(double yaw, double pitch)
+{
+    if (pitch >= 0) {
+        const auto grey = uint8_t(100 + 30 * std::sin(40 * yaw) * std::sin(40 * pitch));
+        return {grey, grey, grey, 0};
+    }
+    if (pitch < -1.05)
+        return {205, 205, 205, 0};
+    return std::sin(yaw) < 0 ? Pixel8{150, 120, 100, 0} : Pixel8{105, 120, 135, 0};
 }
 
 /// Paints what `image` sees, where it now lies.
@@ -562,26 +576,33 @@ TEST(HorizonSky, FisheyesHeldUprightStayUprightUnderTheirSky)
         }
 }
 
-TEST(HorizonSky, FisheyePairTiltedUpAndDownInASunlitStreetKeepsItsSkyUp)
+TEST(HorizonSky, FisheyePairTiltedUpAndDownInAStreetKeepsItsSkyUpAndOnItsSideIsTurnedToIt)
 {
-    // Read a quarter turned, the pair parts a sunlit wall from a shaded one; as it lies, the sky from the paving. The
-    // wall is brighter but warmer than the sky, so the pair stays upright.
+    // Read a quarter turned, a pair tilted up and down parts the sunlit wall from the shaded one; as it lies, the sky
+    // and the walls from the paving. The wall is brighter but warmer than the sky, so the pair stays upright. Shot
+    // with the camera on its side under an overcast, the pair lies with one side of the street up, bluer than the
+    // grey sky but no brighter than the other side: it is turned to the sky.
     const test::Camera square{.width = 60, .height = 60, .hfov = 200};
-    const auto tiltedApart = [&](double heading, double apart) {
+    const auto tiltedApart = [&](double heading, double apart, double roll) {
         test::Camera up = square, down = square;
         up.yaw = down.yaw = heading;
-        up.pitch = -apart / 2;
-        down.pitch = apart / 2;
+        up.roll = down.roll = roll;
+        up.pitch = apart / 2;
+        down.pitch = -apart / 2;
         return std::vector{up, down};
     };
-    const std::tuple<const char*, std::vector<test::Camera>, HorizonGuess> cases[] = {
-        {"40 up and down along the street", tiltedApart(0, 80), HorizonGuess::columnCentred},
-        {"35 up and down, facing a little across", tiltedApart(10, 70), HorizonGuess::columnCentred},
-        {"45 up and down, facing the other way", tiltedApart(180, 90), HorizonGuess::columnCentred},
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery, HorizonGuess> cases[] = {
+        {"40 up and down along the street", tiltedApart(0, 80, 0), sunlitStreet, HorizonGuess::columnCentred},
+        {"35 up and down, facing a little across", tiltedApart(10, 70, 0), sunlitStreet, HorizonGuess::columnCentred},
+        {"45 up and down, facing the other way", tiltedApart(180, 90, 0), sunlitStreet, HorizonGuess::columnCentred},
+        {"on its side, the glass up", tiltedApart(0, 80, 90), overcastStreetWithGlass,
+         HorizonGuess::columnOnItsSideSkyUp},
+        {"on its side, the stone up", tiltedApart(0, 80, -90), overcastStreetWithGlass,
+         HorizonGuess::columnOnItsSideSkyUp},
     };
-    for (const auto& [name, cameras, guess] : cases) {
+    for (const auto& [name, cameras, scenery, guess] : cases) {
         SCOPED_TRACE(name);
-        const Levelled result = levelled(cameras, sunlitStreet);
+        const Levelled result = levelled(cameras, scenery);
         EXPECT_LT(result.tilt, 0.5);
         EXPECT_EQ(result.guess, guess);
     }
