@@ -331,24 +331,42 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     // pole there, as a railing or a kerb across the frame does by chance.
     const double turn = toRadians(tilt);
     const tvec3<double> tiltedUp = up * std::cos(turn) + heading * std::sin(turn);
+    const auto laidOnAPole = [&](const InputImage* image) {
+        return std::abs(dot(viewingDirection(image->projection.orientation), tiltedUp)) >=
+               std::cos(toRadians(pastAPole));
+    };
+    // One lens of a fisheye pair is as often shot straight up or down as not, and then sees every wall around rise
+    // to its middle: it counts where it shows them meet there, as the other lens must show the same, which a railing
+    // across the middle does not make it do.
     const auto showsIt = [&](size_t image) {
-        const double atPole = std::abs(dot(viewingDirection(images_[image]->projection.orientation), tiltedUp));
         const Gathered own = gatheredOver(ofImages[image], first, last);
-        return atPole < std::cos(toRadians(pastAPole)) && own.counts[size_t(peak)] > 0 &&
+        return (allCircularFisheyes() || !laidOnAPole(images_[image])) && own.counts[size_t(peak)] > 0 &&
                own.counts[size_t(peak)] >= ownClearly * own.most;
     };
     const int showing = int(std::ranges::count_if(std::views::iota(size_t(0), ofImages.size()), showsIt));
     const bool mostFramesShowIt = 3 * showing >= 2 * int(ofImages.size());
     // A fisheye looking down sees far more lines on the ground than upright ones, and those meet anywhere; the one
-    // looking up sees the walls rise to where they meet, and tells the tilt best of all.
-    const auto uppermost = std::ranges::max_element(images_, {}, [](const InputImage* image) {
-        return dot(viewingDirection(image->projection.orientation), zenith);
+    // looking up sees the walls rise to where they meet, and tells the tilt best of all, unless the tilt lays it
+    // onto the zenith.
+    const auto uppermost = std::ranges::max_element(images_, {}, [&](const InputImage* image) {
+        return laidOnAPole(image) ? -2.0 : dot(viewingDirection(image->projection.orientation), zenith);
     });
     const Gathered lookingUp = gatheredOver(ofImages[size_t(uppermost - images_.begin())], first, last);
     const int ownPeak = int(std::max_element(lookingUp.counts.begin() + first, lookingUp.counts.begin() + last + 1) -
                             lookingUp.counts.begin());
     const bool lookingUpShowsIt = !allCircularFisheyes() || std::abs(ownPeak - peak) <= window;
     const bool atAnEnd = peak == first || peak == last;
+    // The lines of a fisheye, read over half the sphere, spread their tilt over a few degrees: where what they gather
+    // falls steadily from the peak to the zenith, the zenith holds the foot of that one gathering, not lines of its
+    // own, and only a reading as near level as the spread (fisheyesNear) leaves the pair as it lies.
+    const int levelBin = std::clamp(binOf(0), first, last);
+    const int towardLevel = levelBin < peak ? -1 : 1;
+    bool fallsToLevel = allCircularFisheyes();
+    for (int bin = peak; fallsToLevel && bin != levelBin; bin += towardLevel) {
+        const int next = bin + towardLevel;
+        fallsToLevel = gathered.counts[size_t(next)] <= gathered.counts[size_t(bin)];
+    }
+    const bool aboveLevel = atPeak >= overLevel * atLevel || fallsToLevel;
     // Circular fisheyes see the horizon at whatever pitch they look up and down, and a pair is shot so at any two
     // pitches as readily as at the natural ones: a reading far from all of those is no chance there, one near level
     // is.
@@ -357,8 +375,8 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     const bool upAndDown = told >= -highest - poseFar && told <= -lowest + poseFar;
     const bool chance = allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown
                                               : std::abs(pose - told) > poseFar || pose == 0;
-    if (atPeak < clearlyAbove * gathered.most || atPeak < overLevel * atLevel || atAnEnd || !mostFramesShowIt ||
-        !lookingUpShowsIt || chance)
+    if (atPeak < clearlyAbove * gathered.most || !aboveLevel || atAnEnd || !mostFramesShowIt || !lookingUpShowsIt ||
+        chance)
         return guess;
     // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
     // along the line that a column's zenith would take.

@@ -891,8 +891,12 @@ TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnequallyIsLevelledByItsUprightLines
         {"30 up, 60 down", pair(30, 60), uprightEdges, 0, byUprights},
         {"60 up, 30 down", pair(60, 30), uprightEdges, 0, byUprights},
         {"20 up, 65 down", pair(20, 65), uprightEdges, 0, byUprights},
+        {"42 up, 48 down", pair(42, 48), uprightEdges, 0, byUprights},
+        {"straight up and level", pair(89, 1), uprightEdges, 0, byUprights},
+        {"level and straight down", pair(1, 89), uprightEdges, 0, byUprights},
         {"45 up, 45 down", pair(45, 45), uprightEdges, 0, centred},
         {"30 up, 60 down, no upright lines", pair(30, 60), skyOverGround, 15, centred},
+        {"straight up and level, no upright lines", pair(89, 1), skyOverGround, 44, centred},
         {"level and 80 down over a railway, no upright lines", pair(0, 80), railwayUnderFoliage, 40, centred},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
