@@ -177,7 +177,8 @@ private:
     /// on its side, the images are turned the way that shows a sky over the ground, where one way clearly does; where
     /// it takes them for upright, turnOverToSky() has the last word. Frames that may be a row stored a quarter turned
     /// are laid so where they show a side clearly brighter that way and far more clearly than as a column, or where
-    /// their upright lines tell the row (uprightsTellARowOnItsSide()). Returns the guess that is left.
+    /// their upright lines tell the row (uprightsTellARowOnItsSide()), unless the brightness alone would lay them so
+    /// and their upright lines tell a column (uprightsTellAColumnAsItLies()). Returns the guess that is left.
     HorizonGuess turnToSky(HorizonGuess guess);
 
     /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
@@ -260,6 +261,16 @@ private:
 
     std::optional<Uprights> readUprights() const;
 
+    /// How sharply the images' upright lines gather as they lie, in times what most tilts gather: at the sharpest
+    /// tilt, and at the zenith.
+    struct AsTheyLie {
+        double sharpest = 0;
+        double atZenith = 0;
+    };
+
+    /// Nothing where readUprights() gives nothing.
+    std::optional<AsTheyLie> uprightsAsTheyLie() const;
+
     /// How many times as much as most tilts the images' upright lines gather at the zenith, read a quarter turned as
     /// a row on its side; 0 where they cannot be read so. Where `framesShowingThem` is given, it is set to how many
     /// images hold a fair part of the lines gathered there. The images are left as they were.
@@ -269,6 +280,11 @@ private:
     /// sharply than at any tilt of the images as they lie, while as they lie they do not clearly meet at the zenith.
     /// The images are left as they were.
     bool uprightsTellARowOnItsSide() const;
+
+    /// Whether the images' upright lines tell a column standing as it lies: as they lie they clearly meet at the
+    /// zenith, and read a quarter turned as a row on its side they gather at its zenith not clearly more sharply than
+    /// at the sharpest tilt as they lie. The images are left as they were.
+    bool uprightsTellAColumnAsItLies() const;
 
     /// For a column centred on the horizon, whose lean the alignment does not show: where the upright lines of the
     /// pictures (the edges of buildings, trunks, falling water), in most of its frames, clearly meet overhead

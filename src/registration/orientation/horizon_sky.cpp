@@ -295,7 +295,11 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // lit ground under a night sky is not.
     const bool skyLike =
         !pairAsItLies || (sideUp && skyOverGround(seen, sideUpSign * *sideUp, &Seen::texture).value_or(0) < 0);
-    const bool clearerTurned = otherWay - toBeat >= clearly && farClearerAsRow;
+    // A column of portrait frames under a sunlit wall or a clear sky may part its frames side to side far more
+    // clearly than its sky frames differ from its ground frames: where its upright lines tell a column standing, the
+    // brightness does not turn it.
+    const bool clearerTurned =
+        otherWay - toBeat >= clearly && farClearerAsRow && !(rowAsColumn && uprightsTellAColumnAsItLies());
     // Circular fisheyes tilted up and down in a street show a sunlit wall on one side of each circle and a shaded one
     // on the other, which a quarter turn parts more clearly than the sky over the pavement. Such a wall is warmer than
     // the sky: where the images as they lie are clearly bluer above the horizon and the side that a quarter turn

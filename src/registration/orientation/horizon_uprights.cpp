@@ -257,28 +257,50 @@ double HorizonSearch::uprightsAsARowOnItsSide(int* framesShowingThem) const
     return atLevel / std::max(gathered.most, 1e-9);
 }
 
-bool HorizonSearch::uprightsTellARowOnItsSide() const
+std::optional<HorizonSearch::AsTheyLie> HorizonSearch::uprightsAsTheyLie() const
 {
     const std::optional<Uprights> uprights = readUprights();
     if (!uprights)
-        return false;
+        return std::nullopt;
     const Gathered gathered = gatheredOver(uprights->all, uprights->first, uprights->last);
-    const double sharpest =
-        *std::max_element(gathered.counts.begin() + uprights->first, gathered.counts.begin() + uprights->last + 1);
-    const double atZenith = gathered.counts[size_t(std::clamp(binOf(0), uprights->first, uprights->last))];
+    const double most = std::max(gathered.most, 1e-9);
+    const AsTheyLie asTheyLie{
+        *std::max_element(gathered.counts.begin() + uprights->first, gathered.counts.begin() + uprights->last + 1) /
+            most,
+        gathered.counts[size_t(std::clamp(binOf(0), uprights->first, uprights->last))] / most};
     debug_message("As they lie, the images' upright lines gather at most %.1f times as much as most tilts, %.1f times "
                   "at the zenith",
-                  sharpest / std::max(gathered.most, 1e-9), atZenith / std::max(gathered.most, 1e-9));
+                  asTheyLie.sharpest, asTheyLie.atZenith);
+    return asTheyLie;
+}
+
+bool HorizonSearch::uprightsTellAColumnAsItLies() const
+{
+    const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
+    if (!asTheyLie || asTheyLie->atZenith < clearlyAbove)
+        return false;
+    // A row stored turned shows its own upright lines meet at its zenith read on its side, far more sharply than
+    // anything gathers as it lies. A column's own lines meet at its zenith as it lies, and a sunlit wall beside it
+    // may part its frames side to side more clearly than its sky and its ground do; read on its side, the lines
+    // across the view at its foot or top gather as sharply only by chance.
+    return uprightsAsARowOnItsSide() < clearlyMoreAsARow * asTheyLie->sharpest;
+}
+
+bool HorizonSearch::uprightsTellARowOnItsSide() const
+{
+    const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
+    if (!asTheyLie)
+        return false;
     // A column's level lines along its axis, as of a railing across the view from a walkway, may gather as sharply
     // read on its side as a row's upright lines do; but its own upright lines then meet at its zenith as it lies.
-    if (atZenith > 0 && atZenith >= clearlyAbove * gathered.most)
+    if (asTheyLie->atZenith >= clearlyAbove)
         return false;
     // A row's upright lines are the buildings all along it, in most of its frames; lines that gather so from only a
     // few neighbouring frames are those of a column's foot or top, as a railing, paving or a bridge across the view.
     int framesShowingThem = 0;
     const double asARow = uprightsAsARowOnItsSide(&framesShowingThem);
     debug_message("Read as a row on its side, %d of %zu images show those lines", framesShowingThem, images_.size());
-    return asARow >= clearlyAbove && asARow >= clearlyMoreAsARow * sharpest / std::max(gathered.most, 1e-9) &&
+    return asARow >= clearlyAbove && asARow >= clearlyMoreAsARow * asTheyLie->sharpest &&
            2 * size_t(framesShowingThem) > images_.size();
 }
 

@@ -384,6 +384,17 @@ Pixel8 sunlitStreet(double yaw, double pitch)
     return std::sin(yaw) < 0 ? Pixel8{200, 215, 230, 0} : Pixel8{90, 80, 75, 0};
 }
 
+/// The street of sunlitStreet(), the edges of its walls' windows upright every 7.5 degrees: a short column of views
+/// along it, from the paving up past the walls, parts side to side far more clearly than its sky differs from its
+/// paving, while the walls' edges meet overhead as the views lie.
+Pixel8 sunlitStreetWithUprightEdges(double yaw, double pitch)
+{
+    const Pixel8 street = sunlitStreet(yaw, pitch);
+    if (pitch >= 0 || pitch < -1.05 || std::sin(24 * yaw) > 0)
+        return street;
+    return {uint8_t(street[0] * 3 / 4), uint8_t(street[1] * 3 / 4), uint8_t(street[2] * 3 / 4), 0};
+}
+
 /// A street at heading 0 under a plain grey overcast, bluish glass rising 60 degrees on its left and warm stone as
 /// bright on its right, over dark paving with fine detail: the glass is bluer than the sky, and no brighter than the
 /// stone.
@@ -810,6 +821,13 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
     std::vector<test::Camera> cityColumn;
     for (int i = 0; i < 4; ++i)
         cityColumn.push_back({.width = 120, .height = 160, .pitch = -45 + 30.0 * i, .hfov = 40});
+    // Three portrait frames of 28 mm, as held by hand from the paving up, centred on the horizon.
+    const auto shortColumn = [](double yaw) {
+        std::vector<test::Camera> cameras;
+        for (int i = 0; i < 3; ++i)
+            cameras.push_back({.width = 120, .height = 160, .yaw = yaw, .pitch = -40 + 40.0 * i, .hfov = 46});
+        return cameras;
+    };
     constexpr double asItLies = 90;
     constexpr HorizonGuess skyUp = HorizonGuess::laidOnItsSideSkyUp;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
@@ -825,6 +843,10 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"column along a street, buildings to one side", column, buildingsToOneSide, 0, HorizonGuess::columnCentred},
         {"column in a lit city under a blue sky", cityColumn, litCityUnderBlueSky, 0, HorizonGuess::columnCentred},
         {"column along a street, from a walkway", cityColumn, buildingsToOneSideOverPavingJoints, 0,
+         HorizonGuess::columnCentred},
+        {"short column along a sunlit street", shortColumn(0), sunlitStreetWithUprightEdges, 0,
+         HorizonGuess::columnCentred},
+        {"short column along a sunlit street, facing the other way", shortColumn(180), sunlitStreetWithUprightEdges, 0,
          HorizonGuess::columnCentred},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
