@@ -9,6 +9,7 @@
 #include "registration/matching/matching_img_pair.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -454,11 +455,54 @@ std::vector<FocalLengthGroup> groupsWithCutOutsBesideTheirFrames(const std::vect
     return groups;
 }
 
+/// The images in two groups by `setOf` (one by image: 0 or 1 for one in a set of rows, -1 for one in no row), each
+/// image in the group of the set whose geometric mean of `telling` lies nearer to its own; the first group holds
+/// image 0, and the lengths are as focalLengthGroups() gives them. None where either set holds no image.
+std::vector<FocalLengthGroup> groupsOfTwoSets(const std::vector<int>& setOf, const std::vector<double>& relative,
+                                              const std::vector<double>& telling)
+{
+    std::array<double, 2> sums{}, counts{};
+    for (size_t image = 0; image < setOf.size() && image < telling.size(); ++image)
+        if (setOf[image] == 0 || setOf[image] == 1) {
+            sums.at(size_t(setOf[image])) += std::log(telling[image]);
+            ++counts.at(size_t(setOf[image]));
+        }
+    if (counts[0] == 0 || counts[1] == 0)
+        return {};
+    // A frame's own length, not the chain it lies in, tells its setting: a chain of neighbours may cross from one row
+    // into the other where their overlap is wide.
+    const double between = (sums[0] / counts[0] + sums[1] / counts[1]) / 2;
+    const bool firstLonger = std::log(telling.front()) > between;
+    std::array<std::vector<int>, 2> images;
+    for (size_t image = 0; image < telling.size(); ++image)
+        images[(std::log(telling[image]) > between) == firstLonger ? 0 : 1].push_back(int(image));
+    if (images[1].empty())
+        return {};
+    std::vector<FocalLengthGroup> groups;
+    for (std::vector<int>& ofSet : images) {
+        FocalLengthGroup& group = groups.emplace_back();
+        group.images = std::move(ofSet);
+        double sum = 0, toldSum = 0;
+        for (const int image : group.images) {
+            sum += std::log(relative[size_t(image)]);
+            toldSum += std::log(telling[size_t(image)]);
+        }
+        group.focalLength = std::exp(sum / double(group.images.size()));
+        group.toldLength = std::exp(toldSum / double(group.images.size()));
+    }
+    for (size_t i = groups.size(); i-- > 0;) {
+        groups[i].focalLength /= groups.front().focalLength;
+        groups[i].toldLength /= groups.front().toldLength;
+    }
+    return groups;
+}
+
 } // namespace
 
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments,
-                                                    bool settingsSeenBefore, bool oneSettingSeenBefore, double* widest)
+                                                    bool settingsSeenBefore, bool oneSettingSeenBefore, double* widest,
+                                                    bool* rowsTell)
 {
     // The settings are told apart by the points' rays, which keep the ratios of lengths close together; each lens
     // starts from the length that the pixels show, as it long has.
@@ -471,11 +515,23 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
     if (widest)
         *widest = width.widest;
     const std::vector<double> telling = VxRegistration::lengthsToTellSettingsApart(pairs, throughRays);
+    if (rowsTell)
+        *rowsTell = false;
     // A cut-out shows part of a frame at the frame's setting, whose lens it shares; a zoom turned while shooting gives
     // every frame a length of its own all the same.
-    return drifting ? focalLengthGroups(relative, width.widest, telling)
-                    : groupsWithCutOutsBesideTheirFrames(relative, width.widest, telling,
-                                                         VxRegistration::cutOutsOfLargestFrames(pairs));
+    if (drifting)
+        return focalLengthGroups(relative, width.widest, telling);
+    std::vector<FocalLengthGroup> groups = groupsWithCutOutsBesideTheirFrames(
+        relative, width.widest, telling, VxRegistration::cutOutsOfLargestFrames(pairs));
+    if (width.setOf.empty())
+        return groups;
+    std::vector<FocalLengthGroup> ofSets = groupsOfTwoSets(width.setOf, relative, telling);
+    if (ofSets.empty())
+        return groups;
+    debug_message("Two sets of rows tell the settings apart; the frames of each set share one");
+    if (rowsTell)
+        *rowsTell = true;
+    return ofSets;
 }
 
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount)

@@ -115,12 +115,14 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
 /// an earlier alignment of the same images told several settings apart, `oneSettingSeenBefore` that it found one, as
 /// widestOfOneSetting() takes them. Where the whole frames show one setting, grouped among themselves, a
 /// cut-out of one, as imagesWithSamePixels() finds it among the largest frames, joins them at their length, unless it
-/// lies further off than a barrel moves a cut-out's ratio, or the lengths drift. `widest`, where given, takes the
-/// width of one setting that the groups were formed by, in times the shortest.
+/// lies further off than a barrel moves a cut-out's ratio, or the lengths drift. Where the step between two sets of
+/// rows of frames tells the settings (VxRegistration::OneSettingWidth::setOf), there are two groups, each image in that
+/// of the set whose mean length lies nearer to its own. `widest`, where given, takes the width of one setting that the
+/// groups were formed by, in times the shortest; `rowsTell`, where given, whether the sets of rows told the settings.
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments = {},
                                                     bool settingsSeenBefore = false, bool oneSettingSeenBefore = false,
-                                                    double* widest = nullptr);
+                                                    double* widest = nullptr, bool* rowsTell = nullptr);
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount);
 
 /// `groups` of the images, as seenFocalLengthGroups() gives them when refining, with the groups whose images all

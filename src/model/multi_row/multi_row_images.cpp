@@ -80,6 +80,7 @@ void PanoramaMultiRow::removeImage(int index)
     std::erase(connectedImages, images[index]);
     // The pairs kept from the last alignment from scratch name this image; another may come to lie at its address.
     settingsToldFromScratch = {};
+    settingsOfRowsFromScratch.clear();
     PanoramaBase::removeImage(index);
 }
 
@@ -94,6 +95,7 @@ int PanoramaMultiRow::replaceImage(InputImage* newImage, int index, bool convert
 
     previewBuffer->invalidateMasks();
     settingsToldFromScratch = {}; // its pairs from scratch were matched on the pictures that this one replaces
+    settingsOfRowsFromScratch.clear();
     image.fullImage = std::move(newImage->fullImage);
     image.projection.responseType = newImage->projection.responseType;
     image.metadata.swap(newImage->metadata);

@@ -406,12 +406,20 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         }
     }
     const bool refiledBefore = !refiledImages.empty();
+    // Rows of a zoom under one tag that the alignment from scratch told apart by the step between them keep the
+    // settings told there: a refinement's fewer points scatter along a row by as much as the rows step, and the
+    // frames of one row were shared out between the two lenses and came out doubled.
+    std::vector<VxRegistration::Refiling> besideOneTag;
+    if (refine && refiledBefore && !settingsOfRowsFromScratch.empty() &&
+        std::ranges::equal(settingsOfRowsFromScratch, images))
+        besideOneTag = refiledImages;
+    else if (!refine)
+        settingsOfRowsFromScratch.clear();
     refiledImages.clear();
     // Images that name no length, filed under the one that the pictures show for their setting, which no file names.
     std::vector<bool> seenOnly(size_t(images.size()), false);
     // One tag on every file says nothing of the settings where the pictures show several.
-    std::vector<VxRegistration::Refiling> besideOneTag;
-    if (!found && mayRefile(lengths, lensType()) && lengths.size() == 1) {
+    if (besideOneTag.empty() && !found && mayRefile(lengths, lensType()) && lengths.size() == 1) {
         // A refinement's fewer points may fit one length about as well as their own where the alignment from scratch
         // told the settings apart: two rows of a zoom moved by 7 % under one tag were laid through one lens again and
         // came out doubled. Where they lose every setting told before, they tell them again as settings seen before;
@@ -422,14 +430,16 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         for (const bool asSeenBefore : {false, true}) {
             if (asSeenBefore && (!settingsSeenBefore || !besideOneTag.empty()))
                 break;
-            bool seenDrifting = false;
+            bool seenDrifting = false, rowsTell = false;
             double widestOfOne = 1.1;
             const std::vector<FocalLengthGroup> settings =
                 seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images),
-                                      asSeenBefore, /*oneSettingSeenBefore=*/false, &widestOfOne);
+                                      asSeenBefore, /*oneSettingSeenBefore=*/false, &widestOfOne, &rowsTell);
             if (!seenDrifting)
                 besideOneTag =
                     refiledBesideOneTag(imageMatch.getPairsList(), namedFocalLengths(images), settings, widestOfOne);
+            if (!refine && rowsTell && !besideOneTag.empty())
+                settingsOfRowsFromScratch.assign(images.begin(), images.end());
         }
     }
     if (!besideOneTag.empty()) {

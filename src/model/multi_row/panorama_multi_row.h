@@ -344,6 +344,10 @@ public:
         std::vector<InputImage*> images;
         std::vector<VxMatching::MatchingImgPair> pairs;
     } settingsToldFromScratch;
+    /// The images whose files all name one focal length, where the last alignment from scratch told the settings of
+    /// their rows apart by the step between those rows and refiled them (refiledImages); empty where it did not. A
+    /// refinement keeps those refilings.
+    std::vector<InputImage*> settingsOfRowsFromScratch;
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones

@@ -52,6 +52,9 @@ struct OneSettingWidth {
     /// The lengths drift from image to image, as a zoom turned while shooting leaves them, as their neighbours or their
     /// order show, or an earlier look at the same images found them so; `widest` is then 1.
     bool drifting = false;
+    /// Where the settings are told apart by the step between two sets of rows of frames that lie beside each other,
+    /// each set at one setting: the set of each image, 0 the shorter, 1 the longer, -1 for one in no row. Else empty.
+    std::vector<int> setOf;
 };
 
 /// How many times its shortest the focal lengths `relative` of one setting may span, as relativeFocalLengths() finds

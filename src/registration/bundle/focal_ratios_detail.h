@@ -92,10 +92,20 @@ struct StepBetweenRows {
     /// the shorter one, each alone. 0 where either has too few pairs.
     std::array<double, 2> stepWhereFurtherOut{};
     std::array<double, 2> errorWhereFurtherOut{};
+    /// The set of each image: 0 in the shorter rows, 1 in the longer, -1 in no row; empty where there are fewer than
+    /// two rows.
+    std::vector<int> setOf;
+    /// Of the logarithm of the rows' mean lengths: how far apart those of one set lie at most, and the gap between the
+    /// two sets.
+    double widestWithinSets = 0;
+    double gapBetweenSets = 0;
 
     /// Whether the rows fall into two sets that differ in length by a step that each kind of pair shows clearly and
     /// alike, beyond what the pairs within a row miss one length by.
     bool clear() const;
+    /// Whether the rows of each set lie at one length, as where each set is one setting, not two settings close
+    /// together.
+    bool setsOfOneSetting() const;
 };
 
 /// The rows of the images as `neighbours` chain them, the rows split in two at the widest gap between the mean

@@ -11,6 +11,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace vlx::VxRegistration {
 
@@ -447,7 +448,7 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
     // one set of rows to the other, alike where the overlap lies further out in the longer frames and where in the
     // shorter, which no bend of the lens does; rows of one setting through a barrel step only where the overlap lies
     // further out in one kind of frame, and a scatter within rows steps neither way.
-    const focal_ratios_detail::StepBetweenRows rows = focal_ratios_detail::stepBetweenRows(neighbours, relative);
+    focal_ratios_detail::StepBetweenRows rows = focal_ratios_detail::stepBetweenRows(neighbours, relative);
     debug_message("The pairs within rows miss one length by %.4f; from the shorter rows to the longer the lengths step "
                   "by %.4f (%.4f) where the overlap lies further out in the longer frames, by %.4f (%.4f) where in the "
                   "shorter",
@@ -507,7 +508,12 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
         asShot.mean, asShot.standardError > 0 ? std::abs(asShot.mean) / asShot.standardError : 0.0, asShot.sameWay,
         asShot.count, besideEachOther.steady, besideEachOther.told, driftSeenBefore ? " (found drifting before)" : "",
         drifting ? 1.0 : 1 + step);
-    return {drifting ? 1 : 1 + step, drifting};
+    // Where two sets of rows tell the settings, the frames of each set share one: the lengths found for each frame
+    // scatter along a row by as much as the narrow overlaps between rows allow, and settings no wider than the pairs'
+    // error split a row in two, its ends at a setting of their own or at the other row's, and the panorama came out
+    // doubled.
+    const bool rowsTell = severalSettings && !drifting && rows.clear() && rows.setsOfOneSetting();
+    return {drifting ? 1 : 1 + step, drifting, rowsTell ? std::move(rows.setOf) : std::vector<int>{}};
 }
 
 } // namespace
@@ -516,7 +522,7 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
                                    bool driftSeenBefore, const std::vector<int>& moments, bool settingsSeenBefore,
                                    bool oneSettingSeenBefore)
 {
-    const OneSettingWidth shown =
+    OneSettingWidth shown =
         widestShownBy(pairs, relative, driftSeenBefore, moments, settingsSeenBefore, oneSettingSeenBefore);
     const std::vector<int> cutOuts = cutOutsOfLargestFrames(pairs);
     if (cutOuts.empty() || (!shown.drifting && shown.widest >= OneSettingWidth{}.widest))

@@ -8,6 +8,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace vlx::VxRegistration::focal_ratios_detail {
 namespace {
@@ -210,6 +211,14 @@ bool StepBetweenRows::clear() const
                alike * std::max(stepWhereFurtherOut[0], stepWhereFurtherOut[1]);
 }
 
+bool StepBetweenRows::setsOfOneSetting() const
+{
+    // Settings of a zoom a user would choose in turn lie a twentieth apart or more; rows of one setting, whose overlaps
+    // lie higher or lower in their frames, a few thousandths.
+    constexpr double withinAStep = 0.5;
+    return !setOf.empty() && widestWithinSets < withinAStep * gapBetweenSets;
+}
+
 StepBetweenRows stepBetweenRows(const std::vector<std::vector<Neighbour>>& neighbours,
                                 const std::vector<double>& relative)
 {
@@ -257,6 +266,10 @@ StepBetweenRows stepBetweenRows(const std::vector<std::vector<Neighbour>>& neigh
             }
         }
     between.missWithinRows = withinWeight > 0 ? std::sqrt(withinSquares / withinWeight) : 0;
+    between.setOf = std::move(setOf);
+    between.widestWithinSets =
+        std::max(meanLog(rows[split - 1]) - meanLog(rows.front()), meanLog(rows.back()) - meanLog(rows[split]));
+    between.gapBetweenSets = meanLog(rows[split]) - meanLog(rows[split - 1]);
     for (size_t kind = 0; kind < 2; ++kind)
         if (steps[kind].size() >= fewestPairs) {
             const StepsAlongOrder summary = summaryOfSteps(steps[kind]);

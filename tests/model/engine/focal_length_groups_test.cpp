@@ -1106,3 +1106,80 @@ TEST(FocalLengthGroups, KeepsTheFramesOfOneLensTogetherInARefinementBesideASecon
 }
 
 } // namespace vlx::test
+
+namespace vlx::test {
+namespace {
+
+/// Two rings of frames held by hand, the frames of the second ring above those of the first, at the focal lengths
+/// `lengths`, the first ring's then the second's. Each frame shares most points with the next in its ring, right of
+/// one and left of the other, and fewer with the two above it, at the top of one and the bottom of the other; the
+/// shake leaves the overlap between rings deeper in one frame or in the other. Each pair's points spread in the ratio
+/// of the two lengths.
+struct TwoRingsByHand {
+    TwoRingsByHand(const std::vector<double>& lengths, unsigned seed)
+    {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> within(-60, 60), deeper(-70, 70);
+        const int perRing = int(lengths.size()) / 2;
+        const auto join = [&](int first, int second, bool above, int matched) {
+            const double factor = lengths[size_t(second)] / lengths[size_t(first)];
+            auto& pair = owned.emplace_back(first, second, tpoint{600, 800}, tpoint{600, 800}, 0, 0);
+            pair.inlierCount = matched;
+            // The middle of the overlap in each frame.
+            const _tpointd middle1 = above ? _tpointd{300, 110 + deeper(random)} : _tpointd{520, 400 + deeper(random)};
+            const _tpointd middle2 = above ? _tpointd{300, 690 + deeper(random)} : _tpointd{80, 400 + deeper(random)};
+            for (int k = 0; k < 40; ++k) {
+                const double u = within(random) * (above ? 3 : 1), v = within(random) * (above ? 1 : 3);
+                pair.inliers.push_back({.x1 = middle1.x + u,
+                                        .y1 = middle1.y + v,
+                                        .x2 = middle2.x + factor * u,
+                                        .y2 = middle2.y + factor * v});
+            }
+        };
+        for (int ring = 0; ring < 2; ++ring)
+            for (int column = 0; column < perRing; ++column) {
+                const int shot = ring * perRing + column;
+                join(shot, ring * perRing + (column + 1) % perRing, false, 600);
+                if (ring == 0)
+                    for (const int above : {column, (column + 1) % perRing})
+                        join(shot, perRing + above, true, above == column ? 300 : 200);
+            }
+        for (VxMatching::MatchingImgPair& pair : owned)
+            list.push_back(&pair);
+    }
+
+    std::deque<VxMatching::MatchingImgPair> owned;
+    VxMatching::ImagePairsList list;
+};
+
+TEST(FocalLengthGroups, KeepsEachRingOfAZoomWholeWhereTheLengthsOfItsFramesScatter)
+{
+    // Two rings of nine frames, the second shot a twentieth longer, the lengths found for the frames of each ring
+    // scattering by a hundredth, as the narrow overlaps between rings let them. Settings as narrow as the pairs' error
+    // split a ring in two: its ends went to a setting of their own or to the other ring's, and the panorama came out
+    // doubled.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> scatter(-0.01, 0.01);
+    const struct {
+        const char* shooting;
+        double secondRing; ///< its length to the first's
+        std::vector<std::vector<int>> settings;
+    } cases[] = {
+        {"rings a twentieth apart", 1.05, {{0, 1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15, 16, 17}}},
+        {"rings a fifteenth apart", 1.07, {{0, 1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15, 16, 17}}},
+    };
+    for (const auto& shot : cases)
+        for (const unsigned seed : {1u, 2u, 3u}) {
+            std::vector<double> lengths;
+            for (int image = 0; image < 18; ++image)
+                lengths.push_back(22 * (image < 9 ? 1 : shot.secondRing) * std::exp(scatter(random)));
+            const TwoRingsByHand rings(lengths, seed);
+            std::vector<std::vector<int>> settings;
+            for (const FocalLengthGroup& group : seenFocalLengthGroups(rings.list, 18))
+                settings.push_back(group.images);
+            EXPECT_EQ(settings, shot.settings) << shot.shooting << ", seed " << seed;
+        }
+}
+
+} // namespace
+} // namespace vlx::test

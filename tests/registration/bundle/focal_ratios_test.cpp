@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <complex>
 #include <numbers>
 
@@ -401,6 +402,49 @@ TEST(FocalRatios, TellsRowsShotAtTwoSettingsOfAZoomFromRowsOfOneSettingThroughAB
         EXPECT_EQ(between.clear(), c.clear)
             << c.what << ": within rows " << between.missWithinRows << ", steps " << between.stepWhereFurtherOut[0]
             << " and " << between.stepWhereFurtherOut[1];
+    }
+}
+
+TEST(FocalRatios, TellsWhichFramesLieInEachSetOfRowsAndWhetherEachSetIsOneSetting)
+{
+    // Three rings of six frames, each frame beside the next in its ring and joined to the one above it, the pairs
+    // between rings alternately further out in the shorter frame and in the longer. The frames of a set of rows share
+    // one lens only where its rows lie at one length: two settings close together in one set would be laid through
+    // one lens and come out doubled.
+    struct Case {
+        const char* what;
+        std::array<double, 3> rings; ///< the logarithm of each ring's length
+        std::array<int, 3> sets;     ///< of each ring, 0 the shorter
+        bool ofOneSetting;
+    };
+    const Case cases[] = {
+        {"the middle ring a twentieth longer", {0, 0.05, 0}, {0, 1, 0}, true},
+        {"the top ring a twentieth longer", {0, 0.002, 0.05}, {0, 0, 1}, true},
+        {"three settings a twentieth apart", {0, 0.05, 0.09}, {0, 1, 1}, false},
+    };
+    constexpr int perRing = 6, rings = 3;
+    for (const Case& c : cases) {
+        std::vector<std::vector<Neighbour>> neighbours(rings * perRing);
+        std::vector<double> relative;
+        const auto join = [&](int image, int other, double logRatio, double weight, std::complex<double> side,
+                              double lever) {
+            neighbours[size_t(image)].push_back({other, logRatio, weight, weight, side, lever});
+            neighbours[size_t(other)].push_back({image, -logRatio, weight, weight, -side, -lever});
+        };
+        for (int ring = 0; ring < rings; ++ring)
+            for (int column = 0; column < perRing; ++column) {
+                const int image = ring * perRing + column, next = ring * perRing + (column + 1) % perRing;
+                join(image, next, 0, 60, {300, 0}, 0);
+                relative.push_back(std::exp(c.rings[size_t(ring)]));
+                if (ring + 1 < rings)
+                    join(image, image + perRing, c.rings[size_t(ring) + 1] - c.rings[size_t(ring)], 30, {0, -400},
+                         column % 2 == 0 ? 0.1 : -0.1);
+            }
+        const focal_ratios_detail::StepBetweenRows between = focal_ratios_detail::stepBetweenRows(neighbours, relative);
+        ASSERT_EQ(between.setOf.size(), neighbours.size()) << c.what;
+        for (int image = 0; image < rings * perRing; ++image)
+            EXPECT_EQ(between.setOf[size_t(image)], c.sets[size_t(image / perRing)]) << c.what << ", image " << image;
+        EXPECT_EQ(between.setsOfOneSetting(), c.ofOneSetting) << c.what;
     }
 }
 
