@@ -335,6 +335,12 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // points may fit that length about as well as the one that they call for; they then still miss by far more than
     // those of the other pairs do.
     constexpr double missingFactor = 4;
+    // A pair on a distant board, whose length has not followed it as far, misses by less, but still clearly more than
+    // the pairs do: some two to five times. One that misses by tens of times is torn from the others by more than
+    // such a board's extra turn, as round a ring that near boards broke, and its length tells no more than chance.
+    // Judged by the lower bars, the torn pairs beside the middle shot of such a ring were both set aside and left a
+    // gap.
+    constexpr double missingBeside = 1.5, tornFactor = 10;
     const double typicalError = typicalPairError(pairs);
     // Along an open row nothing bends the lengths round a loop, and the pairs beside a near object's call for the
     // lens's own length within some tenths of a percent: two or three of them are majority enough. A board 0.7 m
@@ -347,9 +353,12 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // Pairs of a long lens beside a short one, which only the gain of their own lengths over the middle ones shows
     // to be on a near object.
     std::vector<bool> toldByOwnPoints(judged.size());
+    // Of one lens only: beside a long lens, the lens model fits the overlaps of two settings otherwise than those of
+    // one, and their pairs miss and call for lengths apart by as much.
+    const bool oneLens = std::ranges::all_of(lengthsFreed, [](int freed) { return freed == 1; });
     for (const std::vector<size_t>& alike : alikeLenses(images, judged)) {
         std::vector<double> alikeScales, alikeShares;
-        std::vector<bool> byChance;
+        std::vector<bool> byChance, missing;
         for (const size_t i : alike) {
             alikeScales.push_back(scales[i]);
             alikeShares.push_back(overlapShare(*judgedAll[i]));
@@ -362,12 +371,14 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
             // away in a ring of 28 and 45 mm shots, that pair called for 5 % less and hid the post's own pair, which
             // called for 2 % more; the files' lengths held, and the post bent every shot by most of a degree.
             const bool missesByFar = judged[i]->rmsError > missingFactor * typicalError;
+            missing.push_back(oneLens && judged[i]->rmsError > missingBeside * typicalError &&
+                              judged[i]->rmsError <= tornFactor * typicalError);
             byChance.push_back(calledFor && !missesByFar &&
                                std::ranges::none_of(atOdds, [&](const MatchingImgPair* odd) {
                                    return odd->involves(judged[i]->image1) || odd->involves(judged[i]->image2);
                                }));
         }
-        for (const size_t k : clearlyLongerScales(alikeScales, byChance, alikeShares, fewestJudged))
+        for (const size_t k : clearlyLongerScales(alikeScales, byChance, alikeShares, fewestJudged, missing))
             longer.push_back(alike[k]);
         // Pairs of a long lens beside a short one spread their scales by chance as far as a near object lengthens
         // one; their own points tell which one it is.

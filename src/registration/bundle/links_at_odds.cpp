@@ -294,7 +294,8 @@ bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int fre
 }
 
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance,
-                                        const std::vector<double>& shares, size_t fewestPairs)
+                                        const std::vector<double>& shares, size_t fewestPairs,
+                                        const std::vector<bool>& missing)
 {
     // Less longer than this is what ordinary pairs may call for. An object 1.5 m from a lens 5 cm ahead of the point
     // that it turned about calls for some 1.3 % and still bends a ring by several times what the far scene leaves.
@@ -326,11 +327,21 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const
                 least = std::min(least, scales[i]);
         return middle - least;
     };
+    // Chance alone lengthens a scale without moving the pair's images from where the others put them. A board 2-3 m
+    // away, a metre and more across, that fills most of an overlap of a lens 5 cm ahead of the point that it turned
+    // about calls for some 0.7-0.9 % more and its pair misses the others by two to three times what the pairs do;
+    // judged by the bars of chance, such a pair hid among them and bent a ring by a tenth of a degree, 3-14 times
+    // what the far scene leaves. Ordinary pairs that miss as far call for no more than some tenths of a percent.
+    constexpr double missingExcess = 0.005, missingSpread = 2, missingBothWays = 1.5;
     std::vector<size_t> longer;
-    for (size_t i = 0; i < scales.size(); ++i)
-        if (scales[i] >
-            middle + std::max({smallestExcess * middle, clearSpread * spread, chanceBothWays * shortfallBeside(i)}))
+    for (size_t i = 0; i < scales.size(); ++i) {
+        const bool misses = i < missing.size() && missing[i];
+        const double bar =
+            misses ? std::max({missingExcess * middle, missingSpread * spread, missingBothWays * shortfallBeside(i)})
+                   : std::max({smallestExcess * middle, clearSpread * spread, chanceBothWays * shortfallBeside(i)});
+        if (scales[i] > middle + bar)
             longer.push_back(i);
+    }
     std::ranges::sort(longer, std::greater(), [&](size_t i) { return scales[i]; });
     return longer;
 }

@@ -101,9 +101,13 @@ std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(co
 /// gives how much of their frames the pairs' overlaps cover (see overlapShare()), a scale is judged only against
 /// those of overlaps at least half as large as its own: a thin one at the frames' edges, as of shots that overlap
 /// their second neighbours, tells the length far less closely, and the lens model's fit there alone may put it some
-/// percent off. Fewer than `fewestPairs` scales make no majority, and none is clearly longer.
+/// percent off. Fewer than `fewestPairs` scales make no majority, and none is clearly longer. The pairs that
+/// `missing` marks, where given, miss where the alignment of all puts their images by clearly more than the pairs
+/// do: something pulls them, and a scale of theirs is clearly longer from half a percent on, by half the bar of the
+/// spread and three quarters of that of the farthest one below.
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance = {},
-                                        const std::vector<double>& shares = {}, size_t fewestPairs = 5);
+                                        const std::vector<double>& shares = {}, size_t fewestPairs = 5,
+                                        const std::vector<bool>& missing = {});
 
 /// Of pairs round a ring, the position of the one whose turn bends the length of the alignment of all, or none.
 /// `scales` are the focal lengths that the pairs call for on their own as shares of the alignment's, as for

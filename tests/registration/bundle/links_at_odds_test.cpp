@@ -111,6 +111,41 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
     }
 }
 
+TEST(LinksAtOdds, FindsDistantBoardsWhosePairsMissTheOthers)
+{
+    // The lengths that the pairs of rings of twelve 28 mm shots call for, the lens 3-5 cm ahead of the point that it
+    // turned about, and whether each pair misses the alignment of all by more than half as much again as the pairs
+    // do. Boards 1.6 and 2 m away fill most of the overlaps 6-7 and 0-1 and call for 0.9 and 0.7 % more.
+    const std::vector<double> boards{0.99566, 1.00347, 0.99818, 0.99752, 0.99688, 0.99487,
+                                     0.99355, 1.00619, 0.99568, 0.99775, 0.99615, 0.99692};
+    const std::vector<bool> boardsMiss{false, true, true, true, false, false, false, true, true, false, false, false};
+    // The same ring without the boards: its pairs miss as far here and there, by chance.
+    const std::vector<double> plain{1.00034, 0.99864, 0.99963, 0.99948, 0.99978, 0.99906,
+                                    0.99840, 0.99676, 0.99770, 1.00072, 1.00091, 0.99977};
+    const std::vector<bool> plainMiss{false, false, true, false, false, true, true, false, false, false, false, false};
+    // A ring of photographs: a pair calls for 0.8 % more by the lens model's fit alone and fits the others closely,
+    // while two others miss them.
+    const std::vector<double> photographs{0.9990, 1.0007, 0.9975, 0.9998, 0.9993, 1.0041, 0.9989,
+                                          1.0047, 0.9985, 1.0083, 1.0001, 1.0041, 0.9978};
+    struct Case {
+        const char* pairs;
+        const std::vector<double>& scales;
+        std::vector<bool> missing;
+        std::vector<size_t> longer;
+    };
+    for (const auto& [pairs, scales, missing, longer] :
+         {Case{"two distant boards whose pairs miss the others", boards, boardsMiss, {7, 1}},
+          Case{"the same boards, no pair missing", boards, {}, {}},
+          Case{"a ring without the boards whose pairs miss by chance", plain, plainMiss, {}},
+          Case{"a pair of photographs that calls for a longer lens and fits the others",
+               photographs,
+               {true, false, false, false, true, false, false, false, false, false, false, false, false},
+               {}}}) {
+        SCOPED_TRACE(pairs);
+        EXPECT_EQ(clearlyLongerScales(scales, {}, {}, 5, missing), longer);
+    }
+}
+
 TEST(LinksAtOdds, FindsThePairWhoseTurnBendsTheLengthOfASparseRing)
 {
     // Six shots round a ring, each overlapping only its neighbours; a person near the camera fills the thin overlap of
