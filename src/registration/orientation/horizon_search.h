@@ -177,8 +177,9 @@ private:
     /// on its side, the images are turned the way that shows a sky over the ground, where one way clearly does; where
     /// it takes them for upright, turnOverToSky() has the last word. Frames that may be a row stored a quarter turned
     /// are laid so where they show a side clearly brighter that way and far more clearly than as a column, or where
-    /// their upright lines tell the row (uprightsTellARowOnItsSide()), unless the brightness alone would lay them so
-    /// and their upright lines tell a column (uprightsTellAColumnAsItLies()). Returns the guess that is left.
+    /// their upright lines tell the row (uprightsTellARowOnItsSide()), but not by the brightness alone where their
+    /// upright lines tell a column (uprightsTellAColumnAsItLies(), upByColumnUprights()). Returns the guess that is
+    /// left.
     HorizonGuess turnToSky(HorizonGuess guess);
 
     /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
@@ -295,6 +296,9 @@ private:
     /// Frames that may as well be a row stored a quarter turned (mayBeARowStoredTurned()) stay, where read so their
     /// upright lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it tilted the images.
     HorizonGuess levelByUprights(HorizonGuess guess);
+    /// The up that levelByUprights() would make vertical; nothing where the lines do not tell it. The images are left
+    /// as they were.
+    std::optional<tvec3<double>> upByColumnUprights() const;
 
     // Rings (horizon_rings.cpp).
 

@@ -295,11 +295,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // lit ground under a night sky is not.
     const bool skyLike =
         !pairAsItLies || (sideUp && skyOverGround(seen, sideUpSign * *sideUp, &Seen::texture).value_or(0) < 0);
-    // A column of portrait frames under a sunlit wall or a clear sky may part its frames side to side far more
-    // clearly than its sky frames differ from its ground frames: where its upright lines tell a column standing, the
-    // brightness does not turn it.
-    const bool clearerTurned =
-        otherWay - toBeat >= clearly && farClearerAsRow && !(rowAsColumn && uprightsTellAColumnAsItLies());
+    const bool clearerTurned = otherWay - toBeat >= clearly && farClearerAsRow;
     // Circular fisheyes tilted up and down in a street show a sunlit wall on one side of each circle and a shaded one
     // on the other, which a quarter turn parts more clearly than the sky over the pavement. Such a wall is warmer than
     // the sky: where the images as they lie are clearly bluer above the horizon and the side that a quarter turn
@@ -320,7 +316,17 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // A clear blue sky is about as bright as a lit city under it, and the row's frames differ from one end to the
     // other as the buildings along it do: the brightness then tells only which side is the sky, and the upright
     // lines tell the row.
-    if (otherWay >= clearly && skyLike && (clearerTurned || (rowAsColumn && uprightsTellARowOnItsSide())) &&
+    // A short column of portrait frames under a sunlit wall, or a tower shot from its foot with the open sky on one
+    // side of its wall in every frame, parts its frames side to side far more clearly than its sky frames differ
+    // from its ground frames: where its upright lines meet overhead as a column's do, at the zenith as it lies or
+    // where a tilt lays them, and read on its side they tell no row, the lines tell the column and the brightness
+    // does not turn it.
+    const auto uprightsKeepColumn = [&] {
+        return rowAsColumn && !uprightsTellARowOnItsSide() &&
+               (uprightsTellAColumnAsItLies() || upByColumnUprights().has_value());
+    };
+    if (otherWay >= clearly && skyLike &&
+        ((clearerTurned && !uprightsKeepColumn()) || (rowAsColumn && uprightsTellARowOnItsSide())) &&
         !colourKeepsFisheyes()) {
         if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);

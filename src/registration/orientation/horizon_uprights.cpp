@@ -304,7 +304,7 @@ bool HorizonSearch::uprightsTellARowOnItsSide() const
            2 * size_t(framesShowingThem) > images_.size();
 }
 
-HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
+std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
 {
     // Above whatever gathers where the column lies now, too; a tilt at the end of those read is no gathering but
     // the rise toward level lines.
@@ -315,11 +315,9 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     // level as that leaves the pair as it lies.
     constexpr double fisheyesNear = 2.5;
     constexpr double clearlyAboveInAFisheye = 3; // times what most tilts gather in that frame
-    if (guess != HorizonGuess::columnCentred)
-        return guess;
     const std::optional<Uprights> uprights = readUprights();
     if (!uprights)
-        return guess;
+        return std::nullopt;
     const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
     const Gathered gathered = gatheredOver(all, first, last);
     const int peak = int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
@@ -330,7 +328,7 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
         weights += all[size_t(bin)];
     }
     if (weights <= 0)
-        return guess;
+        return std::nullopt;
     // A column is shot from level up or down, or on to a pole, or as far up as down, and the upright lines tell
     // which: their own tilt is read to about a degree, as the lens bends them a little and the frames' grain and
     // slanting lines spread it, and a tilt far from all of those ways is more likely a chance gathering.
@@ -399,13 +397,23 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
                                               : std::abs(pose - told) > poseFar || pose == 0;
     if (atPeak < clearlyAbove * gathered.most || !aboveLevel || atAnEnd || !mostFramesShowIt || !lookingUpShowsIt ||
         chance)
-        return guess;
+        return std::nullopt;
     // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
     // along the line that a column's zenith would take.
     if (mayBeARowStoredTurned() &&
         uprightsAsARowOnItsSide() >= clearlyMoreAsARow * atPeak / std::max(gathered.most, 1e-9))
+        return std::nullopt;
+    return tiltedUp;
+}
+
+HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
+{
+    if (guess != HorizonGuess::columnCentred)
         return guess;
-    PanoramaOrientation::applyUpVector(images_, tiltedUp);
+    const std::optional<tvec3<double>> up = upByColumnUprights();
+    if (!up)
+        return guess;
+    PanoramaOrientation::applyUpVector(images_, *up);
     centre(/*centre360=*/true);
     return HorizonGuess::columnLevelledByUprights;
 }

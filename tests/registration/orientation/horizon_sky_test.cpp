@@ -301,6 +301,19 @@ Pixel8 uprightEdges(double yaw, double pitch)
     return pitch > 1.3 ? Pixel8{110, 110, 110, 0} : Pixel8{grey, grey, grey, 0};
 }
 
+/// A tower's wall to the left of heading 0, its upright edges every 7.5 degrees up to the zenith, beside a clear blue
+/// sky to the right, over a plain grey ground: a column of views at heading 0 shows the wall in one half of every frame
+/// and the sky in the other, which a quarter turn parts far more clearly than its foot from its top.
+Pixel8 towerBesideASky(double yaw, double pitch)
+{
+    if (pitch > 0.1)
+        return {110, 110, 110, 0};
+    if (std::sin(yaw) > 0)
+        return {235, 200, 170, 0};
+    const auto grey = uint8_t(std::sin(48 * yaw) > 0 ? 150 : 60);
+    return {grey, grey, grey, 0};
+}
+
 /// Faint upright edges above the horizon, and from a little below it the sharp lines of a pavement that meet at a
 /// point `degrees` from the zenith, ahead where that is positive: lines on the ground that meet elsewhere than
 /// overhead.
@@ -828,6 +841,9 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
             cameras.push_back({.width = 120, .height = 160, .yaw = yaw, .pitch = -40 + 40.0 * i, .hfov = 46});
         return cameras;
     };
+    std::vector<test::Camera> towerFromItsFoot;
+    for (int i = 0; i < 5; ++i)
+        towerFromItsFoot.push_back({.width = 120, .height = 160, .pitch = 20.0 * i, .hfov = 45});
     constexpr double asItLies = 90;
     constexpr HorizonGuess skyUp = HorizonGuess::laidOnItsSideSkyUp;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
@@ -848,6 +864,9 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
          HorizonGuess::columnCentred},
         {"short column along a sunlit street, facing the other way", shortColumn(180), sunlitStreetWithUprightEdges, 0,
          HorizonGuess::columnCentred},
+        // Its wall's upright lines meet overhead, as a column's do, and read on its side they tell no row.
+        {"tower from its foot beside the open sky", towerFromItsFoot, towerBesideASky, 0,
+         HorizonGuess::columnLevelledByUprights},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
