@@ -4776,6 +4776,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images were taken as shot with the camera upright, though they show below the horizon a side clearly brighter than above it, which may be the sky; if the camera was upside down, the panorama is upside down</translation>
     </message>
     <message>
+        <source>Die Bilder wurden für eine kurze Reihe gehalten, die mit gerade gehaltener Kamera einem Hang folgend aufgenommen wurde, was eine schief gehaltene Kamera ebenso gut erklärt, und sie zeigen keine aufrechten Linien, die das entscheiden; war die Kamera schief gehalten, steht der Horizont schief</source>
+        <translation>the images were taken for a short row shot with the camera held level, its aim following a slope, which a camera held crooked explains as well, and they show no upright lines that tell which; if the camera was held crooked, the horizon is tilted</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
     </message>

@@ -4776,6 +4776,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images ont été prises pour des vues faites avec l&apos;appareil droit, bien qu&apos;elles montrent sous l&apos;horizon un côté nettement plus clair qu&apos;au-dessus, qui peut être le ciel ; si l&apos;appareil était à l&apos;envers, le panorama est à l&apos;envers</translation>
     </message>
     <message>
+        <source>Die Bilder wurden für eine kurze Reihe gehalten, die mit gerade gehaltener Kamera einem Hang folgend aufgenommen wurde, was eine schief gehaltene Kamera ebenso gut erklärt, und sie zeigen keine aufrechten Linien, die das entscheiden; war die Kamera schief gehalten, steht der Horizont schief</source>
+        <translation>les images ont été prises pour une courte rangée photographiée avec l&apos;appareil tenu droit, la visée suivant une pente, ce qu&apos;un appareil tenu de travers explique aussi bien, et elles ne montrent pas de lignes verticales qui permettent de trancher ; si l&apos;appareil était tenu de travers, l&apos;horizon penche</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
     </message>

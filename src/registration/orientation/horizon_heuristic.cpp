@@ -36,15 +36,19 @@ HorizonGuess HorizonSearch::run()
 {
     const Levelling levelling = level();
     centre(/*centre360=*/true);
+    // Where nothing else was guessed, a lean left open is.
+    const auto told = [&](HorizonGuess guess) {
+        return guess == HorizonGuess::none && levelling.leanUntold ? HorizonGuess::crookedRowTakenLevel : guess;
+    };
     if (levelling.diagonal || testRoll_)
-        return levelByUprights(turnToSky(levelling.guess));
+        return told(levelByUprights(turnToSky(levelling.guess)));
     const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
     HorizonGuess guess = preferSmallerArea(levelling.column) ? HorizonGuess::levelledOnSmallArea : levelling.guess;
     const bool horizonBetweenViews =
         guess == HorizonGuess::columnCentred || guess == HorizonGuess::facingApartTiltedAlike;
     if (avoidLonePole(levelled, horizonBetweenViews))
         guess = HorizonGuess::turnedFromLonePole;
-    return levelByUprights(turnToSky(guess));
+    return told(levelByUprights(turnToSky(guess)));
 }
 
 bool HorizonSearch::imagesAreUpright() const
@@ -155,16 +159,18 @@ HorizonSearch::Levelling HorizonSearch::level()
             best = diagonalBest;
     }
 
+    bool leanUntold = false;
     if (!best.column && ring == RingReading::upright && !diagonal) {
-        const std::optional<tvec3<double>> turning = turningAxis(best.direction);
-        best.direction = turning ? *turning : withoutCommonRoll(best.direction);
+        const RowAxis turning = turningAxis(best.direction);
+        best.direction = turning.axis ? *turning.axis : withoutCommonRoll(best.direction);
+        leanUntold = turning.leanUntold;
     }
     PanoramaOrientation::applyUpVector(images_, best.direction);
     meanRoll_ = PanoramaOrientation::computeUpVector(images_, PanoramaOrientation::automaticAxis, rollOffset_).meanRoll;
     // Either way round levels the images alike; the camera is taken as turned with its top to the left.
     if (std::abs(meanRoll_) >= upsideDownRoll || (sideways && !diagonal && std::abs(meanRoll_ - 90) < 15))
         orientation_.rotate180_3d();
-    return {diagonal, best.column, levellingGuess(ring, best)};
+    return {diagonal, best.column, levellingGuess(ring, best), leanUntold};
 }
 
 HorizonGuess HorizonSearch::levellingGuess(RingReading ring, const UpCandidate& best) const

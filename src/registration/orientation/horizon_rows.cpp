@@ -386,20 +386,21 @@ std::array<double, 3> HorizonSearch::solved(const tmatrix3x3<double>& normal, co
     return solution;
 }
 
-std::optional<tvec3<double>> HorizonSearch::turningAxis(const tvec3<double>& up) const
+HorizonSearch::RowAxis HorizonSearch::turningAxis(const tvec3<double>& up) const
 {
-    constexpr size_t fewest = 4;      // three to fit the plane of the views, one to see how well
+    constexpr size_t fewest = 3;      // two to lay the row's chord, one to see the frames' axes rise alike
+    constexpr size_t curving = 4;     // three to fit the plane of the views, one to see how well
     constexpr double clearly = 3;     // times the spread of the frames' squares, that the axes fit better about it
     constexpr double widest = 45;     // degrees: how far a crooked hand leans the plane of the axes at most
     constexpr double foreAndAft = 5;  // degrees: the error of the axis that the curve of the views leaves
     constexpr double onItsSide = 0.7; // the rise of an axis rolled by 45 degrees and more
     const size_t count = images_.size();
     if (count < fewest)
-        return std::nullopt;
+        return {};
     const auto holdsEveryFrame = [&](const auto& row) { return row.size() == count; };
     if (std::ranges::any_of(viewRows(up, /*slanted=*/false), holdsEveryFrame) ||
         std::ranges::any_of(viewRows(up, /*slanted=*/true), holdsEveryFrame))
-        return std::nullopt;
+        return {};
     // The plane that the views lie in, off the centre where the row is shot above or below the horizon.
     std::vector<tvec3<double>> views;
     tvec3<double> mean{0, 0, 0};
@@ -419,18 +420,30 @@ std::optional<tvec3<double>> HorizonSearch::turningAxis(const tvec3<double>& up)
     std::array<int, 3> order{0, 1, 2};
     std::ranges::sort(order, {}, [&](int k) { return values[size_t(k)]; });
     tvec3<double> axis{vectors(0, order[0]), vectors(1, order[0]), vectors(2, order[0])};
+    tvec3<double> facing{vectors(0, order[1]), vectors(1, order[1]), vectors(2, order[1])};
+    double curve = values[size_t(order[1])];
+    if (count < curving) {
+        // Three views lie in a plane whatever their shake, and its tip about the row's chord is mostly that shake:
+        // the chord alone tells the axis, which stands across it, where the camera's roll leans `up` sideways. Toward
+        // where the row faces the roll leaves `up` as it was, and the axis keeps to it as far as the frames' axes
+        // rise alike about it.
+        const tvec3<double> chord{vectors(0, order[2]), vectors(1, order[2]), vectors(2, order[2])};
+        axis = (up - chord * dot(up, chord)).normalized();
+        facing = cross(chord, axis);
+        curve = 0;
+    } else if (!(toDegrees(handShake / std::sqrt(curve)) <= foreAndAft) ||
+               !(std::sqrt(values[size_t(order[0])] / double(count - 3)) <= 3 * handShake)) {
+        // A hand's shake in tilt tilts the axis about the row's chord by that shake over the depth of the row's
+        // curve: a short row of narrow frames hardly curves, and tells nothing there.
+        return {};
+    }
     if (dot(axis, up) < 0)
         axis = -axis;
-    // A hand's shake in tilt tilts the axis about the row's chord by that shake over the depth of the row's curve:
-    // a short row of narrow frames hardly curves, and tells nothing there.
-    if (!(toDegrees(handShake / std::sqrt(values[size_t(order[1])])) <= foreAndAft) ||
-        !(std::sqrt(values[size_t(order[0])] / double(count - 3)) <= 3 * handShake) ||
-        !(angleBetween(axis, up) <= toRadians(widest)))
-        return std::nullopt;
+    if (!(angleBetween(axis, up) <= toRadians(widest)))
+        return {};
     // About the turning axis, a crooked camera raises every frame's horizontal axis alike; about `up`, the plane
     // that the axes lie in, a level camera raises none. The axis is taken where the frames fit it clearly better,
     // tipped toward where the row faces, which the views tell least, by as much as the axes tell it there.
-    const tvec3<double> facing{vectors(0, order[1]), vectors(1, order[1]), vectors(2, order[1])};
     std::vector<std::array<double, 3>> rises; // the roll's term, the tip's term, the rise about the axis
     double aboutUp = 0;
     std::array<double, 3> sums{};
@@ -449,8 +462,8 @@ std::optional<tvec3<double>> HorizonSearch::turningAxis(const tvec3<double>& up)
         aboutUp += dot(horizontal, up) * dot(horizontal, up);
         rises.push_back(rise);
     }
-    if (rises.size() < fewest - 1)
-        return std::nullopt;
+    if (rises.size() < curving - 1)
+        return {};
     const double determinant = sums[0] * sums[2] - sums[1] * sums[1];
     const double roll = (right[0] * sums[2] - right[1] * sums[1]) / determinant;
     const double tip = (right[1] * sums[0] - right[0] * sums[1]) / determinant;
@@ -460,14 +473,25 @@ std::optional<tvec3<double>> HorizonSearch::turningAxis(const tvec3<double>& up)
     // The frames keep to one roll as a hand holding the camera crooked keeps them, each within its few degrees.
     const double framesFit = double(rises.size());
     const double expected = framesFit + clearly * std::sqrt(2.0 * framesFit);
-    if (!(aboutAxis <= expected * crookedHand * crookedHand) ||
-        !(aboutUp - aboutAxis >= expected * handShake * handShake))
-        return std::nullopt;
+    if (!(aboutAxis <= expected * crookedHand * crookedHand))
+        return {};
+    if (!(aboutUp - aboutAxis >= expected * handShake * handShake)) {
+        if (count >= curving)
+            return {};
+        // Three frames' axes fit the plane that `up` lays through them nearly as well as a shared roll: a crooked
+        // camera and a level one whose aim followed a slope, which the chord then rises along, read alike, and only
+        // upright lines in the pictures, standing about the one or the other, tell which.
+        const std::optional<tvec3<double>> upright = upByUprights(axis, up);
+        if (!upright)
+            return {.axis = std::nullopt, .leanUntold = true};
+        if (*upright == up)
+            return {};
+    }
     // The views keep the axis where it is with the weight of their curve, the axes move it by the tip with the
     // weight of how well they tell it apart from the roll, both shaken alike.
     const double axesWeight = determinant / sums[0];
-    const double shared = tip * axesWeight / (axesWeight + values[size_t(order[1])]);
-    return (axis - facing * shared).normalized();
+    const double shared = tip * axesWeight / (axesWeight + curve);
+    return {.axis = (axis - facing * shared).normalized()};
 }
 
 } // namespace vlx::horizon

@@ -93,6 +93,7 @@ private:
         bool diagonal = false; ///< Only a camera held diagonally explains the images.
         bool column = false;   ///< Of UpCandidate.
         HorizonGuess guess = HorizonGuess::none;
+        bool leanUntold = false; ///< Of RowAxis, for the row as levelled.
     };
 
     Levelling level();
@@ -276,6 +277,12 @@ private:
     /// a row on its side; 0 where they cannot be read so. Where `framesShowingThem` is given, it is set to how many
     /// images hold a fair part of the lines gathered there. The images are left as they were.
     double uprightsAsARowOnItsSide(int* framesShowingThem = nullptr) const;
+    /// As uprightsAsARowOnItsSide(), with `up` made vertical.
+    double uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem = nullptr) const;
+    /// Which of two ups the images' upright lines stand under: `turned` where they clearly meet at its zenith, and
+    /// clearly more than at that of `kept`; `kept` where they clearly meet at its zenith, and at least as much as at
+    /// the other's; nothing where neither. The images are left as they were.
+    std::optional<tvec3<double>> upByUprights(const tvec3<double>& turned, const tvec3<double>& kept) const;
 
     /// Whether the images' upright lines, read a quarter turned as a row on its side, gather at its zenith clearly more
     /// sharply than at any tilt of the images as they lie, while as they lie they do not clearly meet at the zenith.
@@ -488,7 +495,16 @@ private:
     /// its view in the plane but not its axis in the rises. The result levels the row as it stands, in place of
     /// withoutCommonRoll(). Nothing otherwise, and nothing said: a crooked row too short or too straight to tell its
     /// axis is left to withoutCommonRoll().
-    std::optional<tvec3<double>> turningAxis(const tvec3<double>& up) const;
+    /// A row of three views always lies in a plane: its axis is taken across the chord of the views only, with `up`'s
+    /// tip toward where the row faces, which a shared roll leaves as it was. Its frames' axes fit `up` nearly as well
+    /// as they fit a shared roll, so that they seldom tell a crooked camera from a level one whose aim followed a
+    /// slope: there the upright lines in the pictures decide (upByUprights()), and where they tell neither, the
+    /// lean is said to be untold.
+    struct RowAxis {
+        std::optional<tvec3<double>> axis;
+        bool leanUntold = false; ///< A camera held crooked and one held level explain the row alike.
+    };
+    RowAxis turningAxis(const tvec3<double>& up) const;
 
     /// The least-squares solution of the normal equations `normal` x = `right`.
     static std::array<double, 3> solved(const tmatrix3x3<double>& normal, const std::array<double, 3>& right);

@@ -151,6 +151,7 @@ constexpr double pastAPole = 5;    // degrees that a view may look past the zeni
 // face the camera less often: where they gather this many times as sharply as any tilt of the column does, it is
 // that row.
 constexpr double clearlyMoreAsARow = 3;
+constexpr double clearlyMoreUpright = 3; // times what gathers at the zenith of another up, that the lines stand so
 
 int binOf(double tilt)
 {
@@ -233,8 +234,19 @@ double HorizonSearch::uprightsAsARowOnItsSide(int* framesShowingThem) const
     const std::optional<tvec3<double>> up = upOnItsSide();
     if (!up)
         return 0;
+    const double atZenith = uprightsAtZenith(*up, framesShowingThem);
+    debug_message("Read as a row on its side, the images' upright lines gather at the zenith %.1f times as much as "
+                  "most tilts",
+                  atZenith);
+    return atZenith;
+}
+
+double HorizonSearch::uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem) const
+{
+    if (framesShowingThem)
+        *framesShowingThem = 0;
     const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-    PanoramaOrientation::applyUpVector(images_, *up);
+    PanoramaOrientation::applyUpVector(images_, up);
     const std::optional<Uprights> turned = readUprights();
     setOrientations(images_, saved);
     if (!turned)
@@ -251,10 +263,21 @@ double HorizonSearch::uprightsAsARowOnItsSide(int* framesShowingThem) const
             *framesShowingThem += atLevel > 0 && own >= quarterShare;
         }
     }
-    debug_message("Read as a row on its side, the images' upright lines gather at the zenith %.1f times as much as "
-                  "most tilts",
-                  atLevel / std::max(gathered.most, 1e-9));
     return atLevel / std::max(gathered.most, 1e-9);
+}
+
+std::optional<tvec3<double>> HorizonSearch::upByUprights(const tvec3<double>& turned, const tvec3<double>& kept) const
+{
+    const double atTurned = uprightsAtZenith(turned);
+    const double atKept = uprightsAtZenith(kept);
+    debug_message("The images' upright lines gather at the zenith %.1f times as much as most tilts turned, %.1f times "
+                  "as they are",
+                  atTurned, atKept);
+    if (atTurned >= clearlyAbove && atTurned >= clearlyMoreUpright * atKept)
+        return turned;
+    if (atKept >= clearlyAbove && atKept >= atTurned)
+        return kept;
+    return std::nullopt;
 }
 
 std::optional<HorizonSearch::AsTheyLie> HorizonSearch::uprightsAsTheyLie() const

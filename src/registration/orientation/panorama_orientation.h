@@ -77,6 +77,10 @@ enum class HorizonGuess {
     keptUprightBrighterBelow, ///< Levelled as shot upright, the images showed below the horizon a side clearly
                               ///< brighter than above it, which they did not show to be a sky or a ground; it was
                               ///< kept as it lies, which is upside down where the camera was.
+    crookedRowTakenLevel,     ///< A short row whose views rise along it, which a camera held crooked explains as
+                              ///< well as one held level whose aim followed a slope, and whose pictures show no
+                              ///< upright lines that tell which, was levelled as held level; the horizon is tilted
+                              ///< where the camera was crooked.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

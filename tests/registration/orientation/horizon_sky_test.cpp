@@ -914,6 +914,41 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
     }
 }
 
+TEST(HorizonSky, AShortRowHeldCrookedIsLevelledByItsUprightLinesOrSaysThatItCouldNotTell)
+{
+    // Three portrait frames turned about the vertical with the camera held crooked lean the plane of their horizontal
+    // axes by about the roll, and once came out leant by all of it, silently. Three views always lie in a plane, and
+    // the frames' axes fit that leaning plane nearly as well as a shared roll: a level camera whose aim follows a
+    // slope lies the same way. Upright lines in the pictures tell which; blank pictures leave it open, and say so,
+    // unless the frames rise clearly alike, as a roll that is steep against the row's width raises them.
+    const auto row = [](double roll, double slope, double step) {
+        std::vector<test::Camera> cameras;
+        for (int i = -1; i <= 1; ++i)
+            cameras.push_back(
+                {.width = 120, .height = 160, .yaw = step * i, .pitch = slope * i, .roll = roll, .hfov = 40});
+        return cameras;
+    };
+    constexpr double leant = -1; // no figure asked for
+    constexpr HorizonGuess untold = HorizonGuess::crookedRowTakenLevel;
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
+        {"crooked by 20 among buildings", row(20, 0, 32), uprightEdges, 0, HorizonGuess::none},
+        {"crooked by -22 among buildings", row(-22, 0, 34), uprightEdges, 0, HorizonGuess::none},
+        {"held level along a slope among buildings", row(0, 10, 32), uprightEdges, 0, HorizonGuess::none},
+        {"crooked by 20, blank", row(20, 0, 32), nullptr, leant, untold},
+        {"held level along a slope, blank", row(0, 10, 32), nullptr, 0, untold},
+        {"crooked by 25 over a wider row, blank", row(25, 0, 40), nullptr, 0, HorizonGuess::none},
+        {"held level, blank", row(0, 0, 32), nullptr, 0, HorizonGuess::none},
+    };
+    for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery, {}, tLens::regular);
+        if (tilt != leant) {
+            EXPECT_NEAR(result.tilt, tilt, 1);
+        }
+        EXPECT_EQ(result.guess, guess);
+    }
+}
+
 TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnequallyIsLevelledByItsUprightLines)
 {
     // Two circular fisheyes at one heading, one tilted up and one down, level alike at every lean about their axis;

@@ -618,6 +618,11 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "Warning: which way is up is a guess: the images were taken as shot with the camera upright, though they "
          "show below the horizon a side clearly brighter than above it, which may be the sky; if the camera was "
          "upside down, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::crookedRowTakenLevel,
+         "Warning: which way is up is a guess: the images were taken for a short row shot with the camera held level, "
+         "its aim following a slope, which a camera held crooked explains as well, and they show no upright lines "
+         "that tell which; if the camera was held crooked, the horizon is tilted: photo0.png, photo1.png, "
+         "photo2.png"},
     };
     for (const auto& [guess, line] : bySky) {
         SceneProject bySkyScene(ProcessingStep::exposureCorrected);

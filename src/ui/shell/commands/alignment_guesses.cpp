@@ -93,6 +93,11 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
         return QObject::tr("Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem "
                            "Horizont eine deutlich hellere Seite zeigen als darüber, die der Himmel sein kann; war "
                            "die Kamera auf dem Kopf, steht das Panorama auf dem Kopf");
+    case HorizonGuess::crookedRowTakenLevel:
+        return QObject::tr("Die Bilder wurden für eine kurze Reihe gehalten, die mit gerade gehaltener Kamera einem "
+                           "Hang folgend aufgenommen wurde, was eine schief gehaltene Kamera ebenso gut erklärt, und "
+                           "sie zeigen keine aufrechten Linien, die das entscheiden; war die Kamera schief gehalten, "
+                           "steht der Horizont schief");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
