@@ -264,10 +264,11 @@ private:
     std::optional<Uprights> readUprights() const;
 
     /// How sharply the images' upright lines gather as they lie, in times what most tilts gather: at the sharpest
-    /// tilt, and at the zenith.
+    /// tilt, at the zenith, and at the sharpest tilt within the lean that centring may leave a column with.
     struct AsTheyLie {
         double sharpest = 0;
         double atZenith = 0;
+        double nearZenith = 0;
     };
 
     /// Nothing where readUprights() gives nothing.
@@ -289,9 +290,10 @@ private:
     /// The images are left as they were.
     bool uprightsTellARowOnItsSide() const;
 
-    /// Whether the images' upright lines tell a column standing as it lies: as they lie they clearly meet at the
-    /// zenith, and read a quarter turned as a row on its side they gather at its zenith not clearly more sharply than
-    /// at the sharpest tilt as they lie. The images are left as they were.
+    /// Whether the images' upright lines tell a column standing as it lies: as they lie they clearly meet at or near
+    /// the zenith, and read a quarter turned as a row on its side they gather at its zenith not clearly more sharply
+    /// than at the sharpest tilt as they lie; where they meet only near the zenith, they must be read so at all. The
+    /// images are left as they were.
     bool uprightsTellAColumnAsItLies() const;
 
     /// For a column centred on the horizon, whose lean the alignment does not show: where the upright lines of the

@@ -287,26 +287,37 @@ std::optional<HorizonSearch::AsTheyLie> HorizonSearch::uprightsAsTheyLie() const
         return std::nullopt;
     const Gathered gathered = gatheredOver(uprights->all, uprights->first, uprights->last);
     const double most = std::max(gathered.most, 1e-9);
+    const auto sharpestOver = [&](int first, int last) {
+        return *std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) / most;
+    };
+    // A column from the paving up, centred on the horizon, leans by about half of how much further it looks up
+    // than down: its upright lines meet that far from the zenith.
+    constexpr double centredLean = 15; // degrees
     const AsTheyLie asTheyLie{
-        *std::max_element(gathered.counts.begin() + uprights->first, gathered.counts.begin() + uprights->last + 1) /
-            most,
-        gathered.counts[size_t(std::clamp(binOf(0), uprights->first, uprights->last))] / most};
+        sharpestOver(uprights->first, uprights->last),
+        gathered.counts[size_t(std::clamp(binOf(0), uprights->first, uprights->last))] / most,
+        sharpestOver(std::max(binOf(-centredLean), uprights->first), std::min(binOf(centredLean), uprights->last))};
     debug_message("As they lie, the images' upright lines gather at most %.1f times as much as most tilts, %.1f times "
-                  "at the zenith",
-                  asTheyLie.sharpest, asTheyLie.atZenith);
+                  "at the zenith, %.1f times near it",
+                  asTheyLie.sharpest, asTheyLie.atZenith, asTheyLie.nearZenith);
     return asTheyLie;
 }
 
 bool HorizonSearch::uprightsTellAColumnAsItLies() const
 {
     const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
-    if (!asTheyLie || asTheyLie->atZenith < clearlyAbove)
+    if (!asTheyLie || asTheyLie->nearZenith < clearlyAbove)
         return false;
     // A row stored turned shows its own upright lines meet at its zenith read on its side, far more sharply than
-    // anything gathers as it lies. A column's own lines meet at its zenith as it lies, and a sunlit wall beside it
-    // may part its frames side to side more clearly than its sky and its ground do; read on its side, the lines
-    // across the view at its foot or top gather as sharply only by chance.
-    return uprightsAsARowOnItsSide() < clearlyMoreAsARow * asTheyLie->sharpest;
+    // anything gathers as it lies. A column's own lines meet at or near its zenith as it lies, and a sunlit wall
+    // beside it may part its frames side to side more clearly than its sky and its ground do; read on its side, the
+    // lines across the view at its foot or top gather as sharply only by chance.
+    const double asARow = uprightsAsARowOnItsSide();
+    // Lines a row's trees or masts leave across its frames may gather near the zenith as the frames lie, too: off
+    // the zenith they tell a column only where the frames can be read as a row and fail that reading.
+    if (asTheyLie->atZenith < clearlyAbove && asARow <= 0)
+        return false;
+    return asARow < clearlyMoreAsARow * asTheyLie->sharpest;
 }
 
 bool HorizonSearch::uprightsTellARowOnItsSide() const

@@ -834,11 +834,12 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
     std::vector<test::Camera> cityColumn;
     for (int i = 0; i < 4; ++i)
         cityColumn.push_back({.width = 120, .height = 160, .pitch = -45 + 30.0 * i, .hfov = 40});
-    // Three portrait frames of 28 mm, as held by hand from the paving up, centred on the horizon.
-    const auto shortColumn = [](double yaw) {
+    // Three portrait frames of 28 mm, as held by hand from the paving up, around `middle` (degrees, downwards):
+    // centred on the horizon, the column leans by that much.
+    const auto shortColumn = [](double yaw, double middle = 0) {
         std::vector<test::Camera> cameras;
         for (int i = 0; i < 3; ++i)
-            cameras.push_back({.width = 120, .height = 160, .yaw = yaw, .pitch = -40 + 40.0 * i, .hfov = 46});
+            cameras.push_back({.width = 120, .height = 160, .yaw = yaw, .pitch = middle - 40 + 40.0 * i, .hfov = 46});
         return cameras;
     };
     std::vector<test::Camera> towerFromItsFoot;
@@ -867,6 +868,8 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         // Its wall's upright lines meet overhead, as a column's do, and read on its side they tell no row.
         {"tower from its foot beside the open sky", towerFromItsFoot, towerBesideASky, 0,
          HorizonGuess::columnLevelledByUprights},
+        {"short column beside a building, looking further up than down", shortColumn(30, -14), buildingBesideAWalkway,
+         14, HorizonGuess::columnCentred},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
