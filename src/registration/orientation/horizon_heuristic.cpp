@@ -259,11 +259,25 @@ bool HorizonSearch::showsLonePole() const
     return (shows(0, 90) || shows(0, -90)) && !shows(centreYaw, 0);
 }
 
+bool HorizonSearch::axesLevelAllRound() const
+{
+    constexpr double level = 0.17;        // the sine of about 10 degrees, more than a hand rolls the camera
+    constexpr double widestAllowed = 150; // degrees of heading; a ring of three frames leaves 120
+    std::vector<double> headings;
+    for (const InputImage* image : images_) {
+        const tvec3<double> axis = (rotationRead(*image, /*extraRoll=*/0) * tvec4<double>{1, 0, 0, 0}).xyz();
+        if (std::abs(axis.y) > level)
+            return false;
+        headings.push_back(toDegrees(std::atan2(axis.x, axis.z)));
+    }
+    return widestGap(headings) <= widestAllowed;
+}
+
 bool HorizonSearch::avoidLonePole(const std::vector<_ImageOrientation>& levelled, bool horizonBetweenViews)
 {
     orientation_.centerHorizontal(centreYaw, /*centre360=*/false);
     bool turned = false;
-    if (!horizonBetweenViews && showsLonePole()) {
+    if (!horizonBetweenViews && showsLonePole() && !axesLevelAllRound()) {
         for (const double extraRoll : {0, 90, -90}) {
             applyCentred(upVector(PanoramaOrientation::automaticAxis, extraRoll));
             if (!showsLonePole()) {

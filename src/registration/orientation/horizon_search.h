@@ -115,8 +115,15 @@ private:
     /// The images show the zenith or the nadir, but not the middle of the horizon.
     bool showsLonePole() const;
 
+    /// Whether every image's horizontal axis, as the images lie, is level and the axes point all round the vertical,
+    /// no two neighbouring headings more than 150 degrees apart, as those of a ring held upright do. No other up
+    /// levels them.
+    bool axesLevelAllRound() const;
+
     /// True when it turned the images. A column centred on the horizon, or frames facing apart and tilted alike,
     /// show the horizon between their views, even where it falls in a seam, and are not turned: `horizonBetweenViews`.
+    /// Nor is a ring whose axes tell the vertical (axesLevelAllRound()), though it looks so far up or down round a
+    /// frame at the pole that none of it shows the horizon.
     bool avoidLonePole(const std::vector<_ImageOrientation>& levelled, bool horizonBetweenViews);
 
     // Which side the sky is on (horizon_sky.cpp).

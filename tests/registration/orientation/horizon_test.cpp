@@ -283,6 +283,63 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
     }
 }
 
+TEST(Horizon, ARingLookingUpOrDownAroundAFrameAtThePoleStaysLevel)
+{
+    // Landscape frames all round, tilted so far up (or down) that none of them shows the horizon, and one more frame
+    // at the pole, as of towers from the street or a forest canopy. The ring's horizontal axes point all round and
+    // tell the vertical, though the images show a pole and no horizon.
+    struct Case {
+        const char* name;
+        int count;
+        double pitch;
+        double hfov;
+        double pole;
+    };
+    const Case cases[] = {
+        {"six at 50 degrees, as at 20 mm", 6, 50, 82, 89},
+        {"five at 60 degrees", 5, 60, 74, 90},
+        {"eight at 40 degrees, as at 28 mm", 8, 40, 65, 88},
+        {"seven at 65 degrees", 7, 65, 60, 89},
+        {"five at 45 degrees", 5, 45, 82, 89},
+        {"six looking down at 50 degrees", 6, -50, 82, -89},
+        {"six looking down at 55 degrees", 6, -55, 74, -90},
+    };
+    for (const Case& c : cases) {
+        std::vector<_ImageOrientation> shot{{40, c.pole, 0}};
+        for (int i = 0; i < c.count; ++i)
+            shot.push_back({15 + 360.0 * i / c.count + std::sin(2.0 * i), c.pitch + std::cos(3.0 * i),
+                            0.8 * std::sin(5.0 * i)}); // a hand's shake
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
+            EXPECT_LT(tiltOnceLevelled(shot, c.hfov, fixedOrientation), 1);
+        }
+    }
+}
+
+TEST(Horizon, ARingShotOnItsSideAndCrookedThatLevelsAsAColumnThroughThePolesIsLaidAlongTheHorizon)
+{
+    // Levelled by their horizontal axes, which all point one way, the frames stand in a circle through both poles, and
+    // the view in front of the panorama's middle falls between two of them. Read with the camera on its side, they
+    // show the horizon all round.
+    for (const double roll : {100.0, 112.0, -105.0}) {
+        SCOPED_TRACE(roll);
+        test::PhotoSet photos;
+        int i = 0;
+        for (test::Camera camera : test::row({.width = 60, .height = 40, .roll = roll, .hfov = 97}, 8, 45)) {
+            camera.pitch += std::sin(2.0 * i); // a hand's shake
+            camera.roll += std::cos(3.0 * i++);
+            photos.add(camera);
+        }
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(30, 10, -20);
+        GridAlign grid;
+        EXPECT_EQ(orientation.horizonHeuristic3D(grid, {}), HorizonGuess::turnedFromLonePole);
+        for (int k = 0; k < photos.size(); ++k)
+            EXPECT_LT(offBy(photos.orientation(k).pitch, 0), 1.5) << k;
+    }
+}
+
 TEST(Horizon, SaysWhichWayRoundARingOnItsSideWasTaken)
 {
     // The camera turned with its top to the left or to the right levels the ring alike; the first is taken.
