@@ -263,14 +263,22 @@ bool HorizonSearch::axesLevelAllRound() const
 {
     constexpr double level = 0.17;        // the sine of about 10 degrees, more than a hand rolls the camera
     constexpr double widestAllowed = 150; // degrees of heading; a ring of three frames leaves 120
+    // A camera pointed steeply up or down often tags a frame as turned a quarter. One such frame in five does not
+    // outvote a ring held upright; a ring held on its side, whose frames nearly all lie so, still fails.
+    constexpr int levelPerTurned = 4;
     std::vector<double> headings;
+    int turned = 0;
     for (const InputImage* image : images_) {
-        const tvec3<double> axis = (rotationRead(*image, /*extraRoll=*/0) * tvec4<double>{1, 0, 0, 0}).xyz();
-        if (std::abs(axis.y) > level)
+        const tmatrix4x4<double> rotation = rotationRead(*image, /*extraRoll=*/0);
+        const tvec3<double> axis = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
+        if (std::abs(axis.y) <= level)
+            headings.push_back(toDegrees(std::atan2(axis.x, axis.z)));
+        else if (std::abs((rotation * tvec4<double>{0, 1, 0, 0}).y) <= level)
+            ++turned;
+        else
             return false;
-        headings.push_back(toDegrees(std::atan2(axis.x, axis.z)));
     }
-    return widestGap(headings) <= widestAllowed;
+    return std::ssize(headings) >= std::ptrdiff_t{levelPerTurned} * turned && widestGap(headings) <= widestAllowed;
 }
 
 bool HorizonSearch::avoidLonePole(const std::vector<_ImageOrientation>& levelled, bool horizonBetweenViews)

@@ -117,7 +117,7 @@ private:
 
     /// Whether every image's horizontal axis, as the images lie, is level and the axes point all round the vertical,
     /// no two neighbouring headings more than 150 degrees apart, as those of a ring held upright do. No other up
-    /// levels them.
+    /// levels them. Up to one frame in five may lie turned a quarter, as a frame wrongly tagged turned does.
     bool axesLevelAllRound() const;
 
     /// True when it turned the images. A column centred on the horizon, or frames facing apart and tilted alike,

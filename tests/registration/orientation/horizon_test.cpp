@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace vlx;
 
 namespace {
@@ -27,13 +29,23 @@ void addCameras(test::PhotoSet& photos, const std::vector<test::Camera>& cameras
     }
 }
 
-/// How far from level, in degrees, the landscape frames `shot` end up once turned away and levelled again.
-double tiltOnceLevelled(const std::vector<_ImageOrientation>& shot, double hfov, bool fixedOrientation)
+/// How far from level, in degrees, the landscape frames `shot` end up once turned away and levelled again. The frame
+/// `taggedTurned` is stored with a tag that turns it a quarter: it comes as a portrait frame, rolled a quarter more.
+double tiltOnceLevelled(const std::vector<_ImageOrientation>& shot, double hfov, bool fixedOrientation,
+                        std::optional<size_t> taggedTurned = {})
 {
     test::PhotoSet photos;
-    for (const _ImageOrientation& angles : shot)
-        photos.add(
-            {.width = 40, .height = 30, .yaw = angles.yaw, .pitch = angles.pitch, .roll = angles.roll, .hfov = hfov});
+    for (size_t i = 0; i < shot.size(); ++i) {
+        const _ImageOrientation& angles = shot[i];
+        test::Camera camera{
+            .width = 40, .height = 30, .yaw = angles.yaw, .pitch = angles.pitch, .roll = angles.roll, .hfov = hfov};
+        if (i == taggedTurned) {
+            std::swap(camera.width, camera.height);
+            camera.roll += 90;
+            camera.hfov = 2 * toDegrees(std::atan(0.75 * std::tan(toRadians(hfov / 2))));
+        }
+        photos.add(camera);
+    }
     const std::vector<InputImage*> selected = photos.all();
     PanoramaOrientation orientation(selected, photos);
     orientation.transformArbitrary3D(30, 10, -20);
@@ -313,6 +325,10 @@ TEST(Horizon, ARingLookingUpOrDownAroundAFrameAtThePoleStaysLevel)
             SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
             EXPECT_LT(tiltOnceLevelled(shot, c.hfov, fixedOrientation), 1);
         }
+        // The camera's orientation sensor, pointed so steeply, may tag a frame as turned a quarter; the frames
+        // upright still tell the vertical.
+        SCOPED_TRACE(testing::Message() << c.name << ", one frame tagged turned");
+        EXPECT_LT(tiltOnceLevelled(shot, c.hfov, /*fixedOrientation=*/false, /*taggedTurned=*/2), 1);
     }
 }
 
