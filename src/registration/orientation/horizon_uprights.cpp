@@ -342,9 +342,10 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
 {
     // Above whatever gathers where the column lies now, too; a tilt at the end of those read is no gathering but
     // the rise toward level lines.
-    constexpr double overLevel = 2; // times what gathers at the present tilt
-    constexpr double poseNear = 1;  // degrees, about as closely as the edges' tilts are read
-    constexpr double poseFar = 6;   // degrees: a column held by hand starts up to five off level, read to one
+    constexpr double overLevel = 2;   // times what gathers at the present tilt
+    constexpr double poseNear = 1;    // degrees, about as closely as the edges' tilts are read
+    constexpr double poseFar = 6;     // degrees: a column held by hand starts up to five off level, read to one
+    constexpr double belowLevel = 15; // degrees that a tower may start below level, to hold the street at its foot
     // The lines of a fisheye pair, spread over half the sphere, tell its tilt to a degree or so: a reading as near
     // level as that leaves the pair as it lies.
     constexpr double fisheyesNear = 2.5;
@@ -427,8 +428,20 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     // The pair looks up and down still once tilted: a reading that would turn both frames above the horizon, or
     // both below it, comes of lines on the ground, as of a railway or a floor where nothing stands upright.
     const bool upAndDown = told >= -highest - poseFar && told <= -lowest + poseFar;
+    // A tower is often shot from a little below level up, its lowest frame holding the street at its foot: a reading
+    // that lays that frame below level by no more than that is as likely as one that lays it on level. A column shot
+    // from level down onto paving may show the paving's lines gather there as well, but its walls' lines then gather
+    // too where it looks down.
+    const auto gathersNear = [&](double other) {
+        const int from = std::clamp(binOf(other - poseFar), first, last);
+        const int to = std::clamp(binOf(other + poseFar), first, last);
+        return *std::max_element(gathered.counts.begin() + from, gathered.counts.begin() + to + 1) >=
+               clearlyAbove * gathered.most;
+    };
+    const bool fromBelowLevel =
+        told >= -lowest - belowLevel && told <= -lowest && !gathersNear(-highest) && !gathersNear(-90 - lowest);
     const bool chance = allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown
-                                              : std::abs(pose - told) > poseFar || pose == 0;
+                                              : (std::abs(pose - told) > poseFar && !fromBelowLevel) || pose == 0;
     if (atPeak < clearlyAbove * gathered.most || !aboveLevel || atAnEnd || !mostFramesShowIt || !lookingUpShowsIt ||
         chance)
         return std::nullopt;
