@@ -5122,6 +5122,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
             <numerusform>The %n files after it were not loaded: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Jede dieser Dateien hält zwei kreisrunde Fischaugenbilder nebeneinander, wie eine 360-Grad-Kamera mit zwei Objektiven Rücken an Rücken beide Ansichten in einer Datei speichert; als ein Foto ausgerichtet, ergibt sie kein Panorama. Schneiden Sie jede Datei in ihre zwei quadratischen Hälften, eine je Objektiv, und richten Sie diese als eigene Bilder aus (als kreisrunde Fischaugen, die sie zeigen, sonst mit -pl 2), oder setzen Sie das Panorama mit der Software der Kamera zusammen: %1</source>
+        <translation>Error aligning images: each of these files holds two circular fisheye images side by side, as a 360-degree camera with two back-to-back lenses stores both of its views in one file; aligned as one photograph, such a file gives no panorama. Cut each file into its two square halves, one for each lens, and align those as images of their own (as the circular fisheyes they show, else with -pl 2), or join the panorama with the camera&apos;s own software: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6783,6 +6787,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine Stelle. Sie wurden daher ausgelassen, und nur die anderen platzieren diese Bilder: %1.</source>
         <translation>By the order in which they were shot, the control points of these images match two like parts of the scene in different places, as along a fence or a facade, not one place. They were therefore left out, and only the others place these images: %1.</translation>
+    </message>
+    <message>
+        <source>Jede dieser Dateien hält zwei kreisrunde Fischaugenbilder nebeneinander, wie eine 360-Grad-Kamera mit zwei Objektiven Rücken an Rücken beide Ansichten in einer Datei speichert; als ein Foto ausgerichtet, ergibt sie kein Panorama. Schneiden Sie jede Datei in ihre zwei quadratischen Hälften, eine je Objektiv, und fügen Sie diese als eigene Bilder hinzu, die als kreisrunde Fischaugen ausgerichtet werden, oder setzen Sie das Panorama mit der Software der Kamera zusammen: %1</source>
+        <translation>Each of these files holds two circular fisheye images side by side, as a 360-degree camera with two back-to-back lenses stores both of its views in one file; aligned as one photograph, such a file gives no panorama. Cut each file into its two square halves, one for each lens, and add those as images of their own, which are aligned as circular fisheyes, or join the panorama with the camera&apos;s own software: %1</translation>
     </message>
 </context>
 <context>

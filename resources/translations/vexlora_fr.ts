@@ -5122,6 +5122,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
             <numerusform>Les %n fichiers suivants n’ont pas été chargés : %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Jede dieser Dateien hält zwei kreisrunde Fischaugenbilder nebeneinander, wie eine 360-Grad-Kamera mit zwei Objektiven Rücken an Rücken beide Ansichten in einer Datei speichert; als ein Foto ausgerichtet, ergibt sie kein Panorama. Schneiden Sie jede Datei in ihre zwei quadratischen Hälften, eine je Objektiv, und richten Sie diese als eigene Bilder aus (als kreisrunde Fischaugen, die sie zeigen, sonst mit -pl 2), oder setzen Sie das Panorama mit der Software der Kamera zusammen: %1</source>
+        <translation>Erreur lors de l&apos;alignement des images : chacun de ces fichiers contient deux images fisheye circulaires côte à côte, comme une caméra 360 degrés à deux objectifs dos à dos enregistre ses deux vues dans un seul fichier ; aligné comme une seule photo, un tel fichier ne donne aucun panorama. Coupez chaque fichier en ses deux moitiés carrées, une par objectif, et alignez-les comme des images à part (comme les fisheyes circulaires qu&apos;elles montrent, sinon avec -pl 2), ou assemblez le panorama avec le logiciel de la caméra : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6783,6 +6787,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine Stelle. Sie wurden daher ausgelassen, und nur die anderen platzieren diese Bilder: %1.</source>
         <translation>D&apos;après l&apos;ordre des prises de vue, les points de contrôle de ces images relient deux parties semblables de la scène à des endroits différents, comme le long d&apos;une clôture ou d&apos;une façade, et non un même endroit. Ils ont donc été écartés, et seules les autres placent ces images : %1.</translation>
+    </message>
+    <message>
+        <source>Jede dieser Dateien hält zwei kreisrunde Fischaugenbilder nebeneinander, wie eine 360-Grad-Kamera mit zwei Objektiven Rücken an Rücken beide Ansichten in einer Datei speichert; als ein Foto ausgerichtet, ergibt sie kein Panorama. Schneiden Sie jede Datei in ihre zwei quadratischen Hälften, eine je Objektiv, und fügen Sie diese als eigene Bilder hinzu, die als kreisrunde Fischaugen ausgerichtet werden, oder setzen Sie das Panorama mit der Software der Kamera zusammen: %1</source>
+        <translation>Chacun de ces fichiers contient deux images fisheye circulaires côte à côte, comme une caméra 360 degrés à deux objectifs dos à dos enregistre ses deux vues dans un seul fichier ; aligné comme une seule photo, un tel fichier ne donne aucun panorama. Coupez chaque fichier en ses deux moitiés carrées, une par objectif, et ajoutez-les comme des images à part, qui sont alignées comme des fisheyes circulaires, ou assemblez le panorama avec le logiciel de la caméra : %1</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,43 @@ std::map<std::pair<int, int>, Group> groupsBySize(const InputImages& images)
     return groups;
 }
 
+/// Where the columns of `area` from `left` on, `width` of them, are dark in their four corners and outline a disc about
+/// their middle that fills most of them, as one lens of a two-lens camera does its half of the frame: the disc's radius
+/// in halves of the shorter side. None where they show no such disc.
+std::optional<double> viewOfOneLens(const byteImage& area, int left, int width)
+{
+    // In halves of the shorter side: a circle drawn small in its half, and one that its half cuts a little at the top
+    // and bottom. The middle may lie a tenth of the half's side off.
+    constexpr double smallestRadius = 0.6;
+    constexpr double largestRadius = 1.15;
+    constexpr double largestOffset = 0.1;
+    byteImage half(width, area.height);
+    for (int y = 0; y < area.height; ++y)
+        std::copy_n(area.row(y) + left, width, half.row(y));
+    if (!darkInEveryCorner(half))
+        return std::nullopt;
+    applyImageProcessing(half, 1);
+    const std::optional<_CircularCrop> disc = analyzeCircularCrop(half);
+    if (!disc || disc->radius < smallestRadius || disc->radius > largestRadius ||
+        std::abs(disc->centreX - 0.5) > largestOffset || std::abs(disc->centreY - 0.5) > largestOffset)
+        return std::nullopt;
+    return disc->radius;
+}
+
+/// Whether the two halves of `area` each show the view of one lens, both of one size.
+bool showsTwoViewsSideBySide(const byteImage& area)
+{
+    // The two circles of one camera are alike to a few pixels; the fit comes within a few per cent of that.
+    constexpr double largestRadiusRatio = 1.1;
+    const int width = area.width / 2;
+    const std::optional<double> left = viewOfOneLens(area, 0, width);
+    const std::optional<double> right = left ? viewOfOneLens(area, area.width - width, width) : std::nullopt;
+    if (!right)
+        return false;
+    const auto [smaller, larger] = std::minmax(*left, *right);
+    return larger <= largestRadiusRatio * smaller;
+}
+
 } // namespace
 
 CropDetection::CircleFinding CropDetection::findImageCircles(const InputImages& images, double namedEquivalent)
@@ -523,6 +560,26 @@ void CropDetection::setFullframeCrop(const InputImages& images)
 {
     for (InputImage* image : images)
         image->projection.crop = fullFrameCrop(*image);
+}
+
+std::vector<int> CropDetection::twoLensFrames(const InputImages& images)
+{
+    // Two square views side by side; a little either way for frames trimmed to the coder's blocks.
+    constexpr double narrowest = 1.9;
+    constexpr double widest = 2.1;
+    std::vector<int> found;
+    for (int i = 0; i < images.size(); ++i) {
+        InputImage* image = images[i];
+        if (!image->workImage || !image->workImage->hasMemory())
+            continue;
+        const double aspect = double(image->workImage->width()) / image->workImage->height();
+        if (aspect < narrowest || aspect > widest)
+            continue;
+        const ThresholdAreas areas = thresholdAreas(brightAreas({image}), analysedSide);
+        if (std::ranges::any_of(areas, showsTwoViewsSideBySide))
+            found.push_back(i);
+    }
+    return found;
 }
 
 std::optional<double> CropDetection::focalDistanceFromCircle(const InputImage& image)

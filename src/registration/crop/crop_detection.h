@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 namespace vlx {
 
@@ -41,6 +42,11 @@ public:
     static bool showSteeplyFadingDisc(const InputImages& images);
     /// Gives every image the circle through its corners, which cuts nothing off.
     static void setFullframeCrop(const InputImages& images);
+    /// The positions in `images` of those whose work image holds two image circles side by side, one in each half of
+    /// a frame about twice as wide as high, as 360-degree cameras with two back-to-back lenses store both of their
+    /// views in one file. The panorama is made from both views, which no alignment of the file as one photograph
+    /// can give. Images without a work image in memory are not among them.
+    static std::vector<int> twoLensFrames(const InputImages& images);
 
     /// The angle, in degrees, that the image circle of a circular fisheye usually spans: from 180 for the classic
     /// lenses up to about 220 for those of 360-degree cameras.

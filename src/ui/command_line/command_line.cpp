@@ -453,6 +453,10 @@ bool Job::align()
     CropDetection::CircleFinding circles = CropDetection::CircleFinding::none;
     bool rimMayBeFallOff = false;
     try {
+        // Whatever lens is given: aligned as one photograph, such a file came out at a focal length of nothing, or,
+        // where its tags named one, as two bent discs on a black sphere.
+        if (const std::vector<int> frames = CropDetection::twoLensFrames(panorama->images); !frames.empty())
+            return refuse(twoLensFramesLine(*panorama, frames));
         circles = prepareAlignment(parameters_, *panorama);
         // Told while the work images are those in which the circles were found.
         rimMayBeFallOff = circles == CropDetection::CircleFinding::imageCircles &&

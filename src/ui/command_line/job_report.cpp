@@ -87,6 +87,17 @@ QString degreesOf(const std::vector<double>& angles)
 
 } // namespace
 
+QString twoLensFramesLine(const PanoramaMultiRow& panorama, const std::vector<int>& positions)
+{
+    return QObject::tr("Fehler beim Ausrichten der Bilder: Jede dieser Dateien hält zwei kreisrunde Fischaugenbilder "
+                       "nebeneinander, wie eine 360-Grad-Kamera mit zwei Objektiven Rücken an Rücken beide Ansichten "
+                       "in einer Datei speichert; als ein Foto ausgerichtet, ergibt sie kein Panorama. Schneiden Sie "
+                       "jede Datei in ihre zwei quadratischen Hälften, eine je Objektiv, und richten Sie diese als "
+                       "eigene Bilder aus (als kreisrunde Fischaugen, die sie zeigen, sonst mit -pl 2), oder setzen "
+                       "Sie das Panorama mit der Software der Kamera zusammen: %1")
+        .arg(imageFileNames(panorama, positions));
+}
+
 QString collapsedFocalLengthLine(const PanoramaMultiRow& panorama)
 {
     // The widest ordinary lenses come to several millimetres on the 35 mm scale; a fit far below that has let the

@@ -136,6 +136,10 @@ QString rimTakenForFallOffLine(const vlx::PanoramaMultiRow& panorama);
 QString circleLensLeftOutLine(const vlx::PanoramaMultiRow& panorama, vlx::CropDetection::CircleFinding finding,
                               bool rimMayBeFallOff);
 
+/// The error that refuses to align files that each hold the two views of a two-lens 360-degree camera side by side
+/// (CropDetection::twoLensFrames(), at `positions`): what they are, and how to make a panorama of them. Names them.
+QString twoLensFramesLine(const vlx::PanoramaMultiRow& panorama, const std::vector<int>& positions);
+
 /// The error that fails an alignment through an ordinary lens that ended at a 35 mm focal length shorter than any such
 /// lens has, under a millimetre: each frame would then span nearly half the sphere and the panorama render a few pixels
 /// wide. Names the placed files aligned so. Empty where every placed image kept a length that a lens has, and for

@@ -174,6 +174,60 @@ TEST(FisheyeCrop, EverySizeMustShowAnImageCircle)
     EXPECT_FALSE(CropDetection::showImageCircles(photos));
 }
 
+/// A frame of `views` photographs side by side, each `side` pixels square, dark beyond `radius` of its middle where
+/// that is above 0, at the columns from `left` on; dark elsewhere.
+void addViewsSideBySide(test::PhotoSet& photos, const std::vector<test::Camera>& views, int width, int left,
+                        double radius)
+{
+    PanoImage& image = *photos.add({.width = width, .height = views.front().height}).workImage;
+    image.fill(tDefaultPixel::opaqueBlack);
+    for (const test::Camera& view : views) {
+        const QImage picture = test::Scene().photograph(view);
+        for (int y = 0; y < view.height; ++y)
+            for (int x = 0; x < view.width; ++x) {
+                const double fromMiddle = std::hypot(x + 0.5 - view.width / 2.0, y + 0.5 - view.height / 2.0);
+                const QRgb rgb = radius > 0 && fromMiddle > radius ? qRgb(2, 2, 2) : picture.pixel(x, y);
+                image.row<Pixel8>(y)[left + x] =
+                    Pixel8{uint8_t(qBlue(rgb)), uint8_t(qGreen(rgb)), uint8_t(qRed(rgb)), 0};
+            }
+        left += view.width;
+    }
+}
+
+TEST(FisheyeCrop, AFrameOfTwoBackToBackLensesIsToldFromOtherWideFrames)
+{
+    const test::Camera lens{.width = 240, .height = 240, .hfov = 190, .fisheye = true};
+    const test::Camera back{.width = 240, .height = 240, .yaw = 180, .hfov = 190, .fisheye = true};
+    const test::Camera wide{.width = 480, .height = 240, .hfov = 120};
+    const struct {
+        const char* name;
+        std::vector<test::Camera> views;
+        int width;
+        int left;
+        double radius;
+        bool twoLenses;
+    } cases[] = {
+        {"two circles side by side", {lens, back}, 480, 0, 0.48 * 240, true},
+        {"two circles that fill their halves", {lens, back}, 480, 0, 0.5 * 240, true},
+        {"two circles side by side in a frame a little wider", {lens, back}, 500, 10, 0.48 * 240, true},
+        {"one circle in the middle of a wide frame", {lens}, 480, 120, 0.48 * 240, false},
+        {"a wide photograph", {wide}, 480, 0, 0, false},
+        {"a wide photograph with its corners darkened to black",
+         {{.width = 480, .height = 240, .hfov = 100, .vignetting = 1.3}},
+         480,
+         0,
+         0,
+         false},
+        {"two circles side by side in a frame far wider", {lens, back}, 720, 120, 0.48 * 240, false},
+    };
+    for (const auto& [name, views, width, left, radius, twoLenses] : cases) {
+        test::PhotoSet photos;
+        photos.add(lens);
+        addViewsSideBySide(photos, views, width, left, radius);
+        EXPECT_EQ(CropDetection::twoLensFrames(photos), twoLenses ? std::vector{1} : std::vector<int>{}) << name;
+    }
+}
+
 tFOVSection cropOf(const std::vector<test::Camera>& cameras)
 {
     test::PhotoSet photos;

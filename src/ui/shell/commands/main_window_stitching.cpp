@@ -4,6 +4,7 @@
 #include "model/project/editor_helper.h"
 #include "model/single_row/panorama_single_row.h"
 #include "photo/options/global_config.h"
+#include "registration/crop/crop_detection.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/preview/preview_renderer.h"
 #include "ui/services/messages.h"
@@ -231,6 +232,12 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
     if (!panorama || panorama->images.empty())
         return;
 
+    // Aligned as one photograph, such a file came out at a focal length of nothing, or as two bent discs on a black
+    // sphere.
+    if (const std::vector<int> frames = CropDetection::twoLensFrames(panorama->images); !frames.empty()) {
+        Messages::error(twoLensFramesText(*panorama, frames), this);
+        return;
+    }
     const tDisplayMode tabBefore = window->currentTab();
     const bool reviewed = !isInTool(window) && !request.quiet && !request.optimizeOnly;
     leaveEditMode(window);

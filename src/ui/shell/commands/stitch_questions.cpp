@@ -567,6 +567,17 @@ bool askWhetherRimIsAnImageCircle(const PanoramaBase& panorama)
                          {.defaultButton = QMessageBox::No, .harmless = QMessageBox::No}) == QMessageBox::Yes;
 }
 
+QString twoLensFramesText(const PanoramaBase& panorama, const std::vector<int>& positions)
+{
+    return VexloraQT::tr("Jede dieser Dateien hält zwei kreisrunde Fischaugenbilder nebeneinander, wie eine "
+                         "360-Grad-Kamera mit zwei Objektiven Rücken an Rücken beide Ansichten in einer Datei "
+                         "speichert; als ein Foto ausgerichtet, ergibt sie kein Panorama. Schneiden Sie jede Datei in "
+                         "ihre zwei quadratischen Hälften, eine je Objektiv, und fügen Sie diese als eigene Bilder "
+                         "hinzu, die als kreisrunde Fischaugen ausgerichtet werden, oder setzen Sie das Panorama mit "
+                         "der Software der Kamera zusammen: %1")
+        .arg(imageFileNames(panorama, positions));
+}
+
 bool imageCountCheck(const PanoramaBase& panorama)
 {
     return panorama.images.size() != 1 || panorama.status.processingStep > ProcessingStep::imagesLoaded ||

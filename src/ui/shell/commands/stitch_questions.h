@@ -99,6 +99,10 @@ struct AlignmentTold {
 AlignmentTold tellAlignmentFound(const vlx::PanoramaMultiRow& panorama, const AlignmentTold& toldBefore,
                                  bool circlesMayBeFallOff);
 
+/// Why files that each hold the two views of a two-lens 360-degree camera side by side (CropDetection::twoLensFrames(),
+/// at `positions`) are not aligned, and how to make a panorama of them; names them.
+QString twoLensFramesText(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
+
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
 bool imageCountCheck(const vlx::PanoramaBase& panorama);
 
