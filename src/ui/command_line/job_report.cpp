@@ -107,8 +107,11 @@ QString collapsedFocalLengthLine(const PanoramaMultiRow& panorama)
         return {};
     std::vector<int> collapsed;
     double shortest = shortestLength;
+    // A panorama all the way round given alone lies on the sphere as itself, through no lens, and the length that
+    // its full turn would give a flat photograph is none.
+    const auto wholeSphere = [&](int i) { return panorama.images[i]->projection.type == tTransformType::spherical; };
     for (const int i : placedImages(panorama))
-        if (const double length = alignedFocalLength(panorama, i); length < shortestLength) {
+        if (const double length = alignedFocalLength(panorama, i); length < shortestLength && !wholeSphere(i)) {
             collapsed.push_back(i);
             shortest = std::min(shortest, length);
         }

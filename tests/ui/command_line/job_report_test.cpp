@@ -420,6 +420,12 @@ TEST_F(JobReport, FailsAnAlignmentWhoseFocalLengthNoOrdinaryLensHas)
         "each image would cover nearly half the sphere and the panorama would be only a few pixels in size; "
         "where a part of the scene repeats, as a fence or a facade does, the images may match the copies "
         "instead of each other: photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, photo5.png");
+
+    // A panorama all the way round, given alone without a focal length, is laid on the sphere as itself.
+    const SceneProject sphere(ProcessingStep::imagesLoaded, {{.width = 480, .height = 240}});
+    sphere.engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(sphere.engine.connectedImages.size(), 1U);
+    EXPECT_EQ(collapsedFocalLengthLine(sphere.engine).toStdString(), "");
 }
 
 TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
