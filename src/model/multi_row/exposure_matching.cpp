@@ -277,6 +277,32 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
             image->projection.exposure->clippedLight = nullptr;
 }
 
+void ExposureMatching::addUntaggedBrackets(std::span<const int> stacks)
+{
+    constexpr double smallestSpanEV = 0.5;
+    const auto fittedEV = [this](int index) { return std::log2(images_[index]->projection.exposure->imageExposure()); };
+    std::vector<std::vector<int>> found;
+    for (int index = 0; index < std::min(std::ssize(images_), std::ssize(stacks)); ++index) {
+        if (stacks[index] < 0 || std::ranges::binary_search(bracketed_, index))
+            continue;
+        if (stacks[index] >= std::ssize(found))
+            found.resize(stacks[index] + 1);
+        found[stacks[index]].push_back(index);
+    }
+    for (std::vector<int>& members : found) {
+        if (members.size() < 2 || std::ranges::any_of(members, [this](int index) {
+                return exposureValue(*images_[index]) != ImgMetadata::invalidEV;
+            }))
+            continue;
+        const auto [least, most] = std::ranges::minmax(members | std::views::transform(fittedEV));
+        if (most - least <= smallestSpanEV)
+            continue;
+        bracketed_.insert(bracketed_.end(), members.begin(), members.end());
+        brackets_.push_back(std::move(members));
+    }
+    std::ranges::sort(bracketed_);
+}
+
 std::vector<const InputImage*> ExposureMatching::exposureSetters() const
 {
     // A bracket's frames merge into the picture that its photographer meant the view to be, and a single frame beside

@@ -33,11 +33,16 @@ public:
     void exposureMatch(std::span<const int> stacks, const VxRegistration::ExposureFitOptions& fit,
                        const ProgressCallback& progress);
 
+    /// Takes as brackets, beside the tagged ones of the last exposureMatch(), the stacks of `stacks` (as there, found
+    /// again from the exposures just fitted) of two frames or more, none of them tagged, whose fitted exposures span
+    /// more than half a stop. Without tags the fit alone tells a bracket, so it is known only after the fit.
+    void addUntaggedBrackets(std::span<const int> stacks);
+
     /// Sets the overall exposure and the black and white levels of `panorama` from the images as corrected. The
     /// overall exposure is the mean of the views' exposures, a little darker: each image is a view, and where the last
-    /// exposureMatch() held tagged brackets, each bracket is one at the mean of its frames, while a single frame that
-    /// shares a part of a bracket's view counts for nothing. Of scans it is the exposure of the brightest: no scan
-    /// is darkened.
+    /// exposureMatch() held tagged brackets, or addUntaggedBrackets() took some, each bracket is one at the mean of
+    /// its frames, while a single frame that shares a part of a bracket's view counts for nothing. Of scans it is the
+    /// exposure of the brightest: no scan is darkened.
     void overallExposureCorrection(_panoconfig& panorama) const;
 
     /// Whether the frames, one or more, all show one view, as the exposures of a bracket on a tripod do.
@@ -47,7 +52,7 @@ private:
     int referenceImage(std::span<const VxRegistration::_ImgExposureParams> parameters) const;
     /// The images whose exposures set that of the panorama.
     std::vector<const InputImage*> exposureSetters() const;
-    /// The views whose exposures set that of the panorama, each the frames of one tagged bracket of the last fit or a
+    /// The views whose exposures set that of the panorama, each the frames of one bracket of the last fit or a
     /// single frame that shares no part of their views; all images, each a view of its own, without brackets.
     std::vector<std::vector<const InputImage*>> exposureViews() const;
     /// Whether the images share a part of their views: their centres lie less than the narrower field apart.
@@ -58,7 +63,7 @@ private:
     InternalCMS& cms_;
     const bool flatOriginal_;
     std::vector<std::unique_ptr<PanoImage>> thumbnails_;
-    /// Of the last fit: the images of its tagged brackets, in image order.
+    /// Of the last fit: the images of its brackets, in image order.
     std::vector<int> bracketed_;
     /// The same, one list for each bracket.
     std::vector<std::vector<int>> brackets_;

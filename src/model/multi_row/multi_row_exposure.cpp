@@ -37,6 +37,8 @@ void PanoramaMultiRow::ExposureCorrection(bool fitVignetting, bool matchWhiteBal
                                 .keepResponse = isFloat(connectedImages.front()->workImage->pixelType()),
                                 .fitWhiteBalance = matchWhiteBalance && several},
                                stageProgress());
+        // The exposures of a bracket whose tags were stripped tell it only once they are fitted.
+        matching.addUntaggedBrackets(currentStacks());
         matching.overallExposureCorrection(config);
     }
     UpdateImgLUTs();

@@ -186,22 +186,35 @@ bool taggedAsBracket(const ImageList& list, const std::vector<int>& members)
     return highest - lowest > smallestSpread;
 }
 
+/// None of `members`, numbered by their place in `list`, carries an exposure tag.
+bool untagged(const ImageList& list, const std::vector<int>& members)
+{
+    return std::ranges::none_of(members, [&](int member) { return exifEV(list[member]) > ImgMetadata::invalidEV; });
+}
+
 /// Among the exposures of `members`, numbered by their place in `list`, three or more differ from each other by more
 /// than the tags' rounding, as the levels of a bracket do. Two neighbours of a dense row whose automatic exposure
 /// differs look like a bracket of two, and so do three of which two share an exposure; three shots of a row within a
 /// view of one another, each at an exposure of its own, are rare. A camera brackets in steps of a third or a half of a
 /// stop as well as of whole stops, and the frames of one step must count as exposures of their own.
+/// Where no member is tagged, the exposures are those that the fit found from the overlaps, and they count as levels
+/// of their own only more than half a stop apart: the metered exposures of neighbouring shots of a row may differ by
+/// about that much, but three within one view seldom span a stop. A bracket in finer steps is told only by its tags.
 bool holdsThreeExposures(const ImageList& list, const std::vector<int>& members)
 {
     constexpr int fewestExposures = 3;
+    constexpr double fittedStep = 0.5;
+    const bool byFit = untagged(list, members);
+    const double step = byFit ? fittedStep : evThreshold;
     std::vector<double> exposures(members.size());
-    std::ranges::transform(members, exposures.begin(), [&](int member) { return exifEV(list[member]); });
+    std::ranges::transform(members, exposures.begin(),
+                           [&](int member) { return byFit ? calculatedEV(list[member]) : exifEV(list[member]); });
     std::ranges::sort(exposures);
     // Taken from the darkest up, each next one told apart from the last taken, they are as many as can be.
     int apart = 0;
     double last = std::numeric_limits<double>::lowest();
     for (const double exposure : exposures) {
-        if (apart == 0 || exposure - last > evThreshold) {
+        if (apart == 0 || exposure - last > step) {
             ++apart;
             last = exposure;
         }
@@ -652,7 +665,8 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
     // A group apart from the rest is a stack unless a single shot lies close by. Where such groups lie close to one
     // another, only the exposure tags tell brackets from the chance pairs of a dense row, and the tags tell it only
     // with the time of the shots: a row's automatic exposure differs from frame to frame too. A bracket stays a stack
-    // beside single shots: a frame shot beside it is a layer of its own.
+    // beside single shots: a frame shot beside it is a layer of its own. Without tags, a group that holds three fitted
+    // exposures each more than half a stop apart, closer together than to any other frame, is such a bracket too.
     std::vector<bool> separated(groups.size());
     for (size_t group = 0; group < separated.size(); ++group)
         separated[group] = groups[group].size() > 1 && chainsOn(list, grid, groups[group], groupOf) &&
@@ -669,7 +683,8 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
     std::vector<bool> apart(groups.size()), brackets(groups.size());
     for (size_t group = 0; group < groups.size(); ++group) {
         apart[group] = groups[group].size() > 1 && (separated[group] || !chainsOn(list, grid, groups[group], groupOf));
-        brackets[group] = apart[group] && taggedAsBracket(list, groups[group]) && shotAsOneView(list, groups[group]);
+        brackets[group] = apart[group] && (taggedAsBracket(list, groups[group]) || untagged(list, groups[group])) &&
+                          shotAsOneView(list, groups[group]);
     }
 
     // Stacks are numbered in the order of their first images in `list`, as their images are.

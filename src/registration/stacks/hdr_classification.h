@@ -42,7 +42,8 @@ bool sameStackInput(const InputImage* a, const InputImage* b, const MetadataOrGr
 bool findImageStacksByMetadata(const InputImages& images, int& stackCount, int& stackSize);
 
 /// Groups the aligned images of `list` that show one view. Unless `keepOrder`, stacks are sorted by exposure and
-/// those of a single exposure dissolved.
+/// those of a single exposure dissolved. Among single shots, a view without exposure tags is told a bracket by the
+/// exposures last fitted, so only once they are.
 bool findImageStacksByAlignment(const InputImages& images, const ImageList& list, const MetadataOrGridAlign* grid,
                                 int& stackCount, int& stackSize, bool keepOrder);
 

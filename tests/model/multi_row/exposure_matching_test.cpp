@@ -213,16 +213,29 @@ TEST(ExposureMatching, ExposesAnUntaggedBracketAsPhotographsThoughItsFramesFitOn
     // The frames of one view on a tripod fit one another as closely as a page's scans do, and without tags they are
     // taken for scans. Exposed at the brightest of them, as scans are, the exposures of a bracket two stops apart
     // were fused at the brightest frame's exposure and its bright parts came out white. Frames of one view at one
-    // exposure stay scans, as a page scanned twice is.
+    // exposure stay scans, as a page scanned twice is. A frame cut a little beside the bracket from a shot at its
+    // middle exposure left the bracket's frames no longer all of one view, and without tags nothing told them a
+    // bracket: the frames were laid as layers and exposed at the brightest.
     const struct {
         const char* shooting;
         std::vector<double> exposures;
         double correctionEV; ///< of the whole panorama, against the middle frame
-    } shootings[] = {{"a bracket two stops apart", {-2, 0, 2}, 0.18}, {"one exposure three times", {0, 0, 0}, 0}};
-    for (const auto& [shooting, exposures, correctionEV] : shootings) {
+        int besideCut = 0;   ///< where a last frame of the middle exposure was cut from the shot; none at 0
+    } shootings[] = {{"a bracket two stops apart", {-2, 0, 2}, 0.18},
+                     {"one exposure three times", {0, 0, 0}, 0},
+                     {"a bracket two stops apart beside a frame", {-2, 0, 2}, 0.18, 48}};
+    for (const auto& [shooting, exposures, correctionEV, besideCut] : shootings) {
+        // Each frame is cut from a shot a little wider, as the bracket's frames at its left edge.
+        const Camera frame{.width = 400, .height = 300, .hfov = 60, .frameWidth = 480, .frameHeight = 300};
         std::vector<Camera> cameras;
-        for (const double exposure : exposures)
-            cameras.push_back({.width = 400, .height = 300, .hfov = 50, .exposure = exposure});
+        for (const double exposure : exposures) {
+            cameras.push_back(frame);
+            cameras.back().exposure = exposure;
+        }
+        if (besideCut != 0) {
+            cameras.push_back(frame);
+            cameras.back().cutX = besideCut;
+        }
         const SceneProject scene(ProcessingStep::exposureCorrected, cameras);
         ASSERT_TRUE(scene.engine.flatOriginal) << shooting;
         const InputImage& middle = *scene.engine.images[1];

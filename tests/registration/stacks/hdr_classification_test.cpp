@@ -118,15 +118,25 @@ TEST(StacksByAlignment, ShotsThatChainOnThroughADenseRowAreNoStack)
 
 TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShotsInAnyOrder)
 {
-    // Yaw in degrees and exposure value of each shot; NAN for a shot without exposure tags. Views 8 degrees apart lie
-    // within 15 % of the diagonal field of view of each other, where a dense set takes its shots.
-    using Shots = std::vector<std::pair<double, double>>;
+    // Yaw in degrees and exposure value of each shot, NAN for a shot without exposure tags, and the exposure value
+    // that the fit found from the overlaps. Views 8 degrees apart lie within 15 % of the diagonal field of view of
+    // each other, where a dense set takes its shots.
+    struct Shot {
+        double yaw, ev;
+        double fitted = 0;
+    };
+    using Shots = std::vector<Shot>;
+    const auto stripped = [](Shots shots) {
+        for (Shot& shot : shots)
+            shot = {shot.yaw, NAN, shot.ev};
+        return shots;
+    };
     const Shots twoBrackets = {{0, -2}, {0.5, 0}, {359.6, 2}, {8, -2}, {8.4, 0}, {7.7, 2}};
     Shots untagged = twoBrackets;
-    for (auto& shot : untagged)
-        shot.second = NAN;
+    for (Shot& shot : untagged)
+        shot.ev = NAN;
     Shots besideASingleShot = twoBrackets;
-    besideASingleShot.emplace_back(14, 0);
+    besideASingleShot.push_back({14, 0});
     // One more frame of the middle exposure, turned a little, is a layer beside the bracket and leaves it a stack.
     const Shots oneBracketAndAFrame = {{0, -2}, {0.2, 0}, {359.8, 2}, {5, 0}};
     // The first frame comes close enough to count as one of the bracket's views, the second close to the first.
@@ -144,6 +154,10 @@ TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShotsInA
     Shots chancePairs = {{0, 0}, {0.5, 0.3}, {6, 0}, {6.4, 0.3}, {12, 0}, {12.4, 0.3}};
     Shots chancePairsBesideABracket = chancePairs;
     chancePairsBesideABracket.insert(chancePairsBesideABracket.end(), {{18, -2}, {18.3, 0}, {17.8, 2}});
+    // Neighbours of a row metered up to two thirds of a stop apart, and a bracket in steps of a third, both untagged:
+    // the fitted exposures of such shots tell no bracket.
+    const Shots untaggedChancePairs = stripped({{0, 0}, {0.5, 0.6}, {6, 0}, {6.4, 0.6}, {12, 0}, {12.4, 0.6}});
+    const Shots untaggedThirdsAndAFrame = stripped({{0, -0.33}, {0.2, 0}, {359.8, 0.33}, {5, 0}});
 
     const struct {
         Shots shots;
@@ -151,8 +165,13 @@ TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShotsInA
         bool inAnyOrder = true; ///< else only as shot
     } cases[] = {
         {twoBrackets, {{0, 1, 2}, {3, 4, 5}}},
-        {untagged, {}}, // only the tags tell brackets from chance pairs
+        {untagged, {}}, // before the fit, only the tags tell brackets from chance pairs
+        {stripped(twoBrackets), {{0, 1, 2}, {3, 4, 5}}},
         {besideASingleShot, {{0, 1, 2}, {3, 4, 5}}},
+        {stripped(besideASingleShot), {{0, 1, 2}, {3, 4, 5}}},
+        {stripped(oneBracketAndAFrame), {{0, 1, 2}}},
+        {untaggedChancePairs, {}},
+        {untaggedThirdsAndAFrame, {}},
         {oneBracketAndAFrame, {{0, 1, 2}}},
         {oneBracketAndTwoFrames, {{0, 1, 2}}}, // the frames are layers of their own
         // Seeded from the middle of the row, two neighbours still pass for a bracket with a frame beside it.
@@ -172,8 +191,10 @@ TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShotsInA
                     order[place] = int((first + (backwards ? shots.size() - place : place)) % shots.size());
                 test::PhotoSet images;
                 for (const int shot : order) {
-                    const auto [yaw, ev] = shots[size_t(shot)];
+                    const auto [yaw, ev, fitted] = shots[size_t(shot)];
                     InputImage& image = images.add({.width = 4, .height = 3, .yaw = yaw});
+                    image.projection.exposure->setParameters(nullptr, VxRegistration::default_emor,
+                                                             float(std::exp2(fitted)), nullptr);
                     if (std::isnan(ev))
                         continue;
                     ImgMetadata& metadata = image.metadata;
@@ -188,7 +209,7 @@ TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShotsInA
                     std::ranges::sort(stack);
                 }
                 std::ranges::sort(found);
-                EXPECT_EQ(found, expected) << shots.size() << " shots, the second " << shots[1].second
+                EXPECT_EQ(found, expected) << shots.size() << " shots, the second " << shots[1].ev
                                            << " EV, given from shot " << first << (backwards ? " backwards" : "");
             }
         }
