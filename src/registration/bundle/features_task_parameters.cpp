@@ -189,7 +189,7 @@ void MinimizePanoFeaturesTask::initGroup(alignGroupParameters& group, const alig
     }
     const std::array values{a, b, c, d, upright.x, upright.y, level.x, level.y};
     for (size_t i = 0; i < values.size(); ++i)
-        group.distortion[i].stored = group.lens.oneBend && i != barrelCoefficient ? 0 : values[i] * coeffScale;
+        group.distortion[i].stored = group.lens.oneBend && !group.fitsDistortion(i) ? 0 : values[i] * coeffScale;
 }
 
 void MinimizePanoFeaturesTask::initSamples(const VxMatching::ImagePairsList& usedPairs)
@@ -298,6 +298,20 @@ RowRuns MinimizePanoFeaturesTask::encodeJacobiColumn(int column) const
     return runs;
 }
 
+bool MinimizePanoFeaturesTask::liesOffCentre(tLens lens, const std::array<double, 4>& centre)
+{
+    return offCentreOnly(lens, centre) != std::array<double, 4>{};
+}
+
+std::array<double, 4> MinimizePanoFeaturesTask::offCentreOnly(tLens lens, std::array<double, 4> centre)
+{
+    const double bound = distortionLimits(lens)[radialCoefficientCount];
+    for (double& shift : centre)
+        if (std::abs(shift) <= bound)
+            shift = 0;
+    return centre;
+}
+
 std::array<double, 8> MinimizePanoFeaturesTask::fittingLimits(const alignGroupParameters& group)
 {
     std::array<double, 8> fitting = distortionLimits(group.lens.lensType);
@@ -306,6 +320,15 @@ std::array<double, 8> MinimizePanoFeaturesTask::fittingLimits(const alignGroupPa
         fitting[barrelCoefficient] > 0)
         fitting[barrelCoefficient] =
             std::max(fitting[barrelCoefficient], distortionLimits(tLens::strongDistortion)[barrelCoefficient]);
+    // A centre found off the middle of the frames, as those of frames cut off-centre are, keeps that room when the
+    // lens is fitted again.
+    const auto centreShifts = std::span(group.distortion).subspan(radialCoefficientCount);
+    const bool foundOffCentre = std::ranges::any_of(centreShifts, [&](const Variable& shift) {
+        return std::abs(shift.stored) > fitting[radialCoefficientCount] * coeffScale;
+    });
+    if (!isFisheye(group.lens.lensType) && (group.lens.centreFree || foundOffCentre))
+        for (size_t i = radialCoefficientCount; i < fitting.size(); ++i)
+            fitting[i] = std::max(fitting[i], offCentreShiftBound);
     return fitting;
 }
 

@@ -179,6 +179,15 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         bundleReAdjust(*pairs, match, options);
         return;
     }
+    // Frames that an alignment before found cut off their middle are aligned so again from scratch: held at the
+    // length that the files name, which the cut frames' diagonal belies, a lens whose centre was kept where that
+    // alignment found it set a pair of a ring aside as its images were added, and the ring came out torn.
+    if (mayLieOffCentre() && startCentres.front() &&
+        MinimizePanoFeaturesTask::liesOffCentre(lensGroups.front().lensType, *startCentres.front())) {
+        lensGroups.front().freeCutCentre();
+        startCentres.front() =
+            MinimizePanoFeaturesTask::offCentreOnly(lensGroups.front().lensType, *startCentres.front());
+    }
     // A repeated part of the scene, such as two like facades across a square, matches as strongly as one place seen
     // twice; aligned with those links, a ring folded onto the copy and left half the round out.
     repeatsLeftOut.clear();
@@ -199,6 +208,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     bundleAdjustMain(*pairs, match, options);
     closeRingOnce(*pairs, match, options, links, unaligned);
     alignPlainRingAgain(*pairs, match, options, links, unaligned);
+    alignOffCentreAgain(*pairs, match, options, links, unaligned);
     // The open row is aligned again from what the first alignment left; a length that ran off from the start it
     // was given, which for a long lens it does by right, then stands only where it fits clearly better than that.
     const std::vector<double> firstLengths = fittedLengths(*pairs);

@@ -218,6 +218,20 @@ private:
     /// found them close a loop and go round (see linksGoRoundTheirRow()), as those of a ring do, no grid places them
     /// and no pair is outvoted.
     bool alongPlainRing(const VxMatching::ImagePairsList& pairs) const;
+    /// Whether the images may all have been cut alike off the middle of their frames as far as the alignment can
+    /// tell: one lens, an ordinary one whose distortion is fitted, no cut-outs among whole frames, no grid.
+    bool mayLieOffCentre() const;
+    /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
+    /// mayLieOffCentre() and the points of the pairs, fitted with the lens's centre free (see
+    /// lensImageGroup::centreFree), miss by less than half what they miss through a lens centred in its frames, aligns
+    /// the images again from there with the centre free and the length that the files name no longer named (see
+    /// lensImageGroup::freeCutCentre()), and keeps that alignment where it places every image that the first placed
+    /// and fits better; otherwise gives back the first. Where it stands, the centre stays free for what follows, and
+    /// along a plain ring is then kept where that alignment found it, back at the middle across each direction in
+    /// which it found the centre no further off than a lens's own (see alignPlainRingAgain()).
+    void alignOffCentreAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                             const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
+                             const std::vector<tImageProjection>& starts);
     /// Aligns the images once more as bundleAdjustMain() did the first time: each image's projection back at its start
     /// in `starts`, by image number, and the pairs back to `links`, then fitted with `options`.
     void alignAgainFromStarts(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,

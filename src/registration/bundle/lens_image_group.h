@@ -51,6 +51,21 @@ struct lensImageGroup {
     /// turn of every image the other way fit the overlaps nearly alike. A fisheye's centre, which the border of its
     /// view holds, is fitted all the same.
     std::optional<std::array<double, 4>> keptCentre = std::nullopt;
+    /// Let the fit move the centre of an ordinary lens anywhere within half the shorter side of its frames from their
+    /// middle, also where its length is held or fitted with one plain bend. Frames cut alike off their middle, as a
+    /// batch tool cuts a day's shots, keep their lens's centre where the whole frame had it: cut to their lower 70 %,
+    /// portrait frames show it 0.43 of their half shorter side above their middle, where a lens's own centre lies
+    /// within 0.02 of it.
+    bool centreFree = false;
+
+    /// Frees the centre (see `centreFree`) of frames cut off their middle, and their length: the length that their
+    /// files name is the whole frame's, taken against the cut frame's shorter diagonal, and is no longer named.
+    void freeCutCentre()
+    {
+        centreFree = true;
+        namedFocalLength = 0;
+        focalMin = focalMax = -1;
+    }
 
     /// Whether image `number`, of `size`, shows part of a larger frame of the group in that frame's pixels.
     bool isCutOut(int number, const tImageDimension& size) const

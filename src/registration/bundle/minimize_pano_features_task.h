@@ -48,6 +48,12 @@ public:
     /// Pixels of lens group `group` at `parameters`: its length at the centre of the frame; 0 for a group that has no
     /// image in the set.
     double centreLengthOf(size_t group) const;
+    /// Whether `centre`, centre shifts of a lens of type `lens` in the lens model's units (portrait x, y, then
+    /// landscape x, y), lies further from the middle of the frames than the registration settings let a fit move a
+    /// centred lens's.
+    static bool liesOffCentre(tLens lens, const std::array<double, 4>& centre);
+    /// `centre` with every shift that does not lie off-centre so (see liesOffCentre()) put back at the middle.
+    static std::array<double, 4> offCentreOnly(tLens lens, std::array<double, 4> centre);
 
 private:
     /// A value in parameter units that the solver may or may not be changing.
@@ -67,6 +73,9 @@ private:
     static constexpr size_t radialCoefficientCount = 4;
     /// d, of the square of the radius.
     static constexpr size_t barrelCoefficient = 3;
+    /// In half shorter sides of the frames: how far from their middle the centre of a lens whose centre is free
+    /// (lensImageGroup::centreFree), or was found off-centre, may lie.
+    static constexpr double offCentreShiftBound = 1;
 
     struct alignGroupParameters {
         lensImageGroup lens;
@@ -94,7 +103,7 @@ private:
         bool fitsDistortion(size_t i) const
         {
             return lens.focalHeld || pulled() || lens.oneBend
-                       ? i == barrelCoefficient
+                       ? i == barrelCoefficient || (lens.centreFree && !centreHeld && i >= radialCoefficientCount)
                        : i < (centreHeld ? radialCoefficientCount : distortion.size());
         }
 

@@ -404,6 +404,52 @@ TEST(BundleAdjustment, ACutOutOfABarrelledFrameIsBentAsItsFrameAboutTheFramesCen
     }
 }
 
+TEST(BundleAdjustment, ARingOfFramesAllCutAlikeOffTheirMiddleComesOutAsTheWholeFramesDo)
+{
+    // Every frame of a ring cut alike, as a batch tool cuts them, their files still naming the whole frame's 35 mm
+    // length, which the program takes against the cut frame's shorter diagonal, searching 15 % about it. The lens's
+    // centre, held within a fiftieth of the frame's middle and kept there along a ring, lies 0.2-0.4 of the cut
+    // frame's half shorter side away from it: pairs were set aside as the images were added, and the ring came out
+    // torn by degrees.
+    struct Case {
+        int width, height; ///< of the whole frame
+        double keptWidth, keptHeight;
+        double x, y; ///< where the cut lies in the frame, from 0 (left, top) to 1 (right, bottom)
+    };
+    const auto aligned = [](const Case& cut) {
+        std::vector<Camera> cameras =
+            rings({.width = cut.width, .height = cut.height, .hfov = 50, .distortion = 0.02}, 12, {0});
+        for (Camera& camera : cameras) {
+            camera.frameWidth = cut.width;
+            camera.frameHeight = cut.height;
+            camera.width = int(cut.width * cut.keptWidth);
+            camera.height = int(cut.height * cut.keptHeight);
+            camera.cutX = (cut.width - camera.width) * cut.x;
+            camera.cutY = (cut.height - camera.height) * cut.y;
+        }
+        Shoot shoot(cameras, /*focalError=*/1);
+        lensImageGroup& lens = shoot.lenses.front();
+        const Camera& first = cameras.front();
+        lens.focalLength = lens.namedFocalLength =
+            first.focalDistance() * std::hypot(first.width, first.height) / std::hypot(cut.width, cut.height);
+        lens.focalMin = 0.85 * lens.focalLength;
+        lens.focalMax = 1.15 * lens.focalLength;
+        shoot.align({.checkLinks = true});
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        return std::pair{shoot.meanProjectedMiss(), shoot.worstCentreAngleError()};
+    };
+    const auto [wholeMiss, wholeAngle] = aligned({480, 640, 1, 1, 0.5, 0.5});
+    for (const Case& cut :
+         {Case{480, 640, 1, 0.7, 0.5, 1}, Case{480, 640, 1, 0.7, 0.5, 0}, Case{480, 640, 0.8, 1, 0, 0.5},
+          Case{640, 480, 1, 0.7, 0.5, 1}, Case{640, 480, 0.8, 1, 1, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << cut.width << " x " << cut.height << " cut to " << cut.keptWidth << " x "
+                                        << cut.keptHeight << " at " << cut.x << ", " << cut.y);
+        const auto [miss, angle] = aligned(cut);
+        EXPECT_LT(miss, 2 * wholeMiss);
+        EXPECT_LT(angle, std::max(2 * wholeAngle, 0.05));
+    }
+}
+
 /// Every other shot at 2.5 times the focal length, overlapping its neighbours by 10 degrees: no overlap joins two
 /// images of one lens, and the chain stops. `bends` of the short lens and the long one.
 /// Frames of `wideView` degrees and of a lens `longer` times as long in turn, neighbours overlapping by `overlap`

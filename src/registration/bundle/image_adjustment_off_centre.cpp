@@ -1,0 +1,96 @@
+#include "core/interface/debug_message.h"
+#include "photo/input_images.h"
+#include "registration/bundle/image_adjustment.h"
+#include "registration/bundle/minimize_pano_features_task.h"
+#include "registration/placement/metadata_or_grid_align.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <optional>
+
+namespace vlx::VxRegistration {
+
+using VxMatching::ImageMatch;
+using VxMatching::ImagePairsList;
+using VxMatching::MatchingImgPair;
+
+namespace {
+
+/// The share of the mean miss through a lens centred in its frames below which the points, fitted with the centre
+/// free, are taken to show frames cut off their middle. Fitted to the same points, a lens's own shift out of the
+/// noise saved rings of whole frames less than one percent of their miss; painted rings and photographed rings and
+/// rows, every frame cut to 70-85 % of its height or 80 % of its width at one side, missed 2-37 times less with the
+/// centre free.
+constexpr double offCentreGain = 0.5;
+
+constexpr AdjustOptions wholeFit{.optimiseLens = true, .optimiseViewpoint = true, .final = true};
+
+} // namespace
+
+bool ImageAdjustment::mayLieOffCentre() const
+{
+    // With a lens for each focal length, the shift of one stands in for a turn of its images against the others'
+    // (see MinimizePanoFeaturesTask), and a cut-out among whole frames finds its place in them by its own offset.
+    if (lensGroups.size() != 1 || (gridAlign && gridAlign->gridEnabled()))
+        return false;
+    const lensImageGroup& lens = lensGroups.front();
+    return lens.detectLens && !isFisheye(lens.lensType) && lens.lensType != tLens::noDistortion &&
+           lens.samePixels.empty() && !lens.centreFree;
+}
+
+void ImageAdjustment::alignOffCentreAgain(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
+                                          const std::vector<MatchingImgPair>& links,
+                                          const std::vector<tImageProjection>& starts)
+{
+    if (!mayLieOffCentre() || pairs.empty())
+        return;
+    // A lens's centre lies so near the middle of its frames that the fit keeps it within a fiftieth of their half
+    // shorter side, and along a ring keeps it there. Frames that were all cut alike off their middle show no whole
+    // frame to find it by: held there, the overlaps of a ring did not fit, pairs were set aside as the images were
+    // added, and the ring came out torn by ten degrees and more. With the centre free the same points tell it.
+    // Both are judged at any length: cut frames whose files name the whole frame's 35 mm equivalent make a lens
+    // longer in their own pixels than its range about that length, and a ring torn where a pair was set aside closes
+    // at neither length.
+    std::vector<lensImageGroup> centred = lensGroups;
+    lensImageGroup& lens = centred.front();
+    lens.focalMin = lens.focalMax = -1;
+    lens.keptCentre = std::array<double, 4>{};
+    std::vector<lensImageGroup> freed = centred;
+    freed.front().keptCentre.reset();
+    freed.front().centreFree = true;
+    const auto meanMiss = [&](const std::vector<lensImageGroup>& lenses) {
+        const std::vector<double> errors =
+            solve(pairs.imageIndices(), pairs, wholeFit, lenses, gridAlign)->pixelErrors();
+        return errors.empty() ? 0.0 : std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
+    };
+    const double centredMiss = meanMiss(centred);
+    const double freeMiss = meanMiss(freed);
+    const bool offCentre = freeMiss < offCentreGain * centredMiss;
+    debug_message("Through a lens centred in its frames the points miss by %.3f pixels, with its centre free by %.3f%s",
+                  centredMiss, freeMiss, offCentre ? ": the frames are taken for cut off their middle" : "");
+    if (!offCentre)
+        return;
+    const Alignment first = alignmentOf(pairs, match);
+    lensGroups.front().freeCutCentre();
+    alignAgainFromStarts(pairs, match, options, links, starts);
+    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.rmsError < first.error;
+    debug_message("Aligned again with the lens's centre free, the images miss by %.3f against %.3f, placing %d "
+                  "against %d: %s",
+                  pairs.rmsError, first.error, int(pairs.imageIndices().size()), first.placed,
+                  stands ? "the second alignment stands" : "the first alignment stands");
+    if (!stands) {
+        giveBack(first, pairs, match);
+        return;
+    }
+    // Along a ring, the free centre took up a shift across the row from the noise of the points, as that of whole
+    // frames does (see alignPlainRingAgain()): a ring of frames cut only at a side was laid as a cone, opposite images
+    // 0.1-0.2 degrees off. Where the shift that the frames' cut calls for lies along the row, the centre is kept at
+    // the middle across it.
+    if (const std::optional<std::array<double, 4>> found = centresOf(pairs).front()) {
+        startCentres.front() = MinimizePanoFeaturesTask::offCentreOnly(lensGroups.front().lensType, *found);
+        alignPlainRingAgain(pairs, match, options, links, starts);
+    }
+}
+
+} // namespace vlx::VxRegistration
