@@ -270,7 +270,8 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
 
 std::vector<VxRegistration::Refiling> refiledBesideOneTag(const VxMatching::ImagePairsList& pairs,
                                                           const std::vector<double>& filed,
-                                                          const std::vector<FocalLengthGroup>& seen, double widest)
+                                                          const std::vector<FocalLengthGroup>& seen, double widest,
+                                                          double bend)
 {
     const std::vector<FocalLengthGroup> groups = namedFocalLengthGroups(filed);
     if (seen.size() < 2 || groups.size() != 1 || groups.front().focalLength <= 0 ||
@@ -311,7 +312,7 @@ std::vector<VxRegistration::Refiling> refiledBesideOneTag(const VxMatching::Imag
     // A board near the camera in two frames of a ring at one length moved the points of the pairs where it ends, and
     // the frame beside it came out 13 % long toward its other neighbour alone: filed at a setting of its own, it
     // started a lens that later alignments told again as seen, and frames of one length were reported at three.
-    return VxRegistration::refilingsShownByNeighbours(pairs, filed, std::move(refiled), unlikeSettings);
+    return VxRegistration::refilingsShownByNeighbours(pairs, filed, std::move(refiled), unlikeSettings, bend);
 }
 
 double lengthNamedAtSameSetting(const std::vector<FocalLengthGroup>& seen, const std::vector<double>& filed, int image)
@@ -502,7 +503,7 @@ std::vector<FocalLengthGroup> groupsOfTwoSets(const std::vector<int>& setOf, con
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments,
                                                     bool settingsSeenBefore, bool oneSettingSeenBefore, double* widest,
-                                                    bool* rowsTell)
+                                                    bool* rowsTell, double* bend)
 {
     // The settings are told apart by the points' rays, which keep the ratios of lengths close together; each lens
     // starts from the length that the pixels show, as it long has.
@@ -514,9 +515,12 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
     drifting = width.drifting;
     if (widest)
         *widest = width.widest;
-    const std::vector<double> telling = VxRegistration::lengthsToTellSettingsApart(pairs, throughRays);
+    const std::vector<double> telling = VxRegistration::lengthsToTellSettingsApart(
+        pairs, throughRays, width.toldThroughBend ? width.setOf : std::vector<int>{});
     if (rowsTell)
         *rowsTell = false;
+    if (bend)
+        *bend = 0;
     // A cut-out shows part of a frame at the frame's setting, whose lens it shares; a zoom turned while shooting gives
     // every frame a length of its own all the same.
     if (drifting)
@@ -528,9 +532,19 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
     std::vector<FocalLengthGroup> ofSets = groupsOfTwoSets(width.setOf, relative, telling);
     if (ofSets.empty())
         return groups;
-    debug_message("Two sets of rows tell the settings apart; the frames of each set share one");
+    // Where every pair between the sets lies further out in one kind of frame, the pixels' spreads show the bend
+    // there as much as the step: two rows of a zoom 5 % apart came out at one length by them, and doubled. The lengths
+    // freed of the bend that the rows show tell the step.
+    if (width.toldThroughBend)
+        for (FocalLengthGroup& group : ofSets)
+            group.focalLength = group.toldLength;
+    debug_message("Two sets of rows tell the settings apart; the frames of each set share one, the second %.3f times "
+                  "as long as the first",
+                  ofSets.back().focalLength);
     if (rowsTell)
         *rowsTell = true;
+    if (bend)
+        *bend = width.bendWithinRows;
     return ofSets;
 }
 

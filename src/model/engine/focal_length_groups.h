@@ -84,11 +84,11 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
 /// show as well as a zoom, nor for one less than `widest` from it, the width of one setting that the groups were formed
 /// by, as seenFocalLengthGroups() gives it; none for an image that the control points of `pairs`, those the settings
 /// were seen by, do not show at its new length beside its neighbours at other lengths, as
-/// VxRegistration::refilingsShownByNeighbours() judges it.
+/// VxRegistration::refilingsShownByNeighbours() judges it, through `bend` as seenFocalLengthGroups() gives it.
 std::vector<VxRegistration::Refiling> refiledBesideOneTag(const VxMatching::ImagePairsList& pairs,
                                                           const std::vector<double>& filed,
                                                           const std::vector<FocalLengthGroup>& seen,
-                                                          double widest = 1.1);
+                                                          double widest = 1.1, double bend = 0);
 
 /// The length that the files name for the other images that the pictures show at the setting of image `image`,
 /// `filed` one length by image (0 where a file names none), `seen` as seenFocalLengthGroups() gives the settings; 0
@@ -118,11 +118,14 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
 /// lies further off than a barrel moves a cut-out's ratio, or the lengths drift. Where the step between two sets of
 /// rows of frames tells the settings (VxRegistration::OneSettingWidth::setOf), there are two groups, each image in that
 /// of the set whose mean length lies nearer to its own. `widest`, where given, takes the width of one setting that the
-/// groups were formed by, in times the shortest; `rowsTell`, where given, whether the sets of rows told the settings.
+/// groups were formed by, in times the shortest; `rowsTell`, where given, whether the sets of rows told the settings;
+/// `bend`, where given, the bend of the lens through which the sets of rows told them
+/// (VxRegistration::OneSettingWidth::bendWithinRows), else 0.
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments = {},
                                                     bool settingsSeenBefore = false, bool oneSettingSeenBefore = false,
-                                                    double* widest = nullptr, bool* rowsTell = nullptr);
+                                                    double* widest = nullptr, bool* rowsTell = nullptr,
+                                                    double* bend = nullptr);
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount);
 
 /// `groups` of the images, as seenFocalLengthGroups() gives them when refining, with the groups whose images all

@@ -431,13 +431,13 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             if (asSeenBefore && (!settingsSeenBefore || !besideOneTag.empty()))
                 break;
             bool seenDrifting = false, rowsTell = false;
-            double widestOfOne = 1.1;
+            double widestOfOne = 1.1, bend = 0;
             const std::vector<FocalLengthGroup> settings =
                 seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images),
-                                      asSeenBefore, /*oneSettingSeenBefore=*/false, &widestOfOne, &rowsTell);
+                                      asSeenBefore, /*oneSettingSeenBefore=*/false, &widestOfOne, &rowsTell, &bend);
             if (!seenDrifting)
-                besideOneTag =
-                    refiledBesideOneTag(imageMatch.getPairsList(), namedFocalLengths(images), settings, widestOfOne);
+                besideOneTag = refiledBesideOneTag(imageMatch.getPairsList(), namedFocalLengths(images), settings,
+                                                   widestOfOne, bend);
             if (!refine && rowsTell && !besideOneTag.empty())
                 settingsOfRowsFromScratch.assign(images.begin(), images.end());
         }

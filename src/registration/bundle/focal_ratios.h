@@ -43,8 +43,10 @@ bool spreadsAsOwnSetting(const VxMatching::ImagePairsList& pairs, const std::vec
 /// further out in the shorter lens by as much as their ratio, and a bend fitted there would take the ratio's place.
 /// Where the bend does not take away at least half of what those pairs miss, they are the lengths given. Not the
 /// lengths of the lenses: with the bend goes the part of each ratio's shrink toward 1 that the overlap's place causes.
+/// Where `setOf` gives the set of rows of each image, as OneSettingWidth::setOf does, the pairs between the two sets
+/// are not of one setting, however near their lengths lie.
 std::vector<double> lengthsToTellSettingsApart(const VxMatching::ImagePairsList& pairs,
-                                               const std::vector<double>& relative);
+                                               const std::vector<double>& relative, const std::vector<int>& setOf = {});
 
 /// How far apart the focal lengths of one setting may lie, as widestOfOneSetting() finds it.
 struct OneSettingWidth {
@@ -55,6 +57,13 @@ struct OneSettingWidth {
     /// Where the settings are told apart by the step between two sets of rows of frames that lie beside each other,
     /// each set at one setting: the set of each image, 0 the shorter, 1 the longer, -1 for one in no row. Else empty.
     std::vector<int> setOf;
+    /// Whether the step between those sets was told only once the bend that the pairs within rows show was taken
+    /// out, as where the pairs between them all lie further out in one kind of frame: those pairs then show a step
+    /// that a bend fitted to them would take for its own.
+    bool toldThroughBend = false;
+    /// That bend, of the logarithm per unit of lever (Neighbour::bendLever), where the sets were told through it; else
+    /// 0.
+    double bendWithinRows = 0;
 };
 
 /// How many times its shortest the focal lengths `relative` of one setting may span, as relativeFocalLengths() finds
@@ -113,9 +122,11 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
 /// frame beside a board agrees with the neighbour that shares the board and is off toward the other alone. A frame
 /// stays refiled where the pairs that show at least half its step hold more points than those that show less; one
 /// that no pair joins to another does not, one whose neighbours all lie at its own length does. Where a frame goes
-/// back, those beside it are judged again. Spreads as relativeFocalLengths() takes them through the rays.
+/// back, those beside it are judged again. Spreads as relativeFocalLengths() takes them through the rays, freed of
+/// `bend` (of the logarithm per unit of Neighbour::bendLever) where the settings were told through the bend that the
+/// rows show, as OneSettingWidth::bendWithinRows gives it.
 std::vector<Refiling> refilingsShownByNeighbours(const VxMatching::ImagePairsList& pairs,
                                                  const std::vector<double>& named, std::vector<Refiling> refiled,
-                                                 double sameSetting);
+                                                 double sameSetting, double bend = 0);
 
 } // namespace vlx::VxRegistration

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -99,10 +100,26 @@ struct StepBetweenRows {
     /// two sets.
     double widestWithinSets = 0;
     double gapBetweenSets = 0;
+    /// The bend of the lens, of the logarithm per unit of lever, that the pairs within rows show, where a row's frames
+    /// share one setting and their overlaps lie a little further out in one frame or the other as the camera was
+    /// held; with its standard error, infinite where those pairs tell none.
+    double bendWithinRows = 0;
+    double bendError = std::numeric_limits<double>::infinity();
+    /// Of the logarithm, from the shorter rows to the longer, with its standard error (which holds that of the bend):
+    /// the step that all pairs between them show once that bend is taken out of their ratios. 0 where too few pairs
+    /// tell it.
+    double stepThroughBend = 0;
+    double errorThroughBend = 0;
+    /// What the pairs within rows miss one length by through that bend, as missWithinRows.
+    double missWithinRowsThroughBend = 0;
 
     /// Whether the rows fall into two sets that differ in length by a step that each kind of pair shows clearly and
     /// alike, beyond what the pairs within a row miss one length by.
     bool clear() const;
+    /// Whether, with the bend that the rows show taken out, the pairs between them show a step clearly, beyond what
+    /// the pairs within a row miss one length by and as far as settings that a user chooses lie apart, where those
+    /// pairs may all lie further out in one kind of frame.
+    bool clearThroughBend() const;
     /// Whether the rows of each set lie at one length, as where each set is one setting, not two settings close
     /// together.
     bool setsOfOneSetting() const;

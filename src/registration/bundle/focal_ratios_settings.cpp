@@ -196,7 +196,7 @@ int pairsBeyondATree(const std::vector<std::vector<Neighbour>>& neighbours)
 } // namespace
 
 std::vector<double> lengthsToTellSettingsApart(const VxMatching::ImagePairsList& pairs,
-                                               const std::vector<double>& relative)
+                                               const std::vector<double>& relative, const std::vector<int>& setOf)
 {
     // Of the logarithm: the settings of a zoom that a user picks lie a tenth apart or more.
     const double withinOneSetting = std::log(1.1);
@@ -213,7 +213,10 @@ std::vector<double> lengthsToTellSettingsApart(const VxMatching::ImagePairsList&
 
     const std::vector<std::vector<Neighbour>> neighbours = neighboursThroughRays(pairs, relative.size());
     const auto ofOneSetting = [&](size_t image, const Neighbour& neighbour) {
-        return std::abs(std::log(relative.at(size_t(neighbour.image)) / relative.at(image))) < withinOneSetting;
+        const auto other = size_t(neighbour.image);
+        const bool acrossSets =
+            !setOf.empty() && setOf.at(image) >= 0 && setOf.at(other) >= 0 && setOf.at(image) != setOf.at(other);
+        return !acrossSets && std::abs(std::log(relative.at(other) / relative.at(image))) < withinOneSetting;
     };
     // The weighted sum of the squared misses of the pairs of one setting through `bend` about the lengths `logs`.
     const auto squaredMisses = [&](double bend, const std::vector<double>& logs) {
@@ -415,22 +418,23 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
     constexpr double beyondThePoints = 1.5;
 
     const std::vector<std::vector<Neighbour>> neighbours = neighboursThroughRays(pairs, relative.size());
-    const auto rootMeanSquareMiss = [&neighbours](const auto& logOf) {
+    const auto rootMeanSquareMissOf = [](const std::vector<std::vector<Neighbour>>& of, const auto& logOf) {
         double sum = 0, weight = 0;
-        for (size_t image = 0; image < neighbours.size(); ++image)
-            for (const Neighbour& neighbour : neighbours[image]) {
+        for (size_t image = 0; image < of.size(); ++image)
+            for (const Neighbour& neighbour : of[image]) {
                 sum += neighbour.weight * std::pow(neighbour.logRatio - (logOf(neighbour.image) - logOf(image)), 2);
                 weight += neighbour.weight;
             }
         return weight > 0 ? std::sqrt(sum / weight) : 0.0;
     };
+    const auto rootMeanSquareMiss = [&](const auto& logOf) { return rootMeanSquareMissOf(neighbours, logOf); };
     const double missOfOne = rootMeanSquareMiss([](auto) { return 0.0; });
     // Lengths of their own fit pairs that close no loop exactly, whatever the error of their points; loops leave them
     // as many misses to show that error as there are pairs beyond those that join the images.
     const int pairsBeyond = pairsBeyondATree(neighbours);
+    const double beyondATree = std::sqrt(double(pairCount(neighbours)) / std::max(pairsBeyond, 1));
     const double missOfEach =
-        rootMeanSquareMiss([&relative](auto image) { return std::log(relative.at(size_t(image))); }) *
-        std::sqrt(double(pairCount(neighbours)) / std::max(pairsBeyond, 1));
+        rootMeanSquareMiss([&relative](auto image) { return std::log(relative.at(size_t(image))); }) * beyondATree;
     // Across a wide overlap a turn stretches one side more than the other, so the few dozen points that a pair keeps
     // show a ratio a hundredth or two off the one that others of the same overlap would show. Where the pairs close
     // only a loop or two, their lengths of their own hide that error, and a ring at one setting whose ratios missed
@@ -454,7 +458,30 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
                   "shorter",
                   rows.missWithinRows, rows.stepWhereFurtherOut[0], rows.errorWhereFurtherOut[0],
                   rows.stepWhereFurtherOut[1], rows.errorWhereFurtherOut[1]);
-    const bool severalSettings = showSettings(missOfOne, rows.clear());
+    // Where all pairs between rows lie further out in one kind of frame, the bend that the pairs within rows show is
+    // taken out of every ratio: a bend misses lengths of their own as much as one length, and two rows of a zoom a
+    // twentieth apart through a barrel, whose overlaps the longer lens set further out, missed their own lengths by
+    // half what they missed one by and were laid through one lens, doubled. Rows of one setting through that bend
+    // miss one length about as little as their own.
+    debug_message("Through the bend of %.3f (%.3f) that the pairs within rows show, the lengths step by %.4f (%.4f) "
+                  "from the shorter rows to the longer",
+                  rows.bendWithinRows, rows.bendError, rows.stepThroughBend, rows.errorThroughBend);
+    const bool rowsApartThroughBend = !rows.clear() && rows.clearThroughBend() && [&] {
+        std::vector<std::vector<Neighbour>> unbent = neighbours;
+        for (std::vector<Neighbour>& ofImage : unbent)
+            for (Neighbour& neighbour : ofImage)
+                neighbour.logRatio -= rows.bendWithinRows * neighbour.bendLever;
+        const std::vector<double> ownLengths = relativeLengths(unbent);
+        const double missOfOneUnbent = rootMeanSquareMissOf(unbent, [](auto) { return 0.0; });
+        const double missOfEachUnbent =
+            rootMeanSquareMissOf(unbent, [&](auto image) { return std::log(ownLengths.at(size_t(image))); }) *
+            beyondATree;
+        debug_message("Freed of that bend the ratios miss one focal length by %.4f and those found for each image by "
+                      "%.4f",
+                      missOfOneUnbent, missOfEachUnbent);
+        return pairsBeyond > 0 && missOfOneUnbent > missOfOneSetting && missOfOneUnbent > clearlyOwn * missOfEachUnbent;
+    }();
+    const bool severalSettings = showSettings(missOfOne, rows.clear()) || rowsApartThroughBend;
     // A frame a tenth or more longer than the others misses one length by as much as a zoom moved a little between
     // every shot, but it is a setting of its own at any width: the others are told apart more finely only where the
     // pairs still show it with each such setting at a length of its own. Beside a frame shot at 34 mm in a ring at
@@ -512,8 +539,10 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
     // scatter along a row by as much as the narrow overlaps between rows allow, and settings no wider than the pairs'
     // error split a row in two, its ends at a setting of their own or at the other row's, and the panorama came out
     // doubled.
-    const bool rowsTell = severalSettings && !drifting && rows.clear() && rows.setsOfOneSetting();
-    return {drifting ? 1 : 1 + step, drifting, rowsTell ? std::move(rows.setOf) : std::vector<int>{}};
+    const bool rowsTell =
+        severalSettings && !drifting && (rows.clear() || rowsApartThroughBend) && rows.setsOfOneSetting();
+    return {drifting ? 1 : 1 + step, drifting, rowsTell ? std::move(rows.setOf) : std::vector<int>{},
+            rowsTell && rowsApartThroughBend, rowsTell && rowsApartThroughBend ? rows.bendWithinRows : 0.0};
 }
 
 } // namespace

@@ -108,6 +108,52 @@ std::vector<NeighbourChain> neighbourChains(const std::vector<std::vector<Neighb
     return chains;
 }
 
+/// The bend that the pairs `withinRows` show, each counted once, and the step that the pairs `acrossRows`, each from
+/// the shorter rows to the longer, show through it, into `between`; nothing where either holds fewer than `fewest`.
+///
+/// Where every overlap between rows lies further out in one kind of frame, as where the rows lie evenly about their
+/// meeting and the longer lens sets it further out, a bend alone shows a step there as well as a second setting does,
+/// and the two kinds of pair that clear() compares are not both at hand. Along a row the frames share one setting, and
+/// a camera held by hand lays their overlaps a little further out in one frame or the other: so the bend is told
+/// where no step is.
+void takeOutBendWithinRows(const std::vector<const Neighbour*>& withinRows,
+                           const std::vector<const Neighbour*>& acrossRows, size_t fewest, StepBetweenRows& between)
+{
+    if (withinRows.size() < fewest || acrossRows.size() < fewest)
+        return;
+    // Least squares through no step, the weights taken relative to their mean, so that the bend's error comes from
+    // the scatter of the pairs about it.
+    double weights = 0;
+    for (const Neighbour* pair : withinRows)
+        weights += pair->weight;
+    const double meanWeight = weights / double(withinRows.size());
+    double moment = 0, levers = 0;
+    for (const Neighbour* pair : withinRows) {
+        moment += pair->weight / meanWeight * pair->bendLever * pair->logRatio;
+        levers += pair->weight / meanWeight * pair->bendLever * pair->bendLever;
+    }
+    if (!(levers > 0))
+        return;
+    const double bend = moment / levers;
+    double squares = 0;
+    for (const Neighbour* pair : withinRows)
+        squares += pair->weight / meanWeight * std::pow(pair->logRatio - bend * pair->bendLever, 2);
+    between.bendWithinRows = bend;
+    between.bendError = std::sqrt(squares / double(withinRows.size() - 1) / levers);
+    between.missWithinRowsThroughBend = std::sqrt(squares / double(withinRows.size()));
+
+    std::vector<double> steps;
+    double leverSum = 0;
+    for (const Neighbour* pair : acrossRows) {
+        steps.push_back(pair->logRatio - bend * pair->bendLever);
+        leverSum += pair->bendLever;
+    }
+    const StepsAlongOrder summary = summaryOfSteps(steps);
+    between.stepThroughBend = summary.mean;
+    between.errorThroughBend =
+        std::hypot(summary.standardError, leverSum / double(acrossRows.size()) * between.bendError);
+}
+
 } // namespace
 
 std::pair<double, double> neighbourSteps(const std::vector<std::vector<Neighbour>>& neighbours,
@@ -211,6 +257,19 @@ bool StepBetweenRows::clear() const
                alike * std::max(stepWhereFurtherOut[0], stepWhereFurtherOut[1]);
 }
 
+bool StepBetweenRows::clearThroughBend() const
+{
+    // As for clear().
+    constexpr double clearStep = 3;
+    constexpr double beyondTheRows = 2.5;
+    // Of the logarithm: half the twentieth that settings a user chooses lie apart at least. Rows of one setting
+    // through a barrel of 0.1 to 0.15 came to a few thousandths once the bend was out, whichever way their overlaps
+    // lay; a lens whose bend grows faster toward the corners than the square of the radius may leave more.
+    constexpr double leastStep = 0.025;
+    return stepThroughBend > clearStep * errorThroughBend &&
+           stepThroughBend > beyondTheRows * missWithinRowsThroughBend && stepThroughBend > leastStep;
+}
+
 bool StepBetweenRows::setsOfOneSetting() const
 {
     // Settings of a zoom a user would choose in turn lie a twentieth apart or more; rows of one setting, whose overlaps
@@ -253,6 +312,7 @@ StepBetweenRows stepBetweenRows(const std::vector<std::vector<Neighbour>>& neigh
 
     double withinSquares = 0, withinWeight = 0;
     std::array<std::vector<double>, 2> steps;
+    std::vector<const Neighbour*> withinRows, acrossRows;
     for (size_t image = 0; image < neighbours.size(); ++image)
         for (const Neighbour& neighbour : neighbours[image]) {
             const auto other = size_t(neighbour.image);
@@ -261,11 +321,15 @@ StepBetweenRows stepBetweenRows(const std::vector<std::vector<Neighbour>>& neigh
             if (rowOf[image] == rowOf[other]) {
                 withinSquares += neighbour.weight * neighbour.logRatio * neighbour.logRatio;
                 withinWeight += neighbour.weight;
+                if (image < other)
+                    withinRows.push_back(&neighbour);
             } else if (setOf[image] == 0 && setOf[other] == 1) {
                 steps[neighbour.bendLever > 0 ? 0 : 1].push_back(neighbour.logRatio);
+                acrossRows.push_back(&neighbour);
             }
         }
     between.missWithinRows = withinWeight > 0 ? std::sqrt(withinSquares / withinWeight) : 0;
+    takeOutBendWithinRows(withinRows, acrossRows, fewestPairs, between);
     between.setOf = std::move(setOf);
     between.widestWithinSets =
         std::max(meanLog(rows[split - 1]) - meanLog(rows.front()), meanLog(rows.back()) - meanLog(rows[split]));

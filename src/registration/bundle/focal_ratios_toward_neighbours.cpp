@@ -8,15 +8,19 @@ namespace vlx::VxRegistration {
 
 std::vector<Refiling> refilingsShownByNeighbours(const VxMatching::ImagePairsList& pairs,
                                                  const std::vector<double>& named, std::vector<Refiling> refiled,
-                                                 double sameSetting)
+                                                 double sameSetting, double bend)
 {
     // The share of the step that a pair must show. The rays' spreads keep a zoom's ratio within about a hundredth:
     // the pairs of two rows or runs of columns of a zoom showed about once to twice the step found, and those of a
     // ring of one length beside a near board a tenth or a fifth of it toward the neighbour that shares the board.
     constexpr double shownShare = 0.5;
 
-    const std::vector<std::vector<Neighbour>> neighbours =
-        focal_ratios_detail::neighboursThroughRays(pairs, named.size());
+    std::vector<std::vector<Neighbour>> neighbours = focal_ratios_detail::neighboursThroughRays(pairs, named.size());
+    // Where every pair between two rows of a zoom lies further out in one kind of frame, the bend shrank the step
+    // that some of them show below half of it, and frames of the longer row were kept at the shorter one.
+    for (std::vector<Neighbour>& ofImage : neighbours)
+        for (Neighbour& neighbour : ofImage)
+            neighbour.logRatio -= bend * neighbour.bendLever;
     for (bool refused = true; refused && !refiled.empty();) {
         std::vector<double> lengths = named;
         for (const Refiling& refiling : refiled)

@@ -887,6 +887,72 @@ TEST(FocalLengthGroups, TellsSettingsCloseTogetherUnderOneTagWhereTwoRowsMeet)
     }
 }
 
+TEST(FocalLengthGroups, TellsRowsOfAZoomATwentiethApartUnderOneTagWhereTheLongerSetsEveryOverlapFurtherOut)
+{
+    // Two rows of ten landscape frames held by hand through a barrel, level and 30 degrees up, every file naming the
+    // length of the first row. The rows lie evenly about where they meet, so that the longer lens sets every overlap
+    // between them further out, and a bend alone shows a step there too: such rows were laid through one lens and
+    // came out doubled. Along each row the overlaps lie a little further out in one frame or the other, which tells
+    // the bend apart from the step.
+    struct Shooting {
+        const char* shooting;
+        double secondRow; ///< its length to the first's
+        double bend;
+        bool refiles; ///< the second row is refiled
+    };
+    const Shooting cases[] = {
+        {"rows 5 % apart", 1.05, 0.03, true},
+        {"rows 5 % apart through a stronger barrel", 1.05, 0.06, true},
+        {"one setting", 1, 0.03, false},
+        {"one setting through a stronger barrel", 1, 0.06, false},
+    };
+    constexpr int perRow = 10;
+    constexpr double tagged = 24;
+    for (const Shooting& shot : cases) {
+        std::mt19937 shake(11);
+        std::normal_distribution degrees(0.0, 1.0);
+        std::vector<VxRegistration::Camera> cameras;
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < perRow; ++column) {
+                VxRegistration::Camera camera{.width = 640,
+                                              .height = 480,
+                                              .yaw = 36.0 * column + 18.0 * row + degrees(shake),
+                                              .pitch = 30.0 * row + degrees(shake),
+                                              .roll = degrees(shake),
+                                              .hfov = 2 * std::atan(18 / tagged) * 180 / std::numbers::pi,
+                                              .distortion = shot.bend};
+                if (row == 1)
+                    camera.hfov = 2 * std::atan(std::tan(camera.hfov / 2 * std::numbers::pi / 180) / shot.secondRow) *
+                                  180 / std::numbers::pi;
+                cameras.push_back(camera);
+            }
+        VxRegistration::Shoot shoot(cameras);
+        // As many points matched as the overlap holds, by which the frames beside each other in a row are told.
+        for (VxMatching::MatchingImgPair* pair : shoot.match.getPairsList()) {
+            const VxRegistration::Camera &first = cameras[size_t(pair->image1)],
+                                         &second = cameras[size_t(pair->image2)];
+            pair->inlierCount = 0;
+            for (int y = 0; y < first.height; y += 40)
+                for (int x = 0; x < first.width; x += 40)
+                    pair->inlierCount += VxRegistration::pixelShowing(second, first.ray(x, y)) ? 1 : 0;
+        }
+        bool drifting = false, rowsTell = false;
+        double widest = 1.1, bend = 0;
+        const std::vector<FocalLengthGroup> seen = seenFocalLengthGroups(
+            shoot.match.getPairsList(), int(cameras.size()), drifting, {}, false, false, &widest, &rowsTell, &bend);
+        const std::vector<VxRegistration::Refiling> refiled = refiledBesideOneTag(
+            shoot.match.getPairsList(), std::vector<double>(cameras.size(), tagged), seen, widest, bend);
+        std::vector<int> images, expected;
+        for (const VxRegistration::Refiling& refiling : refiled) {
+            images.push_back(refiling.image);
+            EXPECT_NEAR(refiling.seen / tagged, shot.secondRow, 0.015) << shot.shooting << ", image " << refiling.image;
+        }
+        for (int image = perRow; shot.refiles && image < 2 * perRow; ++image)
+            expected.push_back(image);
+        EXPECT_EQ(images, expected) << shot.shooting;
+    }
+}
+
 TEST(FocalLengthGroups, FilesFramesUnderOneTagAtASettingOfTheirOwnOnlyWhereTheyAreOffTowardTheirNeighboursAlike)
 {
     // A ring of ten, every file naming 28 mm, whose pictures showed some frames at a setting a seventh longer. Where

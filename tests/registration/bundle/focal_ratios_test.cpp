@@ -405,6 +405,63 @@ TEST(FocalRatios, TellsRowsShotAtTwoSettingsOfAZoomFromRowsOfOneSettingThroughAB
     }
 }
 
+TEST(FocalRatios, TellsTheStepBetweenRowsThroughTheBendThatThePairsWithinRowsShow)
+{
+    // Two rings of six frames as above, every pair between them further out in the second ring's frames. Along a ring
+    // the overlaps lie a little further out in one frame or the other, as a camera held by hand lays them, and the
+    // bend moves those pairs' ratios by as much.
+    struct Case {
+        const char* what;
+        double step;        ///< of the logarithm, from the first ring to the second
+        double bend;        ///< of the logarithm, per unit of lever
+        double withinLever; ///< of the pairs within rings, back and forth
+        bool clear;
+    };
+    const Case cases[] = {
+        {"a second setting a twentieth longer", 0.05, 0.1, 0.05, true},
+        {"a second setting a twentieth longer through a strong barrel", 0.05, 0.3, 0.05, true},
+        {"one setting", 0, 0.1, 0.05, false},
+        {"one setting through a strong barrel", 0, 0.3, 0.05, false},
+        // The overlaps along the rings lie alike in both frames: nothing there tells the bend from the step.
+        {"a second setting, the bend not shown along the rings", 0.05, 0.1, 0, false},
+        {"settings a hundredth apart", 0.01, 0.1, 0.05, false},
+    };
+    const double levers[] = {-0.1, -0.12, -0.05, -0.15, -0.2, -0.08};
+    constexpr int perRing = 6;
+    for (const Case& c : cases) {
+        std::vector<std::vector<Neighbour>> neighbours(2 * perRing);
+        const auto join = [&](int image, int other, double logRatio, double weight, std::complex<double> side,
+                              double lever) {
+            neighbours[size_t(image)].push_back({other, logRatio, weight, weight, side, lever});
+            neighbours[size_t(other)].push_back({image, -logRatio, weight, weight, -side, -lever});
+        };
+        for (int ring = 0; ring < 2; ++ring)
+            for (int column = 0; column < perRing; ++column) {
+                const int image = ring * perRing + column, next = ring * perRing + (column + 1) % perRing;
+                const double lever = column % 2 == 0 ? c.withinLever : -c.withinLever;
+                // A little scatter beside the bend, as the points of each overlap lie.
+                join(image, next, c.bend * lever + (column % 3 == 0 ? 0.002 : -0.001), 60, {300, 0}, lever);
+            }
+        for (int column = 0; column < perRing; ++column)
+            for (const int above : {column, (column + 1) % perRing}) {
+                const double lever = -levers[size_t(above == column ? column : (column + 3) % perRing)];
+                join(column, perRing + above, c.step + c.bend * lever, 30, {above == column ? 0.0 : 150.0, -400},
+                     lever);
+            }
+        std::vector<double> relative;
+        for (int image = 0; image < 2 * perRing; ++image)
+            relative.push_back(std::exp(image < perRing ? 0 : c.step + c.bend * 0.1));
+        const focal_ratios_detail::StepBetweenRows between = focal_ratios_detail::stepBetweenRows(neighbours, relative);
+        EXPECT_FALSE(between.clear()) << c.what;
+        EXPECT_EQ(between.clearThroughBend(), c.clear)
+            << c.what << ": bend " << between.bendWithinRows << " (" << between.bendError << "), step "
+            << between.stepThroughBend << " (" << between.errorThroughBend << ")";
+        if (c.clear) {
+            EXPECT_NEAR(between.stepThroughBend, c.step, 0.005) << c.what;
+        }
+    }
+}
+
 TEST(FocalRatios, TellsWhichFramesLieInEachSetOfRowsAndWhetherEachSetIsOneSetting)
 {
     // Three rings of six frames, each frame beside the next in its ring and joined to the one above it, the pairs
