@@ -468,10 +468,11 @@ std::map<std::pair<int, int>, Group> groupsBySize(const InputImages& images)
 /// in halves of the shorter side. None where they show no such disc.
 std::optional<double> viewOfOneLens(const byteImage& area, int left, int width)
 {
-    // In halves of the shorter side: a circle drawn small in its half, and one that its half cuts a little at the top
-    // and bottom. The middle may lie a tenth of the half's side off.
+    // In halves of the shorter side: a circle drawn small in its half, and one that its half cuts at the top and
+    // bottom, as some cameras store them, still short of the corners that must stay dark. The middle may lie a tenth
+    // of the half's side off.
     constexpr double smallestRadius = 0.6;
-    constexpr double largestRadius = 1.15;
+    constexpr double largestRadius = 1.35;
     constexpr double largestOffset = 0.1;
     byteImage half(width, area.height);
     for (int y = 0; y < area.height; ++y)

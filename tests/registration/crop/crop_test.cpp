@@ -209,8 +209,10 @@ TEST(FisheyeCrop, AFrameOfTwoBackToBackLensesIsToldFromOtherWideFrames)
     } cases[] = {
         {"two circles side by side", {lens, back}, 480, 0, 0.48 * 240, true},
         {"two circles that fill their halves", {lens, back}, 480, 0, 0.5 * 240, true},
+        {"two circles cut at the top and bottom of their halves", {lens, back}, 480, 0, 0.6 * 240, true},
         {"two circles side by side in a frame a little wider", {lens, back}, 500, 10, 0.48 * 240, true},
         {"one circle in the middle of a wide frame", {lens}, 480, 120, 0.48 * 240, false},
+        {"one circle cut at the top and bottom in the middle of a wide frame", {lens}, 480, 120, 0.6 * 240, false},
         {"a wide photograph", {wide}, 480, 0, 0, false},
         {"a wide photograph with its corners darkened to black",
          {{.width = 480, .height = 240, .hfov = 100, .vignetting = 1.3}},
