@@ -279,7 +279,8 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
 
 void ExposureMatching::addUntaggedBrackets(std::span<const int> stacks)
 {
-    constexpr double smallestSpanEV = 0.5;
+    constexpr double smallestStepEV = 0.5;
+    constexpr int fewestLevels = 3;
     const auto fittedEV = [this](int index) { return std::log2(images_[index]->projection.exposure->imageExposure()); };
     std::vector<std::vector<int>> found;
     for (int index = 0; index < std::min(std::ssize(images_), std::ssize(stacks)); ++index) {
@@ -294,8 +295,18 @@ void ExposureMatching::addUntaggedBrackets(std::span<const int> stacks)
                 return exposureValue(*images_[index]) != ImgMetadata::invalidEV;
             }))
             continue;
-        const auto [least, most] = std::ranges::minmax(members | std::views::transform(fittedEV));
-        if (most - least <= smallestSpanEV)
+        // Two frames of one view a stop apart are as often a page scanned twice, or a view shot twice at the
+        // exposures that the camera metered each time, as a bracket; three levels are what a bracket is told by.
+        std::vector<double> levels(members.size());
+        std::ranges::transform(members, levels.begin(), fittedEV);
+        std::ranges::sort(levels);
+        int apart = 1;
+        for (double last = levels.front(); const double level : levels | std::views::drop(1))
+            if (level - last > smallestStepEV) {
+                ++apart;
+                last = level;
+            }
+        if (apart < fewestLevels)
             continue;
         bracketed_.insert(bracketed_.end(), members.begin(), members.end());
         brackets_.push_back(std::move(members));

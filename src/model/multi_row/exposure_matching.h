@@ -34,8 +34,9 @@ public:
                        const ProgressCallback& progress);
 
     /// Takes as brackets, beside the tagged ones of the last exposureMatch(), the stacks of `stacks` (as there, found
-    /// again from the exposures just fitted) of two frames or more, none of them tagged, whose fitted exposures span
-    /// more than half a stop. Without tags the fit alone tells a bracket, so it is known only after the fit.
+    /// again from the exposures just fitted) none of whose frames is tagged and whose fitted exposures hold three
+    /// levels or more, each more than half a stop from the next. Without tags the fit alone tells a bracket, so it is
+    /// known only after the fit.
     void addUntaggedBrackets(std::span<const int> stacks);
 
     /// Sets the overall exposure and the black and white levels of `panorama` from the images as corrected. The

@@ -215,26 +215,28 @@ TEST(ExposureMatching, ExposesAnUntaggedBracketAsPhotographsThoughItsFramesFitOn
     // were fused at the brightest frame's exposure and its bright parts came out white. Frames of one view at one
     // exposure stay scans, as a page scanned twice is. A frame cut a little beside the bracket from a shot at its
     // middle exposure left the bracket's frames no longer all of one view, and without tags nothing told them a
-    // bracket: the frames were laid as layers and exposed at the brightest.
+    // bracket: the frames were laid as layers and exposed at the brightest. A page scanned in two parts, one of them
+    // scanned once more and darker, is no bracket: it stays at the exposure of its brightest scans.
+    struct Frame {
+        double cutX; ///< where the frame was cut from its shot
+        double exposure;
+    };
     const struct {
         const char* shooting;
-        std::vector<double> exposures;
-        double correctionEV; ///< of the whole panorama, against the middle frame
-        int besideCut = 0;   ///< where a last frame of the middle exposure was cut from the shot; none at 0
-    } shootings[] = {{"a bracket two stops apart", {-2, 0, 2}, 0.18},
-                     {"one exposure three times", {0, 0, 0}, 0},
-                     {"a bracket two stops apart beside a frame", {-2, 0, 2}, 0.18, 48}};
-    for (const auto& [shooting, exposures, correctionEV, besideCut] : shootings) {
+        std::vector<Frame> frames;
+        double correctionEV; ///< of the whole panorama, against the second frame
+    } shootings[] = {{"a bracket two stops apart", {{0, -2}, {0, 0}, {0, 2}}, 0.18},
+                     {"one exposure three times", {{0, 0}, {0, 0}, {0, 0}}, 0},
+                     {"a bracket two stops apart beside a frame", {{0, -2}, {0, 0}, {0, 2}, {48, 0}}, 0.18},
+                     {"a part of a page scanned again darker", {{0, 0}, {80, 0}, {80, -0.7}}, 0}};
+    for (const auto& [shooting, frames, correctionEV] : shootings) {
         // Each frame is cut from a shot a little wider, as the bracket's frames at its left edge.
-        const Camera frame{.width = 400, .height = 300, .hfov = 60, .frameWidth = 480, .frameHeight = 300};
+        const Camera shot{.width = 400, .height = 300, .hfov = 60, .frameWidth = 480, .frameHeight = 300};
         std::vector<Camera> cameras;
-        for (const double exposure : exposures) {
-            cameras.push_back(frame);
+        for (const auto& [cutX, exposure] : frames) {
+            cameras.push_back(shot);
+            cameras.back().cutX = cutX;
             cameras.back().exposure = exposure;
-        }
-        if (besideCut != 0) {
-            cameras.push_back(frame);
-            cameras.back().cutX = besideCut;
         }
         const SceneProject scene(ProcessingStep::exposureCorrected, cameras);
         ASSERT_TRUE(scene.engine.flatOriginal) << shooting;
