@@ -23,6 +23,9 @@ constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds 
 
 constexpr int uprightBins = 360; // of the tilts that upright lines tell, from -90 to 90 degrees
 
+/// Which of the upright lines a reading counts, by where they lie against the horizon as the images lie.
+enum class LinesWhere { anywhere, aboveTheHorizon, belowTheHorizon };
+
 /// Which way a ring of views whose horizontal axes all point one way is read.
 enum class RingReading {
     upright,   ///< The camera was held upright and tilted.
@@ -186,8 +189,9 @@ private:
     /// it takes them for upright, turnOverToSky() has the last word. Frames that may be a row stored a quarter turned
     /// are laid so where they show a side clearly brighter that way and far more clearly than as a column, or where
     /// their upright lines tell the row (uprightsTellARowOnItsSide()), but not by the brightness alone where their
-    /// upright lines tell a column (uprightsTellAColumnAsItLies(), upByColumnUprights()). Returns the guess that is
-    /// left.
+    /// upright lines tell a column (uprightsTellAColumnAsItLies(), upByColumnUprights()); such a row is laid with
+    /// its brighter side up, unless its upright lines stand far more on the other side and the brighter is not clearly
+    /// the bluer (laidOnItsSideUprightsUp). Returns the guess that is left.
     HorizonGuess turnToSky(HorizonGuess guess);
 
     /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
@@ -249,16 +253,17 @@ private:
     /// through the zenith, and every straight edge that runs across `axis` in a frame is counted at the tilt that
     /// turns the zenith onto its circle, by its contrast. Tilting the zenith by an angle toward `heading` raises a
     /// view toward `heading` by as much. The tilts are read for each of the `sideways` leans (degrees) of the zenith
-    /// toward `axis` first: the result holds, for each lean, each image's histogram. Empty where some image's
-    /// pixels are not in memory.
+    /// toward `axis` first: the result holds, for each lean, each image's histogram. `where` leaves out the edges on
+    /// one side of the horizon. Empty where some image's pixels are not in memory.
     std::vector<std::vector<std::vector<double>>> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
-                                                               const std::vector<double>& sideways) const;
+                                                               const std::vector<double>& sideways,
+                                                               LinesWhere where = LinesWhere::anywhere) const;
 
     /// The images' upright lines as they lie: how far the views rise, toward which heading, and the tilts that the
     /// lines tell of each image (`ofImages`) and of all (`all`), of which those from bin `first` to `last` carry
     /// no view past a pole, less a window at either end. The tilts are those from `up`: the zenith, or for circular
     /// fisheyes the zenith leaned sideways, toward the axis across `heading`, as far as the lines gather most sharply.
-    /// Nothing where the views look at a pole or their pixels are not in memory.
+    /// Nothing where the views look at a pole or their pixels are not in memory. `where` is as for uprightTilts().
     struct Uprights {
         tvec3<double> heading;
         double lowest = 90, highest = -90; ///< Degrees above the horizon.
@@ -268,7 +273,7 @@ private:
         tvec3<double> up;
     };
 
-    std::optional<Uprights> readUprights() const;
+    std::optional<Uprights> readUprights(LinesWhere where = LinesWhere::anywhere) const;
 
     /// How sharply the images' upright lines gather as they lie, in times what most tilts gather: at the sharpest
     /// tilt, at the zenith, and at the sharpest tilt within the lean that centring may leave a column with.
@@ -296,6 +301,15 @@ private:
     /// sharply than at any tilt of the images as they lie, while as they lie they do not clearly meet at the zenith.
     /// The images are left as they were.
     bool uprightsTellARowOnItsSide() const;
+
+    /// How many times as much as most tilts the images' upright lines gather at the zenith as they lie, counting the
+    /// edges above the horizon and those below it apart. Nothing where readUprights() gives nothing.
+    struct UprightsAboutTheHorizon {
+        double above = 0;
+        double below = 0;
+    };
+
+    std::optional<UprightsAboutTheHorizon> uprightsAboutTheHorizon() const;
 
     /// Whether the images' upright lines tell a column standing as it lies: as they lie they clearly meet at or near
     /// the zenith, and read a quarter turned as a row on its side they gather at its zenith not clearly more sharply

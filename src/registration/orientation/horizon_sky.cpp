@@ -325,6 +325,23 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         return rowAsColumn && !uprightsTellARowOnItsSide() &&
                (uprightsTellAColumnAsItLies() || upByColumnUprights().has_value());
     };
+    // A row facing a wall across a street shows the sky only at its ends, where it looks along the street, and the
+    // paving beside a shaded wall may be the brighter half. The camera is held at the height of a head, so that the
+    // wall rises far above the horizon and stands on the paving just below it: the upright lines of its corners and
+    // windows stand above the horizon. Where the other half holds far more of them than the brighter half laid up,
+    // and that is neither clearly the plainer nor clearly the bluer, as a sky is over roofs seen from above, it is
+    // the paving, and the row is turned over.
+    const auto uprightsStandBelowTheHorizon = [&] {
+        constexpr double gatherClearly = 5; // times what most tilts gather, as the lines of a row's buildings do
+        constexpr double farMore = 3;       // times as much as the lines on the other side gather
+        constexpr double plainSky = 1;      // 8-bit steps of texture; a sky shows hardly any, a ground several
+        const std::optional<UprightsAboutTheHorizon> lines = uprightsAboutTheHorizon();
+        if (!lines || lines->below < gatherClearly || lines->below < farMore * lines->above)
+            return false;
+        const std::vector<Seen> laid = seenDirections();
+        return skyOverGround(laid, zenith, &Seen::texture, fewest).value_or(0) > -plainSky &&
+               skyOverGround(laid, zenith, &Seen::blueOverRed, fewest).value_or(0) < clearly;
+    };
     if (otherWay >= clearly && skyLike &&
         ((clearerTurned && !uprightsKeepColumn()) || (rowAsColumn && uprightsTellARowOnItsSide())) &&
         !colourKeepsFisheyes()) {
@@ -332,7 +349,12 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
         if (skyOverGround(seenDirections(), zenith, &Seen::brightness, fewest).value_or(0) < 0)
             orientation_.rotate180_3d();
+        const bool uprightsUp = rowAsColumn && uprightsStandBelowTheHorizon();
+        if (uprightsUp)
+            orientation_.rotate180_3d();
         centre(/*centre360=*/true);
+        if (uprightsUp)
+            return HorizonGuess::laidOnItsSideUprightsUp;
         if (onItsSide) {
             const std::vector<Seen> turned = seenDirections();
             return skyOnItsSide(turned, skyOverGround(turned, zenith, &Seen::brightness, fewest).value_or(0),

@@ -23,7 +23,8 @@ constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
 
 std::vector<std::vector<std::vector<double>>> HorizonSearch::uprightTilts(const tvec3<double>& axis,
                                                                           const tvec3<double>& heading,
-                                                                          const std::vector<double>& sideways) const
+                                                                          const std::vector<double>& sideways,
+                                                                          LinesWhere where) const
 {
     // An edge counts where it is clear against the noise and the grain of a plain surface, straight over a few
     // samples, and where its circle crosses the plane that the zenith is tilted in steeply enough to tell the tilt:
@@ -121,6 +122,11 @@ std::vector<std::vector<std::vector<double>>> HorizonSearch::uprightTilts(const 
                                                    world(column + around * alongX, row + around * alongY));
                 if (normal.length() <= 0)
                     continue;
+                if (where != LinesWhere::anywhere) {
+                    const double height = dot(world(column, row).normalized(), zenith);
+                    if ((height > 0) != (where == LinesWhere::aboveTheHorizon))
+                        continue;
+                }
                 const tvec3<double> unit = normal.normalized();
                 // The zenith tilted by t toward `heading` is up cos t + heading sin t; it lies on the circle where
                 // that is across the normal.
@@ -177,7 +183,7 @@ Gathered gatheredOver(const std::vector<double>& bins, int first, int last)
 
 } // namespace
 
-std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights() const
+std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where) const
 {
     Uprights uprights;
     tvec3<double> views{0, 0, 0};
@@ -204,7 +210,7 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights() const
             sideways.push_back(side);
     }
     const tvec3<double> axis = cross(uprights.heading, zenith).normalized();
-    const std::vector<std::vector<std::vector<double>>> read = uprightTilts(axis, uprights.heading, sideways);
+    const std::vector<std::vector<std::vector<double>>> read = uprightTilts(axis, uprights.heading, sideways, where);
     // Only tilts that carry no view past a pole.
     uprights.first = binOf(-90 - pastAPole - uprights.lowest) + window;
     uprights.last = binOf(90 + pastAPole - uprights.highest) - window;
@@ -264,6 +270,25 @@ double HorizonSearch::uprightsAtZenith(const tvec3<double>& up, int* framesShowi
         }
     }
     return atLevel / std::max(gathered.most, 1e-9);
+}
+
+std::optional<HorizonSearch::UprightsAboutTheHorizon> HorizonSearch::uprightsAboutTheHorizon() const
+{
+    const std::optional<Uprights> all = readUprights();
+    const std::optional<Uprights> above = readUprights(LinesWhere::aboveTheHorizon);
+    const std::optional<Uprights> below = readUprights(LinesWhere::belowTheHorizon);
+    if (!all || !above || !below)
+        return std::nullopt;
+    const double most = std::max(gatheredOver(all->all, all->first, all->last).most, 1e-9);
+    const auto atZenith = [&](const Uprights& uprights) {
+        const Gathered gathered = gatheredOver(uprights.all, uprights.first, uprights.last);
+        return gathered.counts[size_t(std::clamp(binOf(0), uprights.first, uprights.last))] / most;
+    };
+    const UprightsAboutTheHorizon about{atZenith(*above), atZenith(*below)};
+    debug_message("As they lie, the images' upright lines above the horizon gather at the zenith %.1f times as much as "
+                  "most tilts, those below it %.1f times",
+                  about.above, about.below);
+    return about;
 }
 
 std::optional<tvec3<double>> HorizonSearch::upByUprights(const tvec3<double>& turned, const tvec3<double>& kept) const

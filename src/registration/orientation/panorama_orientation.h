@@ -81,6 +81,10 @@ enum class HorizonGuess {
                               ///< well as one held level whose aim followed a slope, and whose pictures show no
                               ///< upright lines that tell which, was levelled as held level; the horizon is tilted
                               ///< where the camera was crooked.
+    laidOnItsSideUprightsUp,  ///< As laidOnItsSideUpRight, with up on the side where the images' upright lines
+                              ///< stand, as buildings rise above a camera held by hand, though the other side is
+                              ///< clearly brighter, as paving is beside a shaded wall; it is upside down where those
+                              ///< lines do not stand above the camera.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

@@ -422,6 +422,28 @@ Pixel8 overcastStreetWithGlass(double yaw, double pitch)
     return std::sin(yaw) < 0 ? Pixel8{150, 120, 100, 0} : Pixel8{105, 120, 135, 0};
 }
 
+/// A street seen from its pavement, facing at heading 70 a shaded wall 12 m away that rises 20 m above the eye, the
+/// upright edges of its windows every metre, over pale paving 1.6 m below the eye, its slabs 60 cm across; the near
+/// wall is 3 m behind. A row of landscape frames along the wall sees no sky, and the paving is the brighter half of
+/// every frame.
+Pixel8 shadedWallOverPaleStreet(double yaw, double pitch)
+{
+    constexpr double across = 12, behind = 3, above = 20, below = 1.6, slab = 0.6; // metres
+    const double facing = yaw - toRadians(70.0);
+    const double distance = (std::cos(facing) > 0 ? across : behind) / std::max(std::abs(std::cos(facing)), 1e-6);
+    const double rise = -std::tan(pitch) * distance;
+    if (rise < -below) {
+        const double out = below / std::tan(pitch);
+        const bool joint = std::fmod(std::abs(out * std::sin(facing)), slab) < slab / 6 ||
+                           std::fmod(std::abs(out * std::cos(facing)), slab) < slab / 6;
+        return joint ? Pixel8{140, 140, 140, 0} : Pixel8{190, 190, 190, 0};
+    }
+    if (rise > above)
+        return {200, 200, 200, 0};
+    const auto grey = uint8_t(std::sin(3 * distance * std::sin(facing)) > 0 ? 90 : 40);
+    return {grey, grey, grey, 0};
+}
+
 /// Paints what `image` sees, where it now lies.
 void paint(InputImage& image, Scenery scenery)
 {
@@ -854,6 +876,11 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"row turned, from facing the sun to facing away", row(90), overcastFromTheSunAway, 0, skyUp},
         {"row turned under a blue sky over a lit city", litRow(90), litCityUnderBlueSky, 0, skyUp},
         {"row turned the other way under a blue sky over a lit city", litRow(-90), litCityUnderBlueSky, 0, skyUp},
+        // Its windows' upright lines stand above the horizon, the paving below it.
+        {"row turned facing a shaded wall over pale paving", litRow(90), shadedWallOverPaleStreet, 0,
+         HorizonGuess::laidOnItsSideUprightsUp},
+        {"row turned the other way facing a shaded wall over pale paving", litRow(-90), shadedWallOverPaleStreet, 0,
+         HorizonGuess::laidOnItsSideUprightsUp},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},

@@ -629,6 +629,11 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "its aim following a slope, which a camera held crooked explains as well, and they show no upright lines "
          "that tell which; if the camera was held crooked, the horizon is tilted: photo0.png, photo1.png, "
          "photo2.png"},
+        {HorizonGuess::laidOnItsSideUprightsUp,
+         "Warning: which way is up is a guess: the images were taken for a row shot with the camera on its side and "
+         "laid with the side up on which their upright lines stand, as buildings rise above a camera held by hand, "
+         "though the other side is clearly brighter; if those lines do not stand above the camera, the panorama is "
+         "upside down: photo0.png, photo1.png, photo2.png"},
     };
     for (const auto& [guess, line] : bySky) {
         SceneProject bySkyScene(ProcessingStep::exposureCorrected);

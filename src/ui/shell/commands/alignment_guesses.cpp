@@ -98,6 +98,11 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
                            "Hang folgend aufgenommen wurde, was eine schief gehaltene Kamera ebenso gut erklärt, und "
                            "sie zeigen keine aufrechten Linien, die das entscheiden; war die Kamera schief gehalten, "
                            "steht der Horizont schief");
+    case HorizonGuess::laidOnItsSideUprightsUp:
+        return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
+                           "wurde, und mit der Seite nach oben gelegt, auf der ihre aufrechten Linien stehen, wie "
+                           "Gebäude über eine von Hand gehaltene Kamera aufragen, obwohl die andere Seite deutlich "
+                           "heller ist; stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
