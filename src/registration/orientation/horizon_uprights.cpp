@@ -370,7 +370,7 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     constexpr double overLevel = 2;   // times what gathers at the present tilt
     constexpr double poseNear = 1;    // degrees, about as closely as the edges' tilts are read
     constexpr double poseFar = 6;     // degrees: a column held by hand starts up to five off level, read to one
-    constexpr double belowLevel = 15; // degrees that a tower may start below level, to hold the street at its foot
+    constexpr double belowLevel = 25; // degrees that a tower may start below level, to hold the street at its foot
     // The lines of a fisheye pair, spread over half the sphere, tell its tilt to a degree or so: a reading as near
     // level as that leaves the pair as it lies.
     constexpr double fisheyesNear = 2.5;
@@ -409,12 +409,16 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     const double ownClearly = allCircularFisheyes() ? clearlyAboveInAFisheye : clearlyAbove;
     // A frame that the tilt lays onto a pole tells nothing of it: every straight line through its middle meets the
     // pole there, as a railing or a kerb across the frame does by chance.
-    const double turn = toRadians(tilt);
-    const tvec3<double> tiltedUp = up * std::cos(turn) + heading * std::sin(turn);
-    const auto laidOnAPole = [&](const InputImage* image) {
-        return std::abs(dot(viewingDirection(image->projection.orientation), tiltedUp)) >=
+    const auto upTiltedBy = [&](double degrees) {
+        const double turn = toRadians(degrees);
+        return up * std::cos(turn) + heading * std::sin(turn);
+    };
+    const tvec3<double> tiltedUp = upTiltedBy(tilt);
+    const auto laidOnAPoleBy = [&](const InputImage* image, const tvec3<double>& upThere) {
+        return std::abs(dot(viewingDirection(image->projection.orientation), upThere)) >=
                std::cos(toRadians(pastAPole));
     };
+    const auto laidOnAPole = [&](const InputImage* image) { return laidOnAPoleBy(image, tiltedUp); };
     // One lens of a fisheye pair is as often shot straight up or down as not, and then sees every wall around rise
     // to its middle: it counts where it shows them meet there, as the other lens must show the same, which a railing
     // across the middle does not make it do.
@@ -456,17 +460,27 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     // A tower is often shot from a little below level up, its lowest frame holding the street at its foot: a reading
     // that lays that frame below level by no more than that is as likely as one that lays it on level. A column shot
     // from level down onto paving may show the paving's lines gather there as well, but its walls' lines then gather
-    // too where it looks down.
+    // too where it looks down. Only the frames that such a pose leaves off the poles tell that: one that lays a
+    // frame onto a pole gathers whatever straight lines cross that frame's middle, as the paving at a tower's foot.
     const auto gathersNear = [&](double other) {
+        const tvec3<double> otherUp = upTiltedBy(other);
+        std::vector<double> offThePoles(all.size(), 0);
+        for (size_t image = 0; image < ofImages.size(); ++image)
+            if (!laidOnAPoleBy(images_[image], otherUp))
+                std::ranges::transform(offThePoles, ofImages[image], offThePoles.begin(), std::plus{});
+        const Gathered there = gatheredOver(offThePoles, first, last);
         const int from = std::clamp(binOf(other - poseFar), first, last);
         const int to = std::clamp(binOf(other + poseFar), first, last);
-        return *std::max_element(gathered.counts.begin() + from, gathered.counts.begin() + to + 1) >=
+        return *std::max_element(there.counts.begin() + from, there.counts.begin() + to + 1) >=
                clearlyAbove * gathered.most;
     };
     const bool fromBelowLevel =
         told >= -lowest - belowLevel && told <= -lowest && !gathersNear(-highest) && !gathersNear(-90 - lowest);
-    const bool chance = allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown
-                                              : (std::abs(pose - told) > poseFar && !fromBelowLevel) || pose == 0;
+    // A reading near none of the ways a column is shot but that of a tower from below level is that tower, though
+    // level may be the nearest of those ways to it; one near level leaves the column as it lies.
+    const bool nearAWay = std::abs(pose - told) <= poseFar;
+    const bool chance =
+        allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown : (nearAWay ? pose == 0 : !fromBelowLevel);
     if (atPeak < clearlyAbove * gathered.most || !aboveLevel || atAnEnd || !mostFramesShowIt || !lookingUpShowsIt ||
         chance)
         return std::nullopt;

@@ -935,6 +935,7 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         // Started below level to hold the street at its foot, the tower's lines tell how far below.
         {"a tower started to hold the street", column(-10, 65), uprightEdges, 0, byUprights},
         {"a tower started well down the street", column(-14, 58), uprightEdges, 0, byUprights},
+        {"a tower started to hold more of the street", column(-20, 55), uprightEdges, 0, byUprights},
         {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centred},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
