@@ -223,12 +223,13 @@ private:
     bool mayLieOffCentre() const;
     /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
     /// mayLieOffCentre() and the points of the pairs, fitted with the lens's centre free (see
-    /// lensImageGroup::centreFree), miss by less than half what they miss through a lens centred in its frames, aligns
+    /// lensImageGroup::centreFree), miss by a fifth less than they miss through a lens centred in its frames, aligns
     /// the images again from there with the centre free and the length that the files name no longer named (see
-    /// lensImageGroup::freeCutCentre()), and keeps that alignment where it places every image that the first placed
-    /// and fits better; otherwise gives back the first. Where it stands, the centre stays free for what follows, and
-    /// along a plain ring is then kept where that alignment found it, back at the middle across each direction in
-    /// which it found the centre no further off than a lens's own (see alignPlainRingAgain()).
+    /// lensImageGroup::freeCutCentre()), and keeps that alignment where it places every image that the first placed,
+    /// keeps every pair and outvotes no more of them, and fits better; otherwise gives back the first. Where it stands,
+    /// the centre stays free for what follows, and along a plain ring is then kept where that alignment found it, back
+    /// at the middle across each direction in which it found the centre no further off than a lens's own (see
+    /// alignPlainRingAgain()).
     void alignOffCentreAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                              const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
                              const std::vector<tImageProjection>& starts);

@@ -19,10 +19,10 @@ namespace {
 
 /// The share of the mean miss through a lens centred in its frames below which the points, fitted with the centre
 /// free, are taken to show frames cut off their middle. Fitted to the same points, a lens's own shift out of the
-/// noise saved rings of whole frames less than one percent of their miss; painted rings and photographed rings and
-/// rows, every frame cut to 70-85 % of its height or 80 % of its width at one side, missed 2-37 times less with the
-/// centre free.
-constexpr double offCentreGain = 0.5;
+/// noise saved rings and rows of whole frames less than one percent of their miss, also at 16 and 100 mm and with a
+/// centre a twelfth of the frame off; painted rings and photographed rings and rows, every frame cut to 60-90 % of
+/// its height or width at one side or a corner, missed 1.8-37 times less with the centre free.
+constexpr double offCentreGain = 0.8;
 
 constexpr AdjustOptions wholeFit{.optimiseLens = true, .optimiseViewpoint = true, .final = true};
 
@@ -74,11 +74,21 @@ void ImageAdjustment::alignOffCentreAgain(ImagePairsList& pairs, ImageMatch& mat
     const Alignment first = alignmentOf(pairs, match);
     lensGroups.front().freeCutCentre();
     alignAgainFromStarts(pairs, match, options, links, starts);
-    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.rmsError < first.error;
+    // The second alignment is judged over the pairs that the first went by: with its length and centre both free, a
+    // ring of frames cut at one side left the points of the pair that closes it to the others, as though on a near
+    // object, and came out open by a fifth of a turn at a length 1.2 times too long, missing less over the points
+    // that were left.
+    const auto outvoted = [](const MatchingImgPair& pair) {
+        return pair.standing != VxMatching::LinkStanding::placing;
+    };
+    const auto outvotedBefore = std::ranges::count_if(first.links, outvoted);
+    const auto outvotedNow = std::ranges::count_if(pairs, [&](const MatchingImgPair* pair) { return outvoted(*pair); });
+    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
+                        outvotedNow <= outvotedBefore && pairs.rmsError < first.error;
     debug_message("Aligned again with the lens's centre free, the images miss by %.3f against %.3f, placing %d "
-                  "against %d: %s",
-                  pairs.rmsError, first.error, int(pairs.imageIndices().size()), first.placed,
-                  stands ? "the second alignment stands" : "the first alignment stands");
+                  "against %d, %d pairs outvoted against %d: %s",
+                  pairs.rmsError, first.error, int(pairs.imageIndices().size()), first.placed, int(outvotedNow),
+                  int(outvotedBefore), stands ? "the second alignment stands" : "the first alignment stands");
     if (!stands) {
         giveBack(first, pairs, match);
         return;
