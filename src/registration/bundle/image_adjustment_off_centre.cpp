@@ -83,8 +83,12 @@ void ImageAdjustment::alignOffCentreAgain(ImagePairsList& pairs, ImageMatch& mat
     };
     const auto outvotedBefore = std::ranges::count_if(first.links, outvoted);
     const auto outvotedNow = std::ranges::count_if(pairs, [&](const MatchingImgPair* pair) { return outvoted(*pair); });
+    // Frames cut off their middle fit well once the centre is free; full-frame fisheyes fitted through an ordinary
+    // lens miss by a fifth less with it free too, but still match only poorly, and are no cut frames.
+    constexpr double poorMatch = 3.0; // pixels of the placing error, as the program warns of a poor match
     const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
-                        outvotedNow <= outvotedBefore && pairs.rmsError < first.error;
+                        outvotedNow <= outvotedBefore && pairs.rmsError < first.error &&
+                        placingError(pairs) <= poorMatch;
     debug_message("Aligned again with the lens's centre free, the images miss by %.3f against %.3f, placing %d "
                   "against %d, %d pairs outvoted against %d: %s",
                   pairs.rmsError, first.error, int(pairs.imageIndices().size()), first.placed, int(outvotedNow),
