@@ -111,13 +111,17 @@ bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& ord
     for (size_t k = 0; k + 1 < count; ++k)
         steps[k] = linkOf(k, k + 1);
     const auto oneView = [&](size_t k) { return steps[k] && showsOneView(images, *steps[k]); };
+    // Where a link joins frames of unequal sizes, as a reduced copy and a whole frame, its points lie in pixels of two
+    // scales: their offsets are no motion that compares with the others, and such a link shows neither a step nor a
+    // place twice. It still links its shots.
+    const auto comparable = [&](const MatchingImgPair& pair) { return pair.size1 == pair.size2; };
     // The motion of each step, from the shot to the next, in pixels of the first, and the usual one, where three or
     // more steps show it. Frames of one view take no step along the row: where most shots are stacks of exposures the
     // usual step would be none.
     std::vector<std::optional<_tpointd>> motions(count - 1);
     std::vector<double> xs, ys;
     for (size_t k = 0; k + 1 < count; ++k)
-        if (steps[k]) {
+        if (steps[k] && comparable(*steps[k])) {
             const _tpointd offset = steps[k]->averageInlierOffset();
             motions[k] = steps[k]->image1 == order[k] ? offset : offset * -1;
             if (!oneView(k)) {
@@ -141,7 +145,8 @@ bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& ord
     for (size_t k = 0; k + 1 < count; ++k)
         for (const MatchingImgPair* across : {k > 0 && !oneView(k - 1) ? linkOf(k - 1, k + 1) : nullptr,
                                               k + 2 < count && !oneView(k + 1) ? linkOf(k, k + 2) : nullptr})
-            if (!steps[k] && across && (!stepKnown || alongRow(across->averageInlierOffset(), across->image1))) {
+            if (!steps[k] && across &&
+                (!stepKnown || (comparable(*across) && alongRow(across->averageInlierOffset(), across->image1)))) {
                 debug_message("Shots %d and %d, taken one after the other, are not linked, those beside them are",
                               order[k], order[k + 1]);
                 return true;
@@ -149,6 +154,8 @@ bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& ord
     // Shots taken apart whose points lie much less than a step apart show one place twice, or two like parts of it,
     // unless every shot between them shows it too, as a stack of exposures does.
     const auto close = [&](const MatchingImgPair& pair) {
+        if (!comparable(pair))
+            return false;
         const _tpointd offset = pair.averageInlierOffset();
         const double length = std::hypot(offset.x, offset.y);
         return length < strayStep * widthOf(pair.image1) && (!stepKnown || length < usualLength / 2);

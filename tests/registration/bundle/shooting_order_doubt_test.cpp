@@ -49,6 +49,24 @@ TEST(ShootingOrderDoubt, NeighboursLeftUnlinkedDoubtARowOfStepsButNotOneOfStacks
     }
 }
 
+TEST(ShootingOrderDoubt, ARingWithCopiesAtAFifthOfTheOthersPixelsIsNotDoubted)
+{
+    // The points of a link between a copy and a whole frame lie in pixels of two scales, so that their offset is no
+    // step round the ring, however well both frames lie in it.
+    std::vector<Camera> cameras = test::row({.width = 1500, .height = 1110, .hfov = 60}, 13, 360.0 / 13);
+    for (const size_t copy : {0, 3, 6, 9, 12}) {
+        cameras[copy].width /= 5;
+        cameras[copy].height /= 5;
+    }
+    Shoot shoot(cameras);
+    shoot.match.createSets();
+    std::vector<int> order(cameras.size());
+    std::iota(order.begin(), order.end(), 0);
+    const VxMatching::ImagePairsList& pairs = *shoot.match.getLargestImgSet();
+    ASSERT_EQ(pairs.imageIndices().size(), cameras.size());
+    EXPECT_FALSE(shootingOrderInDoubt(shoot.images, order, pairs));
+}
+
 TEST(ViewsAlongOrder, TheFramesOfAStackShareAViewAndEachShotOfASlowPanIsOneOfItsOwn)
 {
     // Four degrees from shot to shot through a 50-degree lens, the points of neighbours lie within a tenth of a frame,
