@@ -4672,6 +4672,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Left out, as it shares no control points with any other image: %1</translation>
     </message>
     <message>
+        <source>Ausgelassen, da es die Ansicht %2-mal gröber zeigt als die feinsten Bilder und auch in deren Auflösung mit keinem anderen Bild Passpunkte gemeinsam hat: %1</source>
+        <translation>Left out, as it shows the view %2 times coarser than the finest images and shares no control points with any other image, also at their detail: %1</translation>
+    </message>
+    <message>
         <source>Fehler beim Berechnen des Panoramas: -pR gibt es nur im Panorama-Modus</source>
         <translation>Error rendering panorama: -pR is available in the panorama mode only</translation>
     </message>

@@ -4672,6 +4672,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Laissée de côté, car elle n&apos;a de points de contrôle en commun avec aucune autre image : %1</translation>
     </message>
     <message>
+        <source>Ausgelassen, da es die Ansicht %2-mal gröber zeigt als die feinsten Bilder und auch in deren Auflösung mit keinem anderen Bild Passpunkte gemeinsam hat: %1</source>
+        <translation>Laissée de côté, car elle montre la vue %2 fois plus grossièrement que les images les plus fines et n&apos;a de points de contrôle en commun avec aucune autre image, même à leur finesse : %1</translation>
+    </message>
+    <message>
         <source>Fehler beim Berechnen des Panoramas: -pR gibt es nur im Panorama-Modus</source>
         <translation>Erreur lors du calcul du panorama : -pR n&apos;existe qu&apos;en mode panorama</translation>
     </message>

@@ -84,9 +84,10 @@ InputImage::InputImage(std::unique_ptr<PanoImage> full, std::unique_ptr<PanoImag
 
 InputImage::InputImage(const InputImage* other)
     : fullImage(copyOf(other->fullImage)), workImage(copyOf(other->workImage)),
-      thumbnailImage(copyOf(other->thumbnailImage)), features(other->features), stitchParams(other->stitchParams),
-      projection(other->projection), loadStatus(other->loadStatus), source(other->source), metadata(other->metadata),
-      stackIndex(other->stackIndex), stackOrder(other->stackOrder), dateIndex(other->dateIndex)
+      thumbnailImage(copyOf(other->thumbnailImage)), features(other->features), detailFactor(other->detailFactor),
+      stitchParams(other->stitchParams), projection(other->projection), loadStatus(other->loadStatus),
+      source(other->source), metadata(other->metadata), stackIndex(other->stackIndex), stackOrder(other->stackOrder),
+      dateIndex(other->dateIndex)
 {
     mask.copy(other->mask);
 }

@@ -82,6 +82,10 @@ public:
     /// allow or they are gone. Take them with DecodedPixels::take(). Not copied.
     std::unique_ptr<DecodedPixels> decodedPixels;
     VxDetection::FeaturesList features;
+    /// How many times finer than the scale common to the panorama the features are detected: above 1 for a frame
+    /// that shows the view in coarser pixels than the others, which its matching at that scale did not contradict
+    /// (see PanoramaMultiRow::matchCoarseFramesAtTheirDetail()); 1 otherwise.
+    double detailFactor = 1;
     VxRegistration::tImgStitchParameters stitchParams;
     Mask mask;
     tImageProjection projection;

@@ -108,10 +108,12 @@ double PanoramaMultiRow::detectionScaleOf(const InputImage& image) const
     // Reduced by the same factor as the others, a frame of half their size showed a detail at half the size it had
     // in theirs; too few of its features found their counterparts, and the frame was left out as sharing nothing.
     // The circle tells how large a frame shows the scene, so such a frame is detected at the scale that makes its
-    // circle as large as the largest one. Frames whose circles are of one size, and those that show none, keep the
-    // common scale.
+    // circle as large as the largest one. Frames whose circles are of one size keep the common scale, and so do
+    // those that show none, but for a frame whose matching showed it coarser than the others (detailFactor).
     const std::optional<double> own = circleLength(image);
-    if (!own || featureScale >= 1)
+    if (!own)
+        return featureScale * image.detailFactor;
+    if (featureScale >= 1)
         return featureScale;
     const double largest = largestCircleWhileDetecting ? *largestCircleWhileDetecting : largestCircleLength();
     return std::min(1.0, featureScale * std::max(largest, *own) / *own);

@@ -4,6 +4,7 @@
 #include "model/engine/engine_progress.h"
 #include "model/engine/export_canvas.h"
 #include "model/multi_row/busy.h"
+#include "model/multi_row/closing_strips.h"
 #include "registration/crop/crop_detection.h"
 #include "render/blend/blend_layers.h"
 #include "render/live_preview/preview_buffer.h"
@@ -11,6 +12,9 @@
 #include <QObject>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -187,12 +191,21 @@ void PanoramaMultiRow::matchImages()
         detectionSizeFactor_ = 1;
         detectionChanged = true;
     }
+    if (matching) {
+        coarseFramesUnmatched.clear();
+        for (InputImage* image : images) {
+            if (image->detailFactor != 1)
+                detectionChanged = true;
+            image->detailFactor = 1;
+        }
+    }
     setProgressWindow(0, 0.25);
     if (matching || detectionChanged)
         featureExtractionAndDescription(/*useCircularCrop=*/true);
     setProgressWindow(0.25, 0.7);
     if (matching) {
         FeatureAndImageMatching();
+        matchCoarseFramesAtTheirDetail();
         if (imageMatch.getPairsList().empty()) {
             debug_message("No pair matched; detecting the features again at a finer scale");
             matchAtFinerScale();
@@ -264,6 +277,81 @@ void PanoramaMultiRow::matchLeftOutImagesAtFinerScale()
     featureScale = firstScale;
     detectionSizeFactor_ = 1;
     detectionChanged = false;
+    imageMatch = std::move(firstMatch);
+}
+
+void PanoramaMultiRow::matchCoarseFramesAtTheirDetail()
+{
+    // A frame saved smaller than its neighbours, as a copy reduced for the web with its tags kept, shows the view in
+    // coarser pixels. At the scale common to all, its details come out as much smaller than theirs; a copy at a
+    // quarter of their pixels shows them at sizes that the detector's scales barely bridge, and it matched nothing or
+    // little. Its file says how much coarser it is, but a cut-out of the middle of a frame keeps the frame's focal
+    // length and says the same, while it shows its part of the view in the frame's own pixels and matches at the
+    // common scale. The pairs tell them apart, and the frames that they show coarse, or that were left out, are
+    // detected again at the detail of the finest frames; the new features are kept only where they place more
+    // images, or as many through more points.
+    std::vector<VxMatching::FrameSize> sizes;
+    for (const InputImage* image : images) {
+        if (!image->fullImage || CropDetection::focalDistanceFromCircle(*image)) {
+            sizes.emplace_back();
+            continue;
+        }
+        const tImageDimension& size = image->fullImage->dimension();
+        sizes.push_back({.pixelsPerDegree = pixelsPerDegree(*image), .diagonal = std::hypot(size.width, size.height)});
+    }
+    const ImagePairsList noSet;
+    const ImagePairsList* set = imageMatch.getLargestImgSet();
+    const std::vector<VxMatching::FinerDetail> finer =
+        VxMatching::framesToDetectFiner(imageMatch.getPairsList(), set ? *set : noSet, sizes);
+    if (finer.empty())
+        return;
+    const auto pointsOfFiner = [&] {
+        size_t points = 0;
+        for (const MatchingImgPair* pair : imageMatch.getPairsList()) {
+            if (std::ranges::any_of(finer,
+                                    [&](const VxMatching::FinerDetail& frame) { return pair->involves(frame.image); }))
+                points += size_t(pair->inlierCount);
+        }
+        return points;
+    };
+    const int placed = imagesInLargestSet();
+    const size_t points = pointsOfFiner();
+
+    // The matching of the frames that stay as they were rewrites their features' neighbours, so each gets a copy to
+    // match on, and the first lists come back whole where the new ones are not kept.
+    std::vector<VxDetection::FeaturesList> firstFeatures;
+    firstFeatures.reserve(size_t(images.size()));
+    for (InputImage* image : images) {
+        firstFeatures.push_back(std::exchange(image->features, {}));
+        image->features = firstFeatures.back();
+    }
+    VxMatching::ImageMatch firstMatch = std::exchange(imageMatch, VxMatching::ImageMatch(images));
+    for (const VxMatching::FinerDetail& frame : finer) {
+        InputImage& image = *images[frame.image];
+        image.detailFactor = frame.factor;
+        debug_message("Image %d shows the view %.2f times coarser than the finest frames, and its pairs do not show "
+                      "it finer; detecting it again at their detail",
+                      frame.image, frame.factor);
+        featureExtractionAndDescription(&image, /*updateScale=*/false, /*useCircularCrop=*/true);
+    }
+    FeatureAndImageMatching();
+    if (const ImagePairsList* found = imageMatch.getLargestImgSet()) {
+        std::ranges::copy_if(finer, std::back_inserter(coarseFramesUnmatched),
+                             [&](const VxMatching::FinerDetail& frame) { return !found->containsImage(frame.image); });
+    } else {
+        coarseFramesUnmatched = finer;
+    }
+    const int placedNow = imagesInLargestSet();
+    const size_t pointsNow = pointsOfFiner();
+    debug_message("Detected so, the largest set holds %d images against %d, the frames' pairs %zu points against %zu",
+                  placedNow, placed, pointsNow, points);
+    if (placedNow > placed || (placedNow == placed && pointsNow > points))
+        return;
+
+    for (int i = 0; i < images.size(); ++i) {
+        images[i]->features = std::move(firstFeatures[size_t(i)]);
+        images[i]->detailFactor = 1;
+    }
     imageMatch = std::move(firstMatch);
 }
 

@@ -7,6 +7,7 @@
 #include "registration/bundle/flat_original.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/row_length_doubt.h"
+#include "registration/matching/coarse_frames.h"
 #include "registration/matching/image_match.h"
 #include "registration/neighbours/feature_match.h"
 #include "registration/orientation/panorama_orientation.h"
@@ -321,6 +322,10 @@ public:
     /// like parts of the scene, as the order of capture told them (VxRegistration::ImageAdjustment::
     /// repeatedSceneLeftOut()), as along a fence or a facade.
     std::vector<std::pair<int, int>> repeatedSceneLeftOut;
+    /// The frames that show the view much coarser than the finest frames and that the last matching from the start
+    /// left out of the largest set also once detected at those frames' detail (matchCoarseFramesAtTheirDetail()),
+    /// by their numbers, with how many times coarser.
+    std::vector<VxMatching::FinerDetail> coarseFramesUnmatched;
     /// The images whose links the alignments from scratch since the last matching doubted, as links to copies of a
     /// repeated part of the scene, without telling which are true (VxRegistration::ImageAdjustment::
     /// repeatedSceneUntold()): the panorama may lie folded onto the copies.
@@ -389,7 +394,8 @@ private:
     /// From the full size of `image` to the size that detection needs for it alone.
     double featureScaleFor(const InputImage& image) const;
     /// From the full size of `image` to the size that its features are detected at: `featureScale`, or more for an
-    /// image circle smaller than the largest of the images, up to the size that brings it as large as that one.
+    /// image circle smaller than the largest of the images, up to the size that brings it as large as that one, and
+    /// `detailFactor` times it for a frame without a circle.
     double detectionScaleOf(const InputImage& image) const;
     /// The focal length in pixels that the largest image circle among the images tells, 0 where none shows one.
     double largestCircleLength() const;
@@ -442,6 +448,13 @@ private:
     /// that only where its largest set holds more images; otherwise the first features and pairs come back as they
     /// were.
     void matchLeftOutImagesAtFinerScale();
+    /// Where frames show the view at least twice as coarse as the finest frames, by the focal lengths of their files
+    /// over their sizes, and their pairs do not show them finer, or they were left out of the largest set
+    /// (VxMatching::framesToDetectFiner()), detects those again at the finest frames' detail (their `detailFactor`)
+    /// and matches all once more; keeps that only where its largest set holds more images, or as many with more
+    /// control points in the pairs of those frames, otherwise the first features and pairs come back as they were.
+    /// Notes in `coarseFramesUnmatched` those that the largest set still leaves out.
+    void matchCoarseFramesAtTheirDetail();
     int imagesInLargestSet() const;
     void alignImages(const StitchOptions& stitch);
     void refineAlignment(const StitchOptions& stitch, bool stacksFound);

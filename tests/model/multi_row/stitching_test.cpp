@@ -124,6 +124,24 @@ TEST(Stitching, PlacesAPhotographWithFewerPixelsAtTheScaleOfItsView)
     }
 }
 
+TEST(Stitching, AlignsCopiesAtAQuarterOfTheirNeighboursPixelsAtTheDetailOfTheNeighbours)
+{
+    // Detected at the scale of the others, such a copy shows its details at a quarter of their size in theirs; the
+    // few matches that it keeps placed it degrees off.
+    for (const int width : {900, 1500}) {
+        std::vector<Camera> cameras = row({.width = width, .height = width * 2 / 3, .hfov = 60, .noise = 1.5}, 6, 40);
+        for (const size_t copy : {1, 4}) {
+            cameras[copy].width /= 4;
+            cameras[copy].height /= 4;
+        }
+        const SceneProject scene(Step::exposureCorrected, cameras);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << width;
+        EXPECT_LT(alignmentError(engine, cameras), 0.75) << width;
+    }
+}
+
 TEST(Stitching, GivesEachFocalLengthItsOwnLens)
 {
     const auto zoomInTurn = [] {

@@ -169,6 +169,16 @@ TEST_F(Program, NamesTheImagesThatCouldNotBePlacedInTheUsersLanguage)
     }
 }
 
+TEST_F(Program, SaysThatAFrameLeftOutForItsCoarsePixelsWasLookedAtInTheDetailOfTheOthers)
+{
+    writePhotographs(folder, smallRow());
+    writePhotographs(folder, {{.width = 100, .height = 75, .hfov = 50}}, Scene(3), "stranger");
+    ASSERT_EQ(run("-pA -x" + photos + " stranger0.png"), 0) << errors;
+    EXPECT_EQ(errors, "Warning: 1 of 4 images could not be placed\n"
+                      "  Left out, as it shows the view 4.0 times coarser than the finest images and shares no "
+                      "control points with any other image, also at their detail: stranger0.png\n");
+}
+
 TEST_F(Program, SaysThatTheLeanOfAColumnIsAGuess)
 {
     std::vector<Camera> column;
