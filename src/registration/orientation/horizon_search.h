@@ -253,16 +253,23 @@ private:
     /// through the zenith, and every straight edge that runs across `axis` in a frame is counted at the tilt that
     /// turns the zenith onto its circle, by its contrast. Tilting the zenith by an angle toward `heading` raises a
     /// view toward `heading` by as much. The tilts are read for each of the `sideways` leans (degrees) of the zenith
-    /// toward `axis` first: the result holds, for each lean, each image's histogram. `where` leaves out the edges on
-    /// one side of the horizon. Empty where some image's pixels are not in memory.
-    std::vector<std::vector<std::vector<double>>> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
-                                                               const std::vector<double>& sideways,
-                                                               LinesWhere where = LinesWhere::anywhere) const;
+    /// toward `axis` first: the result holds, for each lean, each image's histogram, and the same of all images
+    /// split by where the lines stand (`ofQuadrants`): those ahead to the right of `heading` or behind to its left,
+    /// and the others. A lean the world does not have moves the tilts those two tell apart, one up, one down. `where`
+    /// leaves out the edges on one side of the horizon. Empty where some image's pixels are not in memory.
+    struct UprightTilts {
+        std::vector<std::vector<double>> ofImages;
+        std::array<std::vector<double>, 2> ofQuadrants;
+    };
+    std::vector<UprightTilts> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
+                                           const std::vector<double>& sideways,
+                                           LinesWhere where = LinesWhere::anywhere) const;
 
     /// The images' upright lines as they lie: how far the views rise, toward which heading, and the tilts that the
     /// lines tell of each image (`ofImages`) and of all (`all`), of which those from bin `first` to `last` carry
     /// no view past a pole, less a window at either end. The tilts are those from `up`: the zenith, or for circular
-    /// fisheyes the zenith leaned sideways, toward the axis across `heading`, as far as the lines gather most sharply.
+    /// fisheyes the zenith leaned sideways, toward the axis across `heading`, as far as the lines gather most sharply
+    /// or, where that clearly differs, as far as the quadrants' lines agree on their tilt.
     /// Nothing where the views look at a pole or their pixels are not in memory. `where` is as for uprightTilts().
     struct Uprights {
         tvec3<double> heading;

@@ -21,10 +21,10 @@ constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
 
 } // namespace
 
-std::vector<std::vector<std::vector<double>>> HorizonSearch::uprightTilts(const tvec3<double>& axis,
-                                                                          const tvec3<double>& heading,
-                                                                          const std::vector<double>& sideways,
-                                                                          LinesWhere where) const
+std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3<double>& axis,
+                                                                     const tvec3<double>& heading,
+                                                                     const std::vector<double>& sideways,
+                                                                     LinesWhere where) const
 {
     // An edge counts where it is clear against the noise and the grain of a plain surface, straight over a few
     // samples, and where its circle crosses the plane that the zenith is tilted in steeply enough to tell the tilt:
@@ -35,7 +35,9 @@ std::vector<std::vector<std::vector<double>>> HorizonSearch::uprightTilts(const 
     constexpr double converging = 0.75; // the cosine of how far an upright line leans in a frame tilted steeply
     constexpr double tellsTilt = 0.2;   // of the circle's normal, in the plane of the tilt
     constexpr double alongAxis = 0.5;   // of the same along the axis, which a line across the column's plane lacks
-    std::vector<std::vector<std::vector<double>>> tilts(sideways.size());
+    std::vector<UprightTilts> tilts(sideways.size());
+    for (UprightTilts& ofLean : tilts)
+        ofLean.ofQuadrants.fill(std::vector<double>(uprightBins, 0));
     const tvec3<double> up = (zenith - axis * dot(zenith, axis)).normalized();
     std::vector<tvec3<double>> ups;
     ups.reserve(sideways.size());
@@ -45,8 +47,8 @@ std::vector<std::vector<std::vector<double>>> HorizonSearch::uprightTilts(const 
         const PanoImage* pixels = image->get(size_);
         if (!pixels || !pixels->hasMemory())
             return {};
-        for (std::vector<std::vector<double>>& ofImages : tilts)
-            ofImages.emplace_back(uprightBins, 0);
+        for (UprightTilts& ofLean : tilts)
+            ofLean.ofImages.emplace_back(uprightBins, 0);
         const tImageDimension& dimension = pixels->dimension();
         const int step = std::max(1, std::max(pixels->width(), pixels->height()) / samplesAlong);
         const int columns = pixels->width() / step;
@@ -134,11 +136,15 @@ std::vector<std::vector<std::vector<double>>> HorizonSearch::uprightTilts(const 
                 const double inPlane = std::hypot(acrossUp, acrossHeading);
                 if (inPlane < tellsTilt || std::abs(dot(unit, axis)) < alongAxis)
                     continue;
+                const tvec3<double> at = world(column, row);
+                const size_t quadrant = dot(at, axis) * dot(at, heading) < 0;
                 for (size_t side = 0; side < ups.size(); ++side) {
                     const double tilt = toDegrees(std::atan(-dot(unit, ups[side]) / acrossHeading));
                     const int bin = std::clamp(int((tilt + 90) / 180 * uprightBins), 0, uprightBins - 1);
                     // A circle crossing the plane steeply tells the tilt the more closely.
-                    tilts[side].back()[size_t(bin)] += strength * inPlane * inPlane;
+                    const double weight = strength * inPlane * inPlane;
+                    tilts[side].ofImages.back()[size_t(bin)] += weight;
+                    tilts[side].ofQuadrants[quadrant][size_t(bin)] += weight;
                 }
             }
     }
@@ -181,6 +187,28 @@ Gathered gatheredOver(const std::vector<double>& bins, int first, int last)
     return gathered;
 }
 
+/// The lean at which the tilts that two pairs of opposite quadrants tell (`splits` apart, one for each lean of
+/// `sideways`) agree: a line's tilt moves with the lean one way in one pair and the other way in the other, so that
+/// the split grows steadily with the lean. Nothing where it does not, as where one pair shows too few lines.
+std::optional<double> leanWhereQuadrantsAgree(const std::vector<double>& sideways, const std::vector<double>& splits)
+{
+    constexpr double steadily = 0.9; // the correlation of split and lean
+    if (sideways.size() < 3)
+        return std::nullopt;
+    const double count = double(sideways.size());
+    const double meanLean = std::accumulate(sideways.begin(), sideways.end(), 0.0) / count;
+    const double meanSplit = std::accumulate(splits.begin(), splits.end(), 0.0) / count;
+    double both = 0, leans = 0, ofSplits = 0;
+    for (size_t side = 0; side < sideways.size(); ++side) {
+        both += (sideways[side] - meanLean) * (splits[side] - meanSplit);
+        leans += (sideways[side] - meanLean) * (sideways[side] - meanLean);
+        ofSplits += (splits[side] - meanSplit) * (splits[side] - meanSplit);
+    }
+    if (both <= 0 || both < steadily * std::sqrt(leans * ofSplits))
+        return std::nullopt;
+    return meanLean - meanSplit * leans / both;
+}
+
 } // namespace
 
 std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where) const
@@ -200,9 +228,10 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
     uprights.heading = level.normalized();
     // A fisheye sees upright lines far to its sides too, whose circles cross the plane of the tilt where any
     // sideways lean that the levelling left moves them far: its lines are read at each of a few such leans, and
-    // gather most sharply at the one that the world has.
+    // gather most sharply at the one that the world has, unless the quadrants clearly tell another (below).
     constexpr double farthestSideways = 3; // degrees, well past what the levelling leaves
     constexpr double sidewaysStep = 0.25;
+    constexpr double clearlyAnotherLean = 1.5; // degrees, well past how closely the quadrants tell it
     std::vector<double> sideways{0};
     if (allCircularFisheyes()) {
         sideways.clear();
@@ -210,26 +239,57 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
             sideways.push_back(side);
     }
     const tvec3<double> axis = cross(uprights.heading, zenith).normalized();
-    const std::vector<std::vector<std::vector<double>>> read = uprightTilts(axis, uprights.heading, sideways, where);
+    const std::vector<UprightTilts> read = uprightTilts(axis, uprights.heading, sideways, where);
     // Only tilts that carry no view past a pole.
     uprights.first = binOf(-90 - pastAPole - uprights.lowest) + window;
     uprights.last = binOf(90 + pastAPole - uprights.highest) - window;
-    if (read.empty() || read.front().empty() || uprights.last - uprights.first < 4 * window)
+    if (read.empty() || read.front().ofImages.empty() || uprights.last - uprights.first < 4 * window)
         return std::nullopt;
+    // How far apart, in bins, the two pairs of opposite quadrants gather their lines most sharply, near where all the
+    // lines do at that lean.
+    const auto splitOf = [&](const UprightTilts& ofLean, int peak) {
+        const int from = std::max(uprights.first, peak - 4 * window);
+        const int to = std::min(uprights.last, peak + 4 * window);
+        const auto centredAt = [&](const std::vector<double>& bins) {
+            const Gathered gathered = gatheredOver(bins, uprights.first, uprights.last);
+            const int own = int(std::max_element(gathered.counts.begin() + from, gathered.counts.begin() + to + 1) -
+                                gathered.counts.begin());
+            double weighted = 0, weights = 0;
+            for (int bin = own - window; bin <= own + window; ++bin) {
+                weighted += bins[size_t(bin)] * bin;
+                weights += bins[size_t(bin)];
+            }
+            return weights > 0 ? weighted / weights : double(own);
+        };
+        return centredAt(ofLean.ofQuadrants[0]) - centredAt(ofLean.ofQuadrants[1]);
+    };
+    std::vector<std::vector<double>> alls;
+    std::vector<double> splits;
+    size_t chosen = 0;
     double sharpest = -1;
-    for (size_t side = 0; side < read.size(); ++side) {
-        std::vector<double> all(uprightBins, 0);
-        for (const std::vector<double>& image : read[side])
+    for (const UprightTilts& ofLean : read) {
+        std::vector<double>& all = alls.emplace_back(uprightBins, 0);
+        for (const std::vector<double>& image : ofLean.ofImages)
             std::ranges::transform(all, image, all.begin(), std::plus{});
         const Gathered gathered = gatheredOver(all, uprights.first, uprights.last);
-        if (const double peak = *std::ranges::max_element(gathered.counts); peak > sharpest) {
-            sharpest = peak;
-            uprights.ofImages = read[side];
-            uprights.all = std::move(all);
-            const double lean = toRadians(sideways[side]);
-            uprights.up = zenith * std::cos(lean) + axis * std::sin(lean);
+        const auto peak =
+            std::max_element(gathered.counts.begin() + uprights.first, gathered.counts.begin() + uprights.last + 1);
+        splits.push_back(splitOf(ofLean, int(peak - gathered.counts.begin())));
+        if (*peak > sharpest) {
+            sharpest = *peak;
+            chosen = alls.size() - 1;
         }
     }
+    // A plaza's low lines spread their tilt wide and may gather most sharply far from the lean the world has; the
+    // two pairs of quadrants then tell it apart, and where they clearly say another lean, theirs is taken.
+    if (const std::optional<double> agreed = leanWhereQuadrantsAgree(sideways, splits);
+        agreed && std::abs(*agreed) <= farthestSideways && std::abs(*agreed - sideways[chosen]) >= clearlyAnotherLean)
+        chosen = size_t(std::ranges::min_element(sideways, {}, [&](double side) { return std::abs(side - *agreed); }) -
+                        sideways.begin());
+    uprights.ofImages = read[chosen].ofImages;
+    uprights.all = std::move(alls[chosen]);
+    const double lean = toRadians(sideways[chosen]);
+    uprights.up = zenith * std::cos(lean) + axis * std::sin(lean);
     return uprights;
 }
 
@@ -443,12 +503,14 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     // The lines of a fisheye, read over half the sphere, spread their tilt over a few degrees: where what they gather
     // falls steadily from the peak to the zenith, the zenith holds the foot of that one gathering, not lines of its
     // own, and only a reading as near level as the spread (fisheyesNear) leaves the pair as it lies.
+    constexpr double grain = 0.05; // of the peak, that a rise on the way must pass to be a gathering of its own
     const int levelBin = std::clamp(binOf(0), first, last);
     const int towardLevel = levelBin < peak ? -1 : 1;
     bool fallsToLevel = allCircularFisheyes();
-    for (int bin = peak; fallsToLevel && bin != levelBin; bin += towardLevel) {
-        const int next = bin + towardLevel;
-        fallsToLevel = gathered.counts[size_t(next)] <= gathered.counts[size_t(bin)];
+    double lowestOnTheWay = atPeak;
+    for (int bin = peak + towardLevel; fallsToLevel && bin != levelBin + towardLevel; bin += towardLevel) {
+        fallsToLevel = gathered.counts[size_t(bin)] <= lowestOnTheWay + grain * atPeak;
+        lowestOnTheWay = std::min(lowestOnTheWay, gathered.counts[size_t(bin)]);
     }
     const bool aboveLevel = atPeak >= overLevel * atLevel || fallsToLevel;
     // Circular fisheyes see the horizon at whatever pitch they look up and down, and a pair is shot so at any two
