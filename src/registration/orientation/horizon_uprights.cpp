@@ -201,9 +201,11 @@ int sharpestGathering(const Gathered& gathered, int first, int last, bool fishey
         return peak;
     const int inward = peak == first ? 1 : -1;
     int foot = peak;
-    while (foot + inward > first && foot + inward < last &&
-           gathered.counts[size_t(foot + inward)] <= gathered.counts[size_t(foot)])
-        foot += inward;
+    for (int next = foot + inward; next > first && next < last; next += inward) {
+        if (gathered.counts[size_t(next)] > gathered.counts[size_t(foot)])
+            break;
+        foot = next;
+    }
     if (foot + inward <= first || foot + inward >= last)
         return peak;
     return inward > 0 ? sharpestBetween(foot + 1, last - 1) : sharpestBetween(first + 1, foot - 1);
