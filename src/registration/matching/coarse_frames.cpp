@@ -62,7 +62,12 @@ std::vector<FinerDetail> framesToDetectFiner(const ImagePairsList& pairs, const 
     for (int image = 0; image < int(frames.size()); ++image) {
         const double own = frames[size_t(image)].pixelsPerDegree;
         const double diagonal = frames[size_t(image)].diagonal;
-        if (!(own > 0) || finest < muchCoarser * own || largest < muchCoarser * diagonal)
+        if (!(own > 0))
+            continue;
+        // A copy saved at half the sides of frames with odd ones rounds them up as often as down, and its diagonal
+        // comes out a fraction of a pixel more than half theirs: a pixel of it is allowed for.
+        const double coarseEnough = muchCoarser * (1 - 1 / diagonal);
+        if (finest < coarseEnough * own || largest < coarseEnough * diagonal)
             continue;
         // Logarithms of the spreads over the square root of the files' ratio, weighed by the points.
         double shown = 0;
@@ -73,7 +78,7 @@ std::vector<FinerDetail> framesToDetectFiner(const ImagePairsList& pairs, const 
             const int other = pair->image1 == image ? pair->image2 : pair->image1;
             const double ratio = frames[size_t(other)].pixelsPerDegree / own;
             const double spread = pointsSpreadOver(*pair, image);
-            if (ratio < muchCoarser || !(spread > 0))
+            if (ratio < coarseEnough || !(spread > 0))
                 continue;
             shown += double(pair->inliers.size()) * (std::log(spread) - std::log(ratio) / 2);
             weight += double(pair->inliers.size());

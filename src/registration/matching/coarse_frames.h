@@ -34,7 +34,8 @@ struct FrameSize {
 /// its control points lie closer together than in those frames by more than the square root of the ratio that the
 /// files give, weighed by the pairs' points: nearer to a copy's spread than to a cut-out's. A frame without such
 /// pairs counts where `largestSet` leaves it out. Each with the finest frames' pixels per degree over its own, but
-/// no more than the largest frames' diagonal over its own; in the order of the images.
+/// no more than the largest frames' diagonal over its own; in the order of the images. Each ratio is allowed a pixel
+/// of the frame's diagonal, which a side halved from an odd one gains by its rounding.
 std::vector<FinerDetail> framesToDetectFiner(const ImagePairsList& pairs, const ImagePairsList& largestSet,
                                              const std::vector<FrameSize>& frames, double muchCoarser = 2);
 

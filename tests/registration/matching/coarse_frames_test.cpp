@@ -8,6 +8,7 @@ namespace vlx::VxMatching {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 /// Full frames of 1600 x 1200 see 40 pixels per degree; a copy at a quarter of their pixels, 10; a cut-out of the
@@ -87,6 +88,18 @@ TEST(CoarseFrames, TellsAReducedCopyFromACutOutByItsPoints)
         frames.push_back(full);
         EXPECT_EQ(framesToDetectFiner(pairs.list, largest, frames), c.expected) << c.what;
     }
+}
+
+TEST(CoarseFrames, AllowsForTheRoundingOfAHalvedSide)
+{
+    // Frames of 1599 x 1199 halved to 800 x 600: the copy's diagonal is a little more than half theirs.
+    constexpr FrameSize odd{40, 1998.6};
+    constexpr FrameSize halved{20.01, 1000};
+    Pairs pairs;
+    pairs.link(0, 1, 2).link(0, 2, 1);
+    EXPECT_THAT(framesToDetectFiner(pairs.list, pairs.list, {odd, halved, odd}),
+                ElementsAre(Field(&FinerDetail::image, 1)));
+    EXPECT_THAT(framesToDetectFiner(pairs.list, pairs.list, {odd, {20.4, 1020}, odd}), IsEmpty());
 }
 
 TEST(CoarseFrames, WeighsThePairsByTheirPoints)
