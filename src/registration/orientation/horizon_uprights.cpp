@@ -233,6 +233,18 @@ std::optional<double> leanWhereQuadrantsAgree(const std::vector<double>& sideway
     return meanLean - meanSplit * leans / both;
 }
 
+/// How many times as much as most tilts the lines of the images numbered `images` gather at `bin`, of the tilts
+/// read from bin `first` to `last`.
+double sharpnessOver(const std::vector<std::vector<double>>& ofImages, const std::vector<size_t>& images, int bin,
+                     int first, int last)
+{
+    std::vector<double> summed(ofImages.front().size(), 0);
+    for (const size_t image : images)
+        std::ranges::transform(summed, ofImages[image], summed.begin(), std::plus{});
+    const Gathered gathered = gatheredOver(summed, first, last);
+    return gathered.counts[size_t(std::clamp(bin, first, last))] / std::max(gathered.most, 1e-9);
+}
+
 } // namespace
 
 std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where) const
@@ -574,9 +586,36 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
         return std::nullopt;
     // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
     // along the line that a column's zenith would take.
-    if (mayBeARowStoredTurned() &&
-        uprightsAsARowOnItsSide() >= clearlyMoreAsARow * atPeak / std::max(gathered.most, 1e-9))
-        return std::nullopt;
+    if (mayBeARowStoredTurned()) {
+        // A tower rises from paving, whose joints run across the view and gather on the frames' side as a row's
+        // upright lines would, and whose texture raises what most tilts gather: where the column looks up from its
+        // foot, the frames that look above the street weigh the two readings, so long as two or more do. A row's
+        // upright lines run through all its frames, and its level lines along the street as far.
+        std::vector<size_t> weighing;
+        for (size_t image = 0; image < images_.size(); ++image)
+            if (told <= 0 ||
+                dot(viewingDirection(images_[image]->projection.orientation), tiltedUp) > std::sin(toRadians(poseNear)))
+                weighing.push_back(image);
+        if (weighing.size() < 2) {
+            weighing.clear();
+            for (size_t image = 0; image < images_.size(); ++image)
+                weighing.push_back(image);
+        }
+        const std::optional<tvec3<double>> sideUp = upOnItsSide();
+        const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+        PanoramaOrientation::applyUpVector(images_, *sideUp);
+        const std::optional<Uprights> onItsSide = readUprights();
+        setOrientations(images_, saved);
+        const double asAColumn = sharpnessOver(ofImages, weighing, peak, first, last);
+        const double asARow =
+            onItsSide ? sharpnessOver(onItsSide->ofImages, weighing, binOf(0), onItsSide->first, onItsSide->last) : 0;
+        debug_message(
+            "Over %zu of %zu images, the column's upright lines gather %.1f times as much as most tilts, read "
+            "as a row on its side %.1f times",
+            weighing.size(), images_.size(), asAColumn, asARow);
+        if (asARow >= clearlyMoreAsARow * asAColumn)
+            return std::nullopt;
+    }
     return tiltedUp;
 }
 
