@@ -189,9 +189,10 @@ private:
     /// it takes them for upright, turnOverToSky() has the last word. Frames that may be a row stored a quarter turned
     /// are laid so where they show a side clearly brighter that way and far more clearly than as a column, or where
     /// their upright lines tell the row (uprightsTellARowOnItsSide()), but not by the brightness alone where their
-    /// upright lines tell a column (uprightsTellAColumnAsItLies(), upByColumnUprights()); such a row is laid with
-    /// its brighter side up, unless its upright lines stand far more on the other side and the brighter is not clearly
-    /// the bluer (laidOnItsSideUprightsUp). Returns the guess that is left.
+    /// upright lines tell a column (uprightsTellAColumnAsItLies(), upByColumnUprights()), nor circular fisheyes
+    /// levelled as a column whose upright lines tell it so; such a row is laid with its brighter side up, unless its
+    /// upright lines stand far more on the other side and the brighter is not clearly the bluer
+    /// (laidOnItsSideUprightsUp). Returns the guess that is left.
     HorizonGuess turnToSky(HorizonGuess guess);
 
     /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
@@ -261,9 +262,10 @@ private:
         std::vector<std::vector<double>> ofImages;
         std::array<std::vector<double>, 2> ofQuadrants;
     };
+    /// With `shortOfRims`, circular fisheyes are read only inside their image circles.
     std::vector<UprightTilts> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
-                                           const std::vector<double>& sideways,
-                                           LinesWhere where = LinesWhere::anywhere) const;
+                                           const std::vector<double>& sideways, LinesWhere where = LinesWhere::anywhere,
+                                           bool shortOfRims = false) const;
 
     /// The images' upright lines as they lie: how far the views rise, toward which heading, and the tilts that the
     /// lines tell of each image (`ofImages`) and of all (`all`), of which those from bin `first` to `last` carry
@@ -280,7 +282,7 @@ private:
         tvec3<double> up;
     };
 
-    std::optional<Uprights> readUprights(LinesWhere where = LinesWhere::anywhere) const;
+    std::optional<Uprights> readUprights(LinesWhere where = LinesWhere::anywhere, bool shortOfRims = false) const;
 
     /// How sharply the images' upright lines gather as they lie, in times what most tilts gather: at the sharpest
     /// tilt, at the zenith, and at the sharpest tilt within the lean that centring may leave a column with.
@@ -296,9 +298,9 @@ private:
     /// How many times as much as most tilts the images' upright lines gather at the zenith, read a quarter turned as
     /// a row on its side; 0 where they cannot be read so. Where `framesShowingThem` is given, it is set to how many
     /// images hold a fair part of the lines gathered there. The images are left as they were.
-    double uprightsAsARowOnItsSide(int* framesShowingThem = nullptr) const;
+    double uprightsAsARowOnItsSide(int* framesShowingThem = nullptr, bool shortOfRims = false) const;
     /// As uprightsAsARowOnItsSide(), with `up` made vertical.
-    double uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem = nullptr) const;
+    double uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem = nullptr, bool shortOfRims = false) const;
     /// Which of two ups the images' upright lines stand under: `turned` where they clearly meet at its zenith, and
     /// clearly more than at that of `kept`; `kept` where they clearly meet at its zenith, and at least as much as at
     /// the other's; nothing where neither. The images are left as they were.

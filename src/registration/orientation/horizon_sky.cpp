@@ -342,8 +342,16 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         return skyOverGround(laid, zenith, &Seen::texture, fewest).value_or(0) > -plainSky &&
                skyOverGround(laid, zenith, &Seen::blueOverRed, fewest).value_or(0) < clearly;
     };
+    // Circular fisheyes tilted up and down among tall buildings show the sunlit facades on one side of each circle
+    // and the shaded ones on the other, which a quarter turn parts more clearly than a pale sky from the paving. The
+    // facades' edges rise to meet overhead as the pair lies, and where nothing gathers far more sharply read on its
+    // side, they keep it upright.
+    const auto uprightsKeepFisheyes = [&] {
+        return allCircularFisheyes() && maybeOnItsSide && uprightsTellAColumnAsItLies();
+    };
     if (otherWay >= clearly && skyLike &&
-        ((clearerTurned && !uprightsKeepColumn()) || (rowAsColumn && uprightsTellARowOnItsSide())) &&
+        ((clearerTurned && !uprightsKeepColumn() && !uprightsKeepFisheyes()) ||
+         (rowAsColumn && uprightsTellARowOnItsSide())) &&
         !colourKeepsFisheyes()) {
         if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);

@@ -24,7 +24,7 @@ constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
 std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3<double>& axis,
                                                                      const tvec3<double>& heading,
                                                                      const std::vector<double>& sideways,
-                                                                     LinesWhere where) const
+                                                                     LinesWhere where, bool shortOfRims) const
 {
     // An edge counts where it is clear against the noise and the grain of a plain surface, straight over a few
     // samples, and where its circle crosses the plane that the zenith is tilted in steeply enough to tell the tilt:
@@ -56,11 +56,25 @@ std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3
         if (columns <= 2 * around + 2 || rows <= 2 * around + 2)
             continue;
         const auto index = [&](int column, int row) { return size_t(row) * size_t(columns) + size_t(column); };
+        // A circular fisheye's picture ends at its image circle, and the edge to the black beyond it is no line of
+        // the scene: the rim lies about a quarter turn from where the lens looks, so that the rims of a pair tilted
+        // up and down, read on its side, all meet at its zenith. Short of the rims, the lines are read where the
+        // lens's fall to black no longer shades the picture.
+        constexpr double shortOfRim = 2; // samples
+        const _CircularCrop& circle = image->projection.crop;
+        const bool cropped = shortOfRims && isFisheye(image->projection.lensType()) && circle.isActive();
+        const double radius = circle.radius * std::min(pixels->width(), pixels->height()) / 2 - shortOfRim * step;
+        const auto insideCircle = [&](int column, int row) {
+            return !cropped || std::hypot(column * step - circle.centreX * pixels->width(),
+                                          row * step - circle.centreY * pixels->height()) <= radius;
+        };
         std::vector<double> grey(index(0, rows), -1);
         dispatchRgba(pixels->pixelType(), [&]<class Pixel>(Pixel) {
             for (int row = 0; row < rows; ++row) {
                 const Pixel* line = pixels->row<Pixel>(row * step);
                 for (int column = 0; column < columns; ++column) {
+                    if (!insideCircle(column, row))
+                        continue;
                     const Pixel8 pixel =
                         InternalCMS::default_sRGB.convertPixel<Pixel8>(line[size_t(column) * size_t(step)]);
                     if (!pixel.isEmpty())
@@ -247,7 +261,7 @@ double sharpnessOver(const std::vector<std::vector<double>>& ofImages, const std
 
 } // namespace
 
-std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where) const
+std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where, bool shortOfRims) const
 {
     Uprights uprights;
     tvec3<double> views{0, 0, 0};
@@ -275,7 +289,7 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
             sideways.push_back(side);
     }
     const tvec3<double> axis = cross(uprights.heading, zenith).normalized();
-    const std::vector<UprightTilts> read = uprightTilts(axis, uprights.heading, sideways, where);
+    const std::vector<UprightTilts> read = uprightTilts(axis, uprights.heading, sideways, where, shortOfRims);
     // Only tilts that carry no view past a pole.
     uprights.first = binOf(-90 - pastAPole - uprights.lowest) + window;
     uprights.last = binOf(90 + pastAPole - uprights.highest) - window;
@@ -328,27 +342,27 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
     return uprights;
 }
 
-double HorizonSearch::uprightsAsARowOnItsSide(int* framesShowingThem) const
+double HorizonSearch::uprightsAsARowOnItsSide(int* framesShowingThem, bool shortOfRims) const
 {
     if (framesShowingThem)
         *framesShowingThem = 0;
     const std::optional<tvec3<double>> up = upOnItsSide();
     if (!up)
         return 0;
-    const double atZenith = uprightsAtZenith(*up, framesShowingThem);
+    const double atZenith = uprightsAtZenith(*up, framesShowingThem, shortOfRims);
     debug_message("Read as a row on its side, the images' upright lines gather at the zenith %.1f times as much as "
                   "most tilts",
                   atZenith);
     return atZenith;
 }
 
-double HorizonSearch::uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem) const
+double HorizonSearch::uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem, bool shortOfRims) const
 {
     if (framesShowingThem)
         *framesShowingThem = 0;
     const std::vector<_ImageOrientation> saved = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, up);
-    const std::optional<Uprights> turned = readUprights();
+    const std::optional<Uprights> turned = readUprights(LinesWhere::anywhere, shortOfRims);
     setOrientations(images_, saved);
     if (!turned)
         return 0;
@@ -431,8 +445,9 @@ bool HorizonSearch::uprightsTellAColumnAsItLies() const
     // A row stored turned shows its own upright lines meet at its zenith read on its side, far more sharply than
     // anything gathers as it lies. A column's own lines meet at or near its zenith as it lies, and a sunlit wall
     // beside it may part its frames side to side more clearly than its sky and its ground do; read on its side, the
-    // lines across the view at its foot or top gather as sharply only by chance.
-    const double asARow = uprightsAsARowOnItsSide();
+    // lines across the view at its foot or top gather as sharply only by chance. The rims of circular fisheyes, which
+    // meet there too, are left out.
+    const double asARow = uprightsAsARowOnItsSide(nullptr, /*shortOfRims=*/true);
     // Lines a row's trees or masts leave across its frames may gather near the zenith as the frames lie, too: off
     // the zenith they tell a column only where the frames can be read as a row and fail that reading.
     if (asTheyLie->atZenith < clearlyAbove && asARow <= 0)

@@ -444,14 +444,36 @@ Pixel8 shadedWallOverPaleStreet(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
-/// Paints what `image` sees, where it now lies.
+/// Tall facades all round a street, their upright edges every 7.5 degrees up to 70 degrees, sunlit on the left and
+/// shaded on the right, under a pale sky no brighter than the paving: a pair tilted up and down parts the sunlit
+/// side from the shaded one far more clearly than its sky from its paving, while the facades' edges meet overhead.
+Pixel8 tallFacades(double yaw, double pitch)
+{
+    if (pitch >= 0)
+        return {135, 135, 135, 0};
+    if (pitch < -1.22)
+        return {150, 140, 135, 0};
+    const double lit = std::sin(yaw) < 0 ? 200 : 70;
+    const auto grey = uint8_t(std::sin(24 * yaw) > 0 ? lit : lit * 3 / 4);
+    return {grey, grey, grey, 0};
+}
+
+/// Paints what `image` sees, where it now lies; black beyond its image circle, where it has one.
 void paint(InputImage& image, Scenery scenery)
 {
+    const _CircularCrop& circle = image.projection.crop;
     for (const tInputSize size : {tInputSize::work, tInputSize::full}) {
         PanoImage& pixels = *image.get(size);
+        const double radius = circle.radius * std::min(pixels.width(), pixels.height()) / 2;
         for (int y = 0; y < pixels.height(); ++y) {
             Pixel8* row = pixels.row<Pixel8>(y);
             for (int x = 0; x < pixels.width(); ++x) {
+                const double off =
+                    std::hypot(x + 0.5 - circle.centreX * pixels.width(), y + 0.5 - circle.centreY * pixels.height());
+                if (circle.isActive() && off > radius) {
+                    row[x] = {0, 0, 0, 0};
+                    continue;
+                }
                 double yaw, pitch;
                 getInWorldDirection(&image, size, x, y, yaw, pitch);
                 row[x] = scenery(yaw, pitch);
@@ -469,13 +491,14 @@ struct Levelled {
 /// unless `lens` says otherwise. A `body` turn (yaw, pitch, roll) turns them all together, as a rig shooting at once
 /// is held, before they take their pictures.
 Levelled levelled(const std::vector<test::Camera>& cameras, Scenery scenery, std::array<double, 3> body = {},
-                  tLens lens = tLens::circularFisheye)
+                  tLens lens = tLens::circularFisheye, _CircularCrop circle = {})
 {
     test::PhotoSet photos;
     for (const test::Camera& camera : cameras) {
         InputImage& image = photos.add(camera);
         if (lens != tLens::regular)
             image.setLens(0, 0, 0, 0, {}, {}, lens, /*oldModel=*/false);
+        image.projection.crop = circle;
     }
     const std::vector<InputImage*> selected = photos.all();
     PanoramaOrientation orientation(selected, photos);
@@ -1024,6 +1047,32 @@ TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnequallyIsLevelledByItsUprightLines
         SCOPED_TRACE(name);
         const Levelled result = levelled(pair(30, 60), scenery);
         EXPECT_NEAR(result.tilt, result.guess == byUprights ? 0 : 15, 1);
+    }
+}
+
+TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnderTallFacadesStaysUpright)
+{
+    // A quarter turn parts the sunlit facades from the shaded ones far more clearly than the pale sky differs from
+    // the paving, but the facades' edges meet overhead as the pair lies. The rim of each image circle runs round the
+    // lens's own side of the view, through the zenith of the pair read on its side, and is no line of the scene.
+    const auto pair = [](double heading, double up, double down) {
+        const test::Camera square{.width = 160, .height = 160, .hfov = 190};
+        test::Camera upper = square, lower = square;
+        upper.yaw = lower.yaw = heading;
+        upper.pitch = -up;
+        lower.pitch = down;
+        return std::vector{upper, lower};
+    };
+    constexpr _CircularCrop circle{0.5, 0.5, 0.95};
+    const std::pair<const char*, std::vector<test::Camera>> cases[] = {
+        {"45 up, 45 down across the street", pair(0, 45, 45)},
+        {"45 up, 45 down along the street", pair(90, 45, 45)},
+        {"40 up, 50 down across the street", pair(0, 40, 50)},
+    };
+    for (const auto& [name, cameras] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, tallFacades, {}, tLens::circularFisheye, circle);
+        EXPECT_LT(result.tilt, 2);
     }
 }
 
