@@ -577,7 +577,7 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     // from level down onto paving may show the paving's lines gather there as well, but its walls' lines then gather
     // too where it looks down. Only the frames that such a pose leaves off the poles tell that: one that lays a
     // frame onto a pole gathers whatever straight lines cross that frame's middle, as the paving at a tower's foot.
-    const auto gathersNear = [&](double other) {
+    const auto toldNear = [&](double other) -> std::optional<double> {
         const tvec3<double> otherUp = upTiltedBy(other);
         std::vector<double> offThePoles(all.size(), 0);
         for (size_t image = 0; image < ofImages.size(); ++image)
@@ -586,9 +586,21 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
         const Gathered there = gatheredOver(offThePoles, first, last);
         const int from = std::clamp(binOf(other - poseFar), first, last);
         const int to = std::clamp(binOf(other + poseFar), first, last);
-        return *std::max_element(there.counts.begin() + from, there.counts.begin() + to + 1) >=
-               clearlyAbove * gathered.most;
+        const auto most = std::max_element(there.counts.begin() + from, there.counts.begin() + to + 1);
+        if (*most < clearlyAbove * gathered.most)
+            return std::nullopt;
+        const int near = int(most - there.counts.begin());
+        double nearWeighted = 0, nearWeights = 0;
+        for (int bin = std::max(near - window, 0); bin <= std::min(near + window, uprightBins - 1); ++bin) {
+            nearWeighted += offThePoles[size_t(bin)] * ((bin + 0.5) * 180.0 / uprightBins - 90);
+            nearWeights += offThePoles[size_t(bin)];
+        }
+        if (nearWeights <= 0)
+            return std::nullopt;
+        const double toldThere = nearWeighted / nearWeights;
+        return std::abs(toldThere - other) <= poseNear ? other : toldThere;
     };
+    const auto gathersNear = [&](double other) { return toldNear(other).has_value(); };
     const bool fromBelowLevel =
         told >= -lowest - belowLevel && told <= -lowest && !gathersNear(-highest) && !gathersNear(-90 - lowest);
     // A reading near none of the ways a column is shot but that of a tower from below level is that tower, though
@@ -599,6 +611,17 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     if (atPeak < clearlyAbove * gathered.most || !aboveLevel || atAnEnd || !mostFramesShowIt || !lookingUpShowsIt ||
         chance)
         return std::nullopt;
+    // A column shot from level down onto a walkway, steps or water shows the lines along the view (joints, kerbs,
+    // the edges of the walkway and of the walls beside it) meet at the horizon ahead, in the middle of its level
+    // frame; a pose that lays that frame onto the zenith gathers them all there, so that the column would stand
+    // looking up. Where the walls' own lines gather too with the top frame level, looking down, the column stands so.
+    if (!allCircularFisheyes() && nearAWay && pose == 90 - highest)
+        if (const std::optional<double> fromLevelDown = toldNear(-highest)) {
+            debug_message("The column's upright lines meet overhead %.1f degrees from the zenith with its top frame "
+                          "level, as of a column shot from level down",
+                          *fromLevelDown);
+            return upTiltedBy(*fromLevelDown);
+        }
     // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
     // along the line that a column's zenith would take.
     if (mayBeARowStoredTurned()) {

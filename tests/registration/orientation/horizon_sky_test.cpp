@@ -332,6 +332,16 @@ Pixel8 uprightsOverPavement(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A walkway seen from a bridge over it: walls on either side, their upright edges every 7.5 degrees down to the
+/// walkway 30 degrees below the horizon, and on it the sharp joints of its paving along the view, which meet at the
+/// horizon ahead in the middle of a frame held level.
+Pixel8 walkwayBetweenWalls(double yaw, double pitch)
+{
+    if (pitch < 0.5)
+        return uprightEdges(yaw, pitch);
+    return uprightsOverPavement<90>(yaw, pitch);
+}
+
 /// A railway running across the view, under blotches without straight edges, as of foliage: its rails and
 /// sleepers are the only lines, and none of them stands upright.
 Pixel8 railwayUnderFoliage(double yaw, double pitch)
@@ -959,6 +969,10 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"a tower started to hold the street", column(-10, 65), uprightEdges, 0, byUprights},
         {"a tower started well down the street", column(-14, 58), uprightEdges, 0, byUprights},
         {"a tower started to hold more of the street", column(-20, 55), uprightEdges, 0, byUprights},
+        // The paving's joints along a walkway meet ahead, in the middle of the top frame: laid onto the zenith, that
+        // frame would gather them all there.
+        {"a walkway from a bridge", column(0, -75), walkwayBetweenWalls, 0, byUprights},
+        {"a walkway from a bridge, three frames", short3(0, -60), walkwayBetweenWalls, 0, byUprights},
         {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centred},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
