@@ -597,6 +597,18 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
         }
         if (nearWeights <= 0)
             return std::nullopt;
+        // As of the column's own reading, half the frames that the pose leaves off the poles show the lines meet there:
+        // a frame looking at a pole gathers every line through its middle at any pose that lays it level.
+        int offAPole = 0, showingThere = 0;
+        for (size_t image = 0; image < ofImages.size(); ++image) {
+            if (laidOnAPoleBy(images_[image], otherUp))
+                continue;
+            const Gathered own = gatheredOver(ofImages[image], first, last);
+            ++offAPole;
+            showingThere += own.counts[size_t(near)] > 0 && own.counts[size_t(near)] >= ownClearly * own.most;
+        }
+        if (2 * showingThere < offAPole)
+            return std::nullopt;
         const double toldThere = nearWeighted / nearWeights;
         return std::abs(toldThere - other) <= poseNear ? other : toldThere;
     };
