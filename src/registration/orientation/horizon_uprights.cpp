@@ -201,30 +201,6 @@ Gathered gatheredOver(const std::vector<double>& bins, int first, int last)
     return gathered;
 }
 
-/// The tilt from `first` to `last` at which `gathered` is sharpest. A fisheye looking down sees its paving's joints
-/// rise toward the level lines at the end of the tilts read, above the walls' own gathering: for fisheyes such a rise
-/// is passed over, where something gathers beyond its foot.
-int sharpestGathering(const Gathered& gathered, int first, int last, bool fisheyes)
-{
-    const auto sharpestBetween = [&](int from, int to) {
-        return int(std::max_element(gathered.counts.begin() + from, gathered.counts.begin() + to + 1) -
-                   gathered.counts.begin());
-    };
-    const int peak = sharpestBetween(first, last);
-    if (!fisheyes || (peak != first && peak != last))
-        return peak;
-    const int inward = peak == first ? 1 : -1;
-    int foot = peak;
-    for (int next = foot + inward; next > first && next < last; next += inward) {
-        if (gathered.counts[size_t(next)] > gathered.counts[size_t(foot)])
-            break;
-        foot = next;
-    }
-    if (foot + inward <= first || foot + inward >= last)
-        return peak;
-    return inward > 0 ? sharpestBetween(foot + 1, last - 1) : sharpestBetween(first + 1, foot - 1);
-}
-
 /// The lean at which the tilts that two pairs of opposite quadrants tell (`splits` apart, one for each lean of
 /// `sideways`) agree: a line's tilt moves with the lean one way in one pair and the other way in the other, so that
 /// the split grows steadily with the lean. Nothing where it does not, as where one pair shows too few lines.
@@ -322,10 +298,11 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
         for (const std::vector<double>& image : ofLean.ofImages)
             std::ranges::transform(all, image, all.begin(), std::plus{});
         const Gathered gathered = gatheredOver(all, uprights.first, uprights.last);
-        const int peak = sharpestGathering(gathered, uprights.first, uprights.last, allCircularFisheyes());
-        splits.push_back(splitOf(ofLean, peak));
-        if (gathered.counts[size_t(peak)] > sharpest) {
-            sharpest = gathered.counts[size_t(peak)];
+        const auto peak =
+            std::max_element(gathered.counts.begin() + uprights.first, gathered.counts.begin() + uprights.last + 1);
+        splits.push_back(splitOf(ofLean, int(peak - gathered.counts.begin())));
+        if (*peak > sharpest) {
+            sharpest = *peak;
             chosen = alls.size() - 1;
         }
     }
@@ -490,7 +467,8 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
         return std::nullopt;
     const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
     const Gathered gathered = gatheredOver(all, first, last);
-    const int peak = sharpestGathering(gathered, first, last, allCircularFisheyes());
+    const int peak = int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
+                         gathered.counts.begin());
     double weighted = 0, weights = 0;
     for (int bin = peak - window; bin <= peak + window; ++bin) {
         weighted += all[size_t(bin)] * ((bin + 0.5) * 180.0 / uprightBins - 90);
@@ -547,11 +525,7 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     const Gathered lookingUp = gatheredOver(ofImages[size_t(uppermost - images_.begin())], first, last);
     const int ownPeak = int(std::max_element(lookingUp.counts.begin() + first, lookingUp.counts.begin() + last + 1) -
                             lookingUp.counts.begin());
-    // A plaza's low lines spread the lens's own gathering over a few degrees, so that its own peak may lie a little
-    // off; it shows the same gathering where it holds nearly as much at the peak of all.
-    constexpr double nearlyAsMuch = 0.9;
-    const bool lookingUpShowsIt = !allCircularFisheyes() || std::abs(ownPeak - peak) <= window ||
-                                  lookingUp.counts[size_t(peak)] >= nearlyAsMuch * lookingUp.counts[size_t(ownPeak)];
+    const bool lookingUpShowsIt = !allCircularFisheyes() || std::abs(ownPeak - peak) <= window;
     const bool atAnEnd = peak == first || peak == last;
     // The lines of a fisheye, read over half the sphere, spread their tilt over a few degrees: where what they gather
     // falls steadily from the peak to the zenith, the zenith holds the foot of that one gathering, not lines of its
