@@ -54,9 +54,9 @@ constexpr std::array thresholdChannels{channel::blue, channel::green, channel::r
 constexpr size_t areaImages = (thresholds.size() + thresholdChannels.size() - 1) / thresholdChannels.size();
 using BrightAreas = std::array<std::unique_ptr<PanoImage>, areaImages>;
 
-/// White where the mean over all channels of work images of one size exceeds a threshold; empty pixels count as
-/// black. Threshold i lies in channel i % 3 of image i / 3.
-BrightAreas brightAreas(const Group& group)
+/// White where the mean over all channels of work images of one size, times `gain`, exceeds a threshold; empty pixels
+/// count as black. Threshold i lies in channel i % 3 of image i / 3.
+BrightAreas brightAreas(const Group& group, double gain = 1)
 {
     const int width = group.front()->workImage->width();
     const int height = group.front()->workImage->height();
@@ -82,6 +82,9 @@ BrightAreas brightAreas(const Group& group)
                         sums[x] += pixel[channel::blue] + pixel[channel::green] + pixel[channel::red];
             });
         }
+        if (gain != 1)
+            for (unsigned& sum : sums)
+                sum = std::min(unsigned(sum * gain), 255 * values);
         for (size_t i = 0; i < areas.size(); ++i) {
             Pixel8* out = areas[i]->row<Pixel8>(y);
             for (int x = 0; x < width; ++x)
@@ -89,6 +92,34 @@ BrightAreas brightAreas(const Group& group)
         }
     });
     return areas;
+}
+
+/// What lifts a frame shot in very low light to the levels at which its bright areas are told: the factor that brings
+/// the brightest hundredth of its pixels, by their mean over the channels, to a level a frame shows by day. 1 for a
+/// frame that reaches that level.
+double gainOfDarkFrame(const PanoImage& image)
+{
+    constexpr int usualLevel = 64;
+    constexpr double brightestShare = 0.01;
+    // Every fourth pixel each way tells the spread of levels well enough.
+    constexpr int step = 4;
+    std::array<size_t, 256> counts{};
+    size_t total = 0;
+    dispatchRgba(image.pixelType(), [&]<class Pixel>(Pixel) {
+        for (int y = 0; y < image.height(); y += step) {
+            const Pixel* row = image.row<Pixel>(y);
+            for (int x = 0; x < image.width(); x += step)
+                if (const auto pixel = InternalCMS::default_sRGB.convertPixel<Pixel8>(row[x]); !pixel.isEmpty()) {
+                    ++counts[(pixel[channel::blue] + pixel[channel::green] + pixel[channel::red]) / 3];
+                    ++total;
+                }
+        }
+    });
+    size_t brighter = 0;
+    int level = 255;
+    while (level > 0 && brighter + counts[size_t(level)] < brightestShare * double(total))
+        brighter += counts[size_t(level--)];
+    return level >= usualLevel ? 1 : double(usualLevel) / std::max(level, 1);
 }
 
 /// In pixels: the longer side of the areas in which the circle is looked for. A circle that the frame cuts on all four
@@ -576,7 +607,9 @@ std::vector<int> CropDetection::twoLensFrames(const InputImages& images)
         const double aspect = double(image->workImage->width()) / image->workImage->height();
         if (aspect < narrowest || aspect > widest)
             continue;
-        const ThresholdAreas areas = thresholdAreas(brightAreas({image}), analysedSide);
+        // At night the circles may lie under every threshold, where their black surround still lies far below them.
+        const ThresholdAreas areas =
+            thresholdAreas(brightAreas({image}, gainOfDarkFrame(*image->workImage)), analysedSide);
         if (std::ranges::any_of(areas, showsTwoViewsSideBySide))
             found.push_back(i);
     }

@@ -152,7 +152,7 @@ TEST(FisheyeCrop, OnlyFramesWithAnImageCircleShowOne)
          {.canopy = 0.4},
          false},
         {"dark photograph with corners darkened to black",
-         {.width = 400, .height = 300, .hfov = 50, .vignetting = 1.6, .exposure = -2},
+         {.width = 400, .height = 300, .hfov = 50, .vignetting = 1.6, .exposure = -6.5},
          {},
          false},
     };
@@ -199,6 +199,10 @@ TEST(FisheyeCrop, AFrameOfTwoBackToBackLensesIsToldFromOtherWideFrames)
     const test::Camera lens{.width = 240, .height = 240, .hfov = 190, .fisheye = true};
     const test::Camera back{.width = 240, .height = 240, .yaw = 180, .hfov = 190, .fisheye = true};
     const test::Camera wide{.width = 480, .height = 240, .hfov = 120};
+    // At night: the circles' mean level under the lowest at which bright areas are told.
+    const test::Camera nightLens{.width = 240, .height = 240, .hfov = 190, .fisheye = true, .exposure = -6.5};
+    const test::Camera nightBack{
+        .width = 240, .height = 240, .yaw = 180, .hfov = 190, .fisheye = true, .exposure = -6.5};
     const struct {
         const char* name;
         std::vector<test::Camera> views;
@@ -221,6 +225,14 @@ TEST(FisheyeCrop, AFrameOfTwoBackToBackLensesIsToldFromOtherWideFrames)
          0,
          false},
         {"two circles side by side in a frame far wider", {lens, back}, 720, 120, 0.48 * 240, false},
+        {"two circles side by side shot at night", {nightLens, nightBack}, 480, 0, 0.48 * 240, true},
+        {"one circle in the middle of a wide frame shot at night", {nightLens}, 480, 120, 0.48 * 240, false},
+        {"a wide photograph shot at night with its corners darkened to black",
+         {{.width = 480, .height = 240, .hfov = 100, .vignetting = 1.3, .exposure = -6.5}},
+         480,
+         0,
+         0,
+         false},
     };
     for (const auto& [name, views, width, left, radius, twoLenses] : cases) {
         test::PhotoSet photos;
