@@ -611,16 +611,15 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
     // along the line that a column's zenith would take.
     if (mayBeARowStoredTurned()) {
-        // A tower rises from paving, whose joints run across the view and gather on the frames' side as a row's
-        // upright lines would, and whose texture raises what most tilts gather: where the column looks up from its
-        // foot, the frames that look above the street weigh the two readings, so long as two or more do. A row's
-        // upright lines run through all its frames, and its level lines along the street as far.
+        // Where the column looks up from its foot, the frames that look above the street weigh it, so long as two or
+        // more do; a column shot down or too short to leave two frames is weighed over all of them.
         std::vector<size_t> weighing;
         for (size_t image = 0; image < images_.size(); ++image)
             if (told <= 0 ||
                 dot(viewingDirection(images_[image]->projection.orientation), tiltedUp) > std::sin(toRadians(poseNear)))
                 weighing.push_back(image);
-        if (weighing.size() < 2) {
+        const bool upFromItsFoot = told > 0 && weighing.size() >= 2;
+        if (!upFromItsFoot) {
             weighing.clear();
             for (size_t image = 0; image < images_.size(); ++image)
                 weighing.push_back(image);
@@ -637,7 +636,13 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
             "Over %zu of %zu images, the column's upright lines gather %.1f times as much as most tilts, read "
             "as a row on its side %.1f times",
             weighing.size(), images_.size(), asAColumn, asARow);
-        if (asARow >= clearlyMoreAsARow * asAColumn)
+        // A tower's floors, sills and cornices run across the view in every frame that looks up its face, and read on
+        // their side they all meet at the frames' axis, told the more closely the further the frames look up; its own
+        // edges rise through the middle of the frames, where a line tells the tilt least. So the floors gather
+        // several times as sharply as the tower's edges, as a row's upright lines would: above the street, the
+        // tower's own lines are asked whether they meet clearly where a tower shot from its foot has them meet. A row
+        // stored a quarter turned lies on its side whether or not it is tilted about its axis.
+        if (upFromItsFoot ? asAColumn < clearlyAbove : asARow >= clearlyMoreAsARow * asAColumn)
             return std::nullopt;
     }
     return tiltedUp;

@@ -342,6 +342,40 @@ Pixel8 walkwayBetweenWalls(double yaw, double pitch)
     return uprightsOverPavement<90>(yaw, pitch);
 }
 
+/// A tower's face 30 metres ahead across the end of a street 24 metres wide, under a plain sky and over paving
+/// whose joints, a metre apart, run along and across the view; the camera 1.6 metres above the paving. The tower
+/// rises 60 metres, its edges and piers upright every 8 metres and its floors level every 3.5; the street's walls
+/// rise 20 metres, their edges upright every 8 metres. Portrait frames looking up the tower see its floors across
+/// every frame, as a row's upright lines would lie a quarter turned. The lines fade over a few pixels, as a lens
+/// draws them: the steps of hard ones along the pixels would be read as lines of their own.
+Pixel8 towerFaceOverPaving(double yaw, double pitch)
+{
+    constexpr double ahead = 30, halfStreet = 12, tower = 60, walls = 20, eye = 1.6;
+    const tvec3<double> direction{std::cos(pitch) * std::sin(yaw), -std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+    // How much of a line every `step` metres lies at `metres`, fading over `width` metres either side.
+    const auto lineAt = [](double metres, double step, double width) {
+        return std::max(0.0, 1 - std::abs(metres - step * std::round(metres / step)) / width);
+    };
+    const auto shade = [](double face, double line) {
+        const auto grey = uint8_t(std::clamp((175 - 130 * std::min(1.0, line)) * face, 0.0, 255.0));
+        return Pixel8{grey, grey, grey, 0};
+    };
+    const double toGround = direction.y < 0 ? eye / -direction.y : INFINITY;
+    const double toWall = std::abs(direction.x) > 0 ? halfStreet / std::abs(direction.x) : INFINITY;
+    const double toTower = direction.z > 0 ? ahead / direction.z : INFINITY;
+    const double nearest = std::min({toGround, toWall, toTower});
+    const tvec3<double> at = direction * nearest;
+    // Joints further off than a few metres would be finer than the pixels.
+    constexpr double jointsSeen = 8;
+    if (nearest == toGround && std::isfinite(nearest))
+        return shade(0.8, nearest < jointsSeen ? lineAt(at.x, 1, 0.06) + lineAt(at.z, 1, 0.06) : 0);
+    if (nearest == toWall && at.y + eye < walls)
+        return shade(1, lineAt(at.z, 8, 0.3));
+    if (nearest == toTower && at.y + eye < tower)
+        return shade(1, lineAt(at.x, 8, 0.3) + lineAt(at.y + eye, 3.5, 0.3));
+    return {225, 200, 170, 0};
+}
+
 /// A railway running across the view, under blotches without straight edges, as of foliage: its rails and
 /// sleepers are the only lines, and none of them stands upright.
 Pixel8 railwayUnderFoliage(double yaw, double pitch)
@@ -982,6 +1016,34 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         const Levelled result = levelled(cameras, scenery, {}, tLens::regular);
         EXPECT_NEAR(result.tilt, tilt, 1);
         EXPECT_EQ(result.guess, guess);
+    }
+}
+
+TEST(HorizonSky, ATowerInPortraitFramesStandsByItsOwnUprightLinesThoughItsFloorsReadAsARowOnItsSide)
+{
+    // Portrait frames stepping up a tower lie as a row of landscape frames stored a quarter turned would. Read so, the
+    // tower's floors gather at the frames' axis more sharply than its own edges gather overhead, which rise through
+    // the middle of the frames; the edges still tell whether the column was started at level or below it, and how
+    // far below.
+    const auto column = [](double from, double to, int frames) {
+        std::vector<test::Camera> cameras;
+        for (int i = 0; i < frames; ++i)
+            cameras.push_back(
+                {.width = 300, .height = 400, .pitch = from + (to - from) * i / (frames - 1), .hfov = 48});
+        return cameras;
+    };
+    const std::tuple<const char*, std::vector<test::Camera>> cases[] = {
+        {"from level", column(0, 72, 5)},
+        {"started 12 degrees below level", column(-12, 60, 5)},
+        {"started 16 degrees below level", column(-16, 56, 5)},
+        {"started 20 degrees below level, four frames", column(-20, 52, 4)},
+        {"started 12 degrees below level, six frames", column(-12, 62, 6)},
+    };
+    for (const auto& [name, cameras] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, towerFaceOverPaving, {}, tLens::regular);
+        EXPECT_NEAR(result.tilt, 0, 1);
+        EXPECT_EQ(result.guess, HorizonGuess::columnLevelledByUprights);
     }
 }
 
