@@ -5,6 +5,7 @@
 #include "geometry/mapping/mapper.h"
 #include "photo/pano_image.h"
 #include "registration/image_angles.h"
+#include "render/overlap/image_hits.h"
 
 #include <algorithm>
 #include <array>
@@ -506,6 +507,13 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
                std::cos(toRadians(pastAPole));
     };
     const auto laidOnAPole = [&](const InputImage* image) { return laidOnAPoleBy(image, tiltedUp); };
+    // Whether a frame's picture holds the zenith or the nadir of `upThere`: every line through that point of the frame
+    // meets the pole there, whatever it is.
+    const auto showsAPole = [&](const InputImage* image, const tvec3<double>& upThere) {
+        double x = 0, y = 0;
+        return hitsImage(image, size_, homogeneous(upThere, 0.0), x, y) ||
+               hitsImage(image, size_, homogeneous(upThere * -1.0, 0.0), x, y);
+    };
     // One lens of a fisheye pair is as often shot straight up or down as not, and then sees every wall around rise
     // to its middle: it counts where it shows them meet there, as the other lens must show the same, which a railing
     // across the middle does not make it do.
@@ -571,17 +579,20 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
         }
         if (nearWeights <= 0)
             return std::nullopt;
-        // As of the column's own reading, half the frames that the pose leaves off the poles show the lines meet there:
-        // a frame looking at a pole gathers every line through its middle at any pose that lays it level.
-        int offAPole = 0, showingThere = 0;
-        for (size_t image = 0; image < ofImages.size(); ++image) {
-            if (laidOnAPoleBy(images_[image], otherUp))
-                continue;
-            const Gathered own = gatheredOver(ofImages[image], first, last);
-            ++offAPole;
-            showingThere += own.counts[size_t(near)] > 0 && own.counts[size_t(near)] >= ownClearly * own.most;
-        }
-        if (2 * showingThere < offAPole)
+        // A frame that shows a pole gathers there every line through that point, as the joints of the paving at a
+        // tower's foot do where the tower is laid level from its top: the walls' own lines gather there in frames
+        // that see the pole beyond their edges, as the level frames of a column shot from level down do, though its
+        // lower frames show only paving and no upright lines at all.
+        std::vector<double> poleBeyond(all.size(), 0);
+        for (size_t image = 0; image < ofImages.size(); ++image)
+            if (!laidOnAPoleBy(images_[image], otherUp) && !showsAPole(images_[image], otherUp))
+                std::ranges::transform(poleBeyond, ofImages[image], poleBeyond.begin(), std::plus{});
+        const double beyond =
+            gatheredOver(poleBeyond, first, last).counts[size_t(near)] / std::max(gathered.most, 1e-9);
+        debug_message("Tilted by %.1f degrees, the frames that see the poles beyond their edges gather the lines %.1f "
+                      "degrees from the zenith %.1f times as much as most tilts",
+                      other, (near + 0.5) * 180.0 / uprightBins - 90, beyond);
+        if (beyond < clearlyAbove)
             return std::nullopt;
         const double toldThere = nearWeighted / nearWeights;
         return std::abs(toldThere - other) <= poseNear ? other : toldThere;

@@ -314,6 +314,17 @@ Pixel8 towerBesideASky(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// The sharp lines of a pavement that meet at a point `degrees` from the zenith, ahead where that is positive.
+Pixel8 pavingJoints(double yaw, double pitch, double degrees)
+{
+    const double lean = toRadians(degrees);
+    const tvec3<double> direction{std::cos(pitch) * std::sin(yaw), -std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+    const tvec3<double> meet{0, std::cos(lean), std::sin(lean)}, across{1, 0, 0};
+    const double around = std::atan2(dot(direction, across), dot(direction, cross(meet, across)));
+    const auto grey = uint8_t(std::sin(24 * around) > 0 ? 250 : 10);
+    return {grey, grey, grey, 0};
+}
+
 /// Faint upright edges above the horizon, and from a little below it the sharp lines of a pavement that meet at a
 /// point `degrees` from the zenith, ahead where that is positive: lines on the ground that meet elsewhere than
 /// overhead.
@@ -324,12 +335,7 @@ Pixel8 uprightsOverPavement(double yaw, double pitch)
         const auto faint = uint8_t(std::sin(24 * yaw) > 0 ? 150 : 110);
         return {faint, faint, faint, 0};
     }
-    const double lean = toRadians(double(degrees));
-    const tvec3<double> direction{std::cos(pitch) * std::sin(yaw), -std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
-    const tvec3<double> meet{0, std::cos(lean), std::sin(lean)}, across{1, 0, 0};
-    const double around = std::atan2(dot(direction, across), dot(direction, cross(meet, across)));
-    const auto grey = uint8_t(std::sin(24 * around) > 0 ? 250 : 10);
-    return {grey, grey, grey, 0};
+    return pavingJoints(yaw, pitch, degrees);
 }
 
 /// A walkway seen from a bridge over it: walls on either side, their upright edges every 7.5 degrees down to the
@@ -374,6 +380,17 @@ Pixel8 towerFaceOverPaving(double yaw, double pitch)
     if (nearest == toTower && at.y + eye < tower)
         return shade(1, lineAt(at.x, 8, 0.3) + lineAt(at.y + eye, 3.5, 0.3));
     return {225, 200, 170, 0};
+}
+
+/// Buildings across a plaza, their upright edges every 7.5 degrees, ending 6 degrees below the horizon, and below them
+/// only the sharp joints of the paving along the view, which meet at the horizon ahead: seen from a tower over the
+/// plaza, only the frames near level show the buildings; from the plaza, a tower's lowest frame shows the joints meet
+/// near its middle.
+Pixel8 buildingsAcrossAPlaza(double yaw, double pitch)
+{
+    if (pitch < 0.1)
+        return uprightEdges(yaw, pitch);
+    return pavingJoints(yaw, pitch, 90);
 }
 
 /// A railway running across the view, under blotches without straight edges, as of foliage: its rails and
@@ -1007,6 +1024,12 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         // frame would gather them all there.
         {"a walkway from a bridge", column(0, -75), walkwayBetweenWalls, 0, byUprights},
         {"a walkway from a bridge, three frames", short3(0, -60), walkwayBetweenWalls, 0, byUprights},
+        // Looking down from a tower, the lower frames show only paving, and none of its lines stands upright; a tower
+        // through the zenith from such paving shows the joints meet in its lowest frame, which the pose that lays its
+        // top frame level lays near the nadir.
+        {"a plaza from a tower", column(0, -75), buildingsAcrossAPlaza, 0, byUprights},
+        {"a plaza from a tower, three frames", short3(0, -60), buildingsAcrossAPlaza, 0, byUprights},
+        {"a tower through the zenith from the plaza", column(-8, 88), buildingsAcrossAPlaza, 0, byUprights},
         {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centred},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
