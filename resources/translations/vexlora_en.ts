@@ -5007,6 +5007,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the focal length that the files give, %1, does not fit the overlaps of the images; they were aligned at %2: %3</translation>
     </message>
     <message>
+        <source>Warnung: Die Bilder wurden, wie ihre Überlappungen zeigen, für gleich beschnittene Ausschnitte größerer Aufnahmen gehalten; die Brennweite, die die Dateien nennen, %1, gilt für das ganze Bild und wurde beiseitegelassen; sie wurden mit %2 ausgerichtet: %3</source>
+        <translation>Warning: as their overlaps show, the images were taken for frames all cut alike from larger photographs; the focal length that the files give, %1, is the whole frame&apos;s and was set aside; they were aligned at %2: %3</translation>
+    </message>
+    <message>
         <source>Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle Bilder dieselbe: %1</source>
         <translation>Warning: the files give unequal focal lengths, but the alignment found the same one for all images: %1</translation>
     </message>

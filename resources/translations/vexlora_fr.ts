@@ -5007,6 +5007,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : la focale qu&apos;indiquent les fichiers, %1, ne correspond pas aux recouvrements des images ; elles ont été alignées à %2 : %3</translation>
     </message>
     <message>
+        <source>Warnung: Die Bilder wurden, wie ihre Überlappungen zeigen, für gleich beschnittene Ausschnitte größerer Aufnahmen gehalten; die Brennweite, die die Dateien nennen, %1, gilt für das ganze Bild und wurde beiseitegelassen; sie wurden mit %2 ausgerichtet: %3</source>
+        <translation>Avertissement : comme le montrent leurs recouvrements, les images ont été prises pour des cadres tous recadrés de la même façon dans des photographies plus grandes ; la focale qu&apos;indiquent les fichiers, %1, est celle de l&apos;image entière et a été mise de côté ; elles ont été alignées à %2 : %3</translation>
+    </message>
+    <message>
         <source>Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle Bilder dieselbe: %1</source>
         <translation>Avertissement : les fichiers indiquent des focales différentes, mais l&apos;alignement a trouvé la même pour toutes les images : %1</translation>
     </message>

@@ -117,8 +117,10 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
             image->projection.type = tTransformType::rectilinear;
     imageMatch.createSets();
     overlapsBendAsAFisheye = false;
-    if (!adjustment.reAdjustOnly)
+    if (!adjustment.reAdjustOnly) {
         rowLengthDoubt = {};
+        framesTakenForCut = false;
+    }
     if (ImagePairsList* set = getLargestImgSet(); set && !set->empty()) {
         VxRegistration::ImageAdjustment bundle(&images, &groups, &gridAlign);
         // An alignment adjusts the set several times over in its part of the bar; each adjustment takes half of
@@ -130,6 +132,7 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
         overlapsBendAsAFisheye = bundle.bentAsAFisheye();
         if (!adjustment.reAdjustOnly) {
             rowLengthDoubt = bundle.rowLengthDoubt();
+            framesTakenForCut = bundle.takenForCutFrames();
             // A pair dropped or left out is gone from the matches, and a later alignment of the same ones cannot
             // tell of it.
             const auto keepTold = [](std::vector<std::pair<int, int>>& told,

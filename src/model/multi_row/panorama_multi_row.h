@@ -311,6 +311,9 @@ public:
     /// How well the points of the last alignment from scratch told the focal length, where the images lie along an
     /// open row and nothing names it (VxRegistration::ImageAdjustment::rowLengthDoubt()); nothing judged otherwise.
     VxRegistration::RowLengthDoubt rowLengthDoubt;
+    /// The last alignment from scratch took the images for frames cut alike from larger ones and set aside the focal
+    /// length that their files name (VxRegistration::ImageAdjustment::takenForCutFrames()).
+    bool framesTakenForCut = false;
     /// The images of the pairs that the alignments from scratch since the last matching dropped though they matched
     /// at least half as well as most that they kept (VxRegistration::ImageAdjustment::strongLinksDropped()), as where
     /// a part of the scene repeats.

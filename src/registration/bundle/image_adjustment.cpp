@@ -179,12 +179,14 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         bundleReAdjust(*pairs, match, options);
         return;
     }
+    cutFramesTaken = false;
     // Frames that an alignment before found cut off their middle are aligned so again from scratch: held at the
     // length that the files name, which the cut frames' diagonal belies, a lens whose centre was kept where that
     // alignment found it set a pair of a ring aside as its images were added, and the ring came out torn.
     if (mayLieOffCentre() && startCentres.front() &&
         MinimizePanoFeaturesTask::liesOffCentre(lensGroups.front().lensType, *startCentres.front())) {
         lensGroups.front().freeCutCentre();
+        cutFramesTaken = true;
         startCentres.front() =
             MinimizePanoFeaturesTask::offCentreOnly(lensGroups.front().lensType, *startCentres.front());
     }

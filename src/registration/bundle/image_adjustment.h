@@ -107,6 +107,11 @@ public:
     /// all ordinary: how well their points tell the length (see openRowLengthDoubt()). Nothing judged otherwise.
     RowLengthDoubt rowLengthDoubt() const { return lengthDoubt; }
 
+    /// After bundleAdjust() from scratch: whether the images were aligned as frames cut alike from larger ones, with
+    /// the lens's centre free and the length that their files name set aside as the whole frame's (see
+    /// alignOffCentreAgain()).
+    bool takenForCutFrames() const { return cutFramesTaken; }
+
     /// After bundleAdjust() from scratch: the images of each pair that it left out as a match of two like parts of
     /// the scene, as the shooting order told them (see repeatedSceneLinks()).
     const std::vector<std::pair<int, int>>& repeatedSceneLeftOut() const { return repeatsLeftOut; }
@@ -221,12 +226,22 @@ private:
     /// Whether the images may all have been cut alike off the middle of their frames as far as the alignment can
     /// tell: one lens, an ordinary one whose distortion is fitted, no cut-outs among whole frames, no grid.
     bool mayLieOffCentre() const;
+    /// Whether the first of the lenses names a length and, where the present alignment left out some of `links`
+    /// between the images of `pairs` that it placed, their points, all fitted through a lens centred in its frames,
+    /// miss by clearly more at that length and within the range about it than at a length of their own, through
+    /// `unnamed`: the length named does not fit the frames. Writes nothing.
+    bool namedLengthBelied(const VxMatching::ImagePairsList& pairs,
+                           const std::vector<VxMatching::MatchingImgPair>& links,
+                           const std::vector<lensImageGroup>& unnamed) const;
     /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
     /// mayLieOffCentre() and the points of the pairs, fitted with the lens's centre free (see
-    /// lensImageGroup::centreFree), miss by a fifth less than they miss through a lens centred in its frames, aligns
+    /// lensImageGroup::centreFree), miss by a fifth less than they miss through a lens centred in its frames, or
+    /// namedLengthBelied(), as of frames cut about their middle, aligns
     /// the images again from there with the centre free and the length that the files name no longer named (see
-    /// lensImageGroup::freeCutCentre()), and keeps that alignment where it places every image that the first placed,
-    /// keeps every pair and outvotes no more of them, and fits better; otherwise gives back the first. Where it stands,
+    /// lensImageGroup::freeCutCentre()), from the length that the first came to where only the length was belied,
+    /// and keeps that alignment where it places every image that the first placed, keeps every pair and outvotes no
+    /// more of them, and fits better (where only the length was belied: keeps more pairs and fits all of `links`
+    /// between those images better); otherwise gives back the first. Where it stands,
     /// the centre stays free for what follows, and along a plain ring is then kept where that alignment found it, back
     /// at the middle across each direction in which it found the centre no further off than a lens's own (see
     /// alignPlainRingAgain()).
@@ -387,6 +402,7 @@ private:
     /// as one image (see viewsCloseNoLoop()).
     bool linksCloseNoLoop = false;
     bool fisheyeBendSeen = false;
+    bool cutFramesTaken = false;
     /// centresOf() the pairs as bundleAdjust() found them.
     std::vector<std::optional<std::array<double, 4>>> startCentres;
     /// Set while bundleAdjustMain() runs with BundleOptions::keepCentresAlongOneRow, and while bundleReAdjust()

@@ -180,6 +180,13 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama, bool tellOverruledLen
             return QObject::tr("Warnung: Die angegebene Brennweite, %1, passt nicht zu den Überlappungen der Bilder; "
                                "sie wurden mit %2 ausgerichtet: %3")
                 .arg(millimetres(overruled->preset), millimetres(overruled->fitted), names);
+        // Frames cut alike from larger ones keep the files' 35 mm equivalent of the whole frame, and the user should
+        // learn why it was set aside: the files are not wrong.
+        if (panorama.framesTakenForCut)
+            return QObject::tr("Warnung: Die Bilder wurden, wie ihre Überlappungen zeigen, für gleich beschnittene "
+                               "Ausschnitte größerer Aufnahmen gehalten; die Brennweite, die die Dateien nennen, %1, "
+                               "gilt für das ganze Bild und wurde beiseitegelassen; sie wurden mit %2 ausgerichtet: %3")
+                .arg(millimetres(overruled->preset), millimetres(overruled->fitted), names);
         return QObject::tr("Warnung: Die Brennweite, die die Dateien nennen, %1, passt nicht zu den Überlappungen der "
                            "Bilder; sie wurden mit %2 ausgerichtet: %3")
             .arg(millimetres(overruled->preset), millimetres(overruled->fitted), names);

@@ -410,7 +410,8 @@ TEST(BundleAdjustment, ARingOfFramesAllCutAlikeOffTheirMiddleComesOutAsTheWholeF
     // length, which the program takes against the cut frame's shorter diagonal, searching 15 % about it. The lens's
     // centre, held within a fiftieth of the frame's middle and kept there along a ring, lies 0.2-0.4 of the cut
     // frame's half shorter side away from it: pairs were set aside as the images were added, and the ring came out
-    // torn by degrees.
+    // torn by degrees. Cut about their middle, the frames keep the centre there, but the length that their files name
+    // is the cut's share too short, beyond the range searched: the pair that closes the ring was set aside.
     struct Case {
         int width, height; ///< of the whole frame
         double keptWidth, keptHeight;
@@ -441,7 +442,8 @@ TEST(BundleAdjustment, ARingOfFramesAllCutAlikeOffTheirMiddleComesOutAsTheWholeF
     const auto [wholeMiss, wholeAngle] = aligned({480, 640, 1, 1, 0.5, 0.5});
     for (const Case& cut :
          {Case{480, 640, 1, 0.7, 0.5, 1}, Case{480, 640, 1, 0.7, 0.5, 0}, Case{480, 640, 0.8, 1, 0, 0.5},
-          Case{640, 480, 1, 0.7, 0.5, 1}, Case{640, 480, 0.8, 1, 1, 0.5}}) {
+          Case{640, 480, 1, 0.7, 0.5, 1}, Case{640, 480, 0.8, 1, 1, 0.5}, Case{480, 640, 0.7, 0.7, 0.5, 0.5},
+          Case{640, 480, 0.65, 0.65, 0.5, 0.5}}) {
         SCOPED_TRACE(testing::Message() << cut.width << " x " << cut.height << " cut to " << cut.keptWidth << " x "
                                         << cut.keptHeight << " at " << cut.x << ", " << cut.y);
         const auto [miss, angle] = aligned(cut);

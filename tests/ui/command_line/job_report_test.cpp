@@ -218,6 +218,15 @@ TEST_F(JobReport, NamesTheFilesOfOneLensWhoseFocalLengthTheAlignmentDidNotKeep)
         EXPECT_EQ(focalLengthsLine(shots.engine, /*tellOverruledLength=*/false), "")
             << "overlaps folded onto copies tell no length";
     }
+    // Frames that the alignment took for cut alike from larger ones are told why their files' length was set aside.
+    for (int i = 0; i < images.size(); ++i)
+        images[i]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 330, 33));
+    shots.engine.framesTakenForCut = true;
+    EXPECT_EQ(focalLengthsLine(shots.engine).toStdString(),
+              "Warning: as their overlaps show, the images were taken for frames all cut alike from larger "
+              "photographs; the focal length that the files give, 33 mm, is the whole frame's and was set aside; they "
+              "were aligned at 30 mm: photo0.png, photo1.png, photo2.png");
+    shots.engine.framesTakenForCut = false;
     // A real length without a 35 mm equivalent, as of a smaller sensor that the camera database does not know, says
     // nothing of the aligned one.
     for (int i = 0; i < images.size(); ++i)
