@@ -68,6 +68,8 @@ TEST(CoarseFrames, TellsAReducedCopyFromACutOutByItsPoints)
         {"a cut-out placed", {full, quarter, full}, 1, true, {}},
         {"a cut-out matched to a frame outside the set", {full, quarter, full}, 1, false, {}},
         {"a copy at two thirds of the pixels, within the detector's scales", {full, {30, 1500}, full}, 1.5, false, {}},
+        {"a copy at 55 % of the pixels placed", {full, {22, 1100}, full}, 1 / 0.55, true, {{1, 2000 / 1100.0}}},
+        {"a cut-out of 55 % of the frame placed", {full, {22, 1100}, full}, 1, true, {}},
         {"a zoom's shorter setting placed", {full, shorterSetting, full}, 4, true, {}},
         {"a zoom's shorter setting left out", {full, shorterSetting, full}, 0, false, {}},
         {"a copy of a zoom's shorter setting left out", {full, {2.5, 500}, full}, 0, false, {{1, 4}}},
@@ -97,9 +99,9 @@ TEST(CoarseFrames, AllowsForTheRoundingOfAHalvedSide)
     constexpr FrameSize halved{20.01, 1000};
     Pairs pairs;
     pairs.link(0, 1, 2).link(0, 2, 1);
-    EXPECT_THAT(framesToDetectFiner(pairs.list, pairs.list, {odd, halved, odd}),
+    EXPECT_THAT(framesToDetectFiner(pairs.list, pairs.list, {odd, halved, odd}, /*muchCoarser=*/2),
                 ElementsAre(Field(&FinerDetail::image, 1)));
-    EXPECT_THAT(framesToDetectFiner(pairs.list, pairs.list, {odd, {20.4, 1020}, odd}), IsEmpty());
+    EXPECT_THAT(framesToDetectFiner(pairs.list, pairs.list, {odd, {20.4, 1020}, odd}, /*muchCoarser=*/2), IsEmpty());
 }
 
 TEST(CoarseFrames, WeighsThePairsByTheirPoints)
