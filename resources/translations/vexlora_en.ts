@@ -5138,6 +5138,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Fehler beim Ausrichten der Bilder: Jede dieser Dateien hält zwei kreisrunde Fischaugenbilder nebeneinander, wie eine 360-Grad-Kamera mit zwei Objektiven Rücken an Rücken beide Ansichten in einer Datei speichert; als ein Foto ausgerichtet, ergibt sie kein Panorama. Schneiden Sie jede Datei in ihre zwei quadratischen Hälften, eine je Objektiv, und richten Sie diese als eigene Bilder aus (als kreisrunde Fischaugen, die sie zeigen, sonst mit -pl 2), oder setzen Sie das Panorama mit der Software der Kamera zusammen: %1</source>
         <translation>Error aligning images: each of these files holds two circular fisheye images side by side, as a 360-degree camera with two back-to-back lenses stores both of its views in one file; aligned as one photograph, such a file gives no panorama. Cut each file into its two square halves, one for each lens, and align those as images of their own (as the circular fisheyes they show, else with -pl 2), or join the panorama with the camera&apos;s own software: %1</translation>
     </message>
+    <message>
+        <source>Warnung: Die Passpunkte dieser Bilder passen mit einer eigenen Brennweite für jede Reihe weit besser zusammen (sie verfehlen sich um %1 statt %2 Pixel), wie bei Reihen, zwischen denen ein Zoom verstellt wurde, doch nichts sonst unterschied die Brennweiten; mit einer einzigen ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen; nennen die Dateien die Brennweite jeder Reihe, erhält jede ihr eigenes Objektiv: %3</source>
+        <translation>Warning: the control points of these images fit far better together with a focal length of its own for each row (they miss each other by %1 instead of %2 pixels), as for rows between which a zoom was turned, but nothing else told the lengths apart; aligned at a single one, the panorama may be doubled where the rows meet; where the files name the focal length of each row, each gets a lens of its own: %3</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6803,6 +6807,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Jede dieser Dateien hält zwei kreisrunde Fischaugenbilder nebeneinander, wie eine 360-Grad-Kamera mit zwei Objektiven Rücken an Rücken beide Ansichten in einer Datei speichert; als ein Foto ausgerichtet, ergibt sie kein Panorama. Schneiden Sie jede Datei in ihre zwei quadratischen Hälften, eine je Objektiv, und fügen Sie diese als eigene Bilder hinzu, die als kreisrunde Fischaugen ausgerichtet werden, oder setzen Sie das Panorama mit der Software der Kamera zusammen: %1</source>
         <translation>Each of these files holds two circular fisheye images side by side, as a 360-degree camera with two back-to-back lenses stores both of its views in one file; aligned as one photograph, such a file gives no panorama. Cut each file into its two square halves, one for each lens, and add those as images of their own, which are aligned as circular fisheyes, or join the panorama with the camera&apos;s own software: %1</translation>
+    </message>
+    <message>
+        <source>Die Passpunkte der Bilder passen mit einer eigenen Brennweite für jede Reihe weit besser zusammen, wie bei Reihen, zwischen denen ein Zoom verstellt wurde, doch nichts sonst unterschied die Brennweiten. Mit einer einzigen ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen (%1). Nennen die Dateien die Brennweite jeder Reihe, erhält jede ihr eigenes Objektiv.</source>
+        <translation>The control points of the images fit far better together with a focal length of its own for each row, as for rows between which a zoom was turned, but nothing else told the lengths apart. Aligned at a single one, the panorama may be doubled where the rows meet (%1). Where the files name the focal length of each row, each gets a lens of its own.</translation>
     </message>
 </context>
 <context>

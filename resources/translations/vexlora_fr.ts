@@ -5138,6 +5138,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Fehler beim Ausrichten der Bilder: Jede dieser Dateien hält zwei kreisrunde Fischaugenbilder nebeneinander, wie eine 360-Grad-Kamera mit zwei Objektiven Rücken an Rücken beide Ansichten in einer Datei speichert; als ein Foto ausgerichtet, ergibt sie kein Panorama. Schneiden Sie jede Datei in ihre zwei quadratischen Hälften, eine je Objektiv, und richten Sie diese als eigene Bilder aus (als kreisrunde Fischaugen, die sie zeigen, sonst mit -pl 2), oder setzen Sie das Panorama mit der Software der Kamera zusammen: %1</source>
         <translation>Erreur lors de l&apos;alignement des images : chacun de ces fichiers contient deux images fisheye circulaires côte à côte, comme une caméra 360 degrés à deux objectifs dos à dos enregistre ses deux vues dans un seul fichier ; aligné comme une seule photo, un tel fichier ne donne aucun panorama. Coupez chaque fichier en ses deux moitiés carrées, une par objectif, et alignez-les comme des images à part (comme les fisheyes circulaires qu&apos;elles montrent, sinon avec -pl 2), ou assemblez le panorama avec le logiciel de la caméra : %1</translation>
     </message>
+    <message>
+        <source>Warnung: Die Passpunkte dieser Bilder passen mit einer eigenen Brennweite für jede Reihe weit besser zusammen (sie verfehlen sich um %1 statt %2 Pixel), wie bei Reihen, zwischen denen ein Zoom verstellt wurde, doch nichts sonst unterschied die Brennweiten; mit einer einzigen ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen; nennen die Dateien die Brennweite jeder Reihe, erhält jede ihr eigenes Objektiv: %3</source>
+        <translation>Avertissement : les points de contrôle de ces images s&apos;accordent bien mieux avec une focale propre à chaque rangée (ils s&apos;écartent de %1 au lieu de %2 pixels), comme pour des rangées entre lesquelles on a tourné un zoom, mais rien d&apos;autre n&apos;a distingué les focales ; aligné sur une seule, le panorama peut être dédoublé là où les rangées se rejoignent ; si les fichiers indiquent la focale de chaque rangée, chacune reçoit son propre objectif : %3</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6803,6 +6807,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Jede dieser Dateien hält zwei kreisrunde Fischaugenbilder nebeneinander, wie eine 360-Grad-Kamera mit zwei Objektiven Rücken an Rücken beide Ansichten in einer Datei speichert; als ein Foto ausgerichtet, ergibt sie kein Panorama. Schneiden Sie jede Datei in ihre zwei quadratischen Hälften, eine je Objektiv, und fügen Sie diese als eigene Bilder hinzu, die als kreisrunde Fischaugen ausgerichtet werden, oder setzen Sie das Panorama mit der Software der Kamera zusammen: %1</source>
         <translation>Chacun de ces fichiers contient deux images fisheye circulaires côte à côte, comme une caméra 360 degrés à deux objectifs dos à dos enregistre ses deux vues dans un seul fichier ; aligné comme une seule photo, un tel fichier ne donne aucun panorama. Coupez chaque fichier en ses deux moitiés carrées, une par objectif, et ajoutez-les comme des images à part, qui sont alignées comme des fisheyes circulaires, ou assemblez le panorama avec le logiciel de la caméra : %1</translation>
+    </message>
+    <message>
+        <source>Die Passpunkte der Bilder passen mit einer eigenen Brennweite für jede Reihe weit besser zusammen, wie bei Reihen, zwischen denen ein Zoom verstellt wurde, doch nichts sonst unterschied die Brennweiten. Mit einer einzigen ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen (%1). Nennen die Dateien die Brennweite jeder Reihe, erhält jede ihr eigenes Objektiv.</source>
+        <translation>Les points de contrôle des images s&apos;accordent bien mieux avec une focale propre à chaque rangée, comme pour des rangées entre lesquelles on a tourné un zoom, mais rien d&apos;autre n&apos;a distingué les focales. Aligné sur une seule, le panorama peut être dédoublé là où les rangées se rejoignent (%1). Si les fichiers indiquent la focale de chaque rangée, chacune reçoit son propre objectif.</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,7 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
     if (!adjustment.reAdjustOnly) {
         rowLengthDoubt = {};
         framesTakenForCut = false;
+        rowsAtOneLength = {};
     }
     if (ImagePairsList* set = getLargestImgSet(); set && !set->empty()) {
         VxRegistration::ImageAdjustment bundle(&images, &groups, &gridAlign);
@@ -133,6 +134,7 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
         if (!adjustment.reAdjustOnly) {
             rowLengthDoubt = bundle.rowLengthDoubt();
             framesTakenForCut = bundle.takenForCutFrames();
+            rowsAtOneLength = bundle.rowsAtOneLengthFound();
             // A pair dropped or left out is gone from the matches, and a later alignment of the same ones cannot
             // tell of it.
             const auto keepTold = [](std::vector<std::pair<int, int>>& told,

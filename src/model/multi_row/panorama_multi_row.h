@@ -7,6 +7,7 @@
 #include "registration/bundle/flat_original.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/row_length_doubt.h"
+#include "registration/bundle/rows_at_one_length.h"
 #include "registration/matching/coarse_frames.h"
 #include "registration/matching/image_match.h"
 #include "registration/neighbours/feature_match.h"
@@ -314,6 +315,9 @@ public:
     /// The last alignment from scratch took the images for frames cut alike from larger ones and set aside the focal
     /// length that their files name (VxRegistration::ImageAdjustment::takenForCutFrames()).
     bool framesTakenForCut = false;
+    /// How the points of the last alignment from scratch, through one lens in rows, fit with a length for each row
+    /// (VxRegistration::ImageAdjustment::rowsAtOneLengthFound()); nothing judged otherwise.
+    VxRegistration::RowsAtOneLength rowsAtOneLength;
     /// The images of the pairs that the alignments from scratch since the last matching dropped though they matched
     /// at least half as well as most that they kept (VxRegistration::ImageAdjustment::strongLinksDropped()), as where
     /// a part of the scene repeats.

@@ -3,6 +3,7 @@
 #include "core/threads/progress.h"
 #include "registration/bundle/lens_image_group.h"
 #include "registration/bundle/row_length_doubt.h"
+#include "registration/bundle/rows_at_one_length.h"
 #include "registration/matching/image_match.h"
 
 #include <array>
@@ -111,6 +112,11 @@ public:
     /// the lens's centre free and the length that their files name set aside as the whole frame's (see
     /// alignOffCentreAgain()).
     bool takenForCutFrames() const { return cutFramesTaken; }
+
+    /// After bundleAdjust() from scratch of frames through one ordinary lens whose length is fitted, lying in two or
+    /// more rows of at least three: how their points fit with a length for each row (see rowsAtOneLength()). Nothing
+    /// judged otherwise.
+    const RowsAtOneLength& rowsAtOneLengthFound() const { return rowsAtOneLengthSeen; }
 
     /// After bundleAdjust() from scratch: the images of each pair that it left out as a match of two like parts of
     /// the scene, as the shooting order told them (see repeatedSceneLinks()).
@@ -394,6 +400,9 @@ private:
     void reportShare(double share) const;
     /// Whether the points of `pairs`, as aligned through the ordinary lenses, fit a fisheye clearly better.
     bool bendsAsAFisheye(const VxMatching::ImagePairsList& pairs) const;
+    /// The rows of the images of `pairs` as they lie aligned, one above another, and how their points fit through the
+    /// one lens and with a length for each row.
+    RowsAtOneLength rowsAtOneLength(const VxMatching::ImagePairsList& pairs) const;
 
     InputImages& images;
     std::vector<lensImageGroup> lensGroups;
@@ -403,6 +412,7 @@ private:
     bool linksCloseNoLoop = false;
     bool fisheyeBendSeen = false;
     bool cutFramesTaken = false;
+    RowsAtOneLength rowsAtOneLengthSeen;
     /// centresOf() the pairs as bundleAdjust() found them.
     std::vector<std::optional<std::array<double, 4>>> startCentres;
     /// Set while bundleAdjustMain() runs with BundleOptions::keepCentresAlongOneRow, and while bundleReAdjust()

@@ -511,6 +511,8 @@ bool Job::align()
         consoleLog(stderr, lenses + '\n');
     if (const QString refiled = refiledImagesLine(*panorama); !refiled.isEmpty())
         consoleLog(stderr, refiled + '\n');
+    if (const QString rows = rowsAtOneLengthLine(*panorama); !rows.isEmpty())
+        consoleLog(stderr, rows + '\n');
     if (const QString horizon = horizonGuessLine(*panorama); !horizon.isEmpty())
         consoleLog(stderr, horizon + '\n');
     if (const QString turned = turnedFramesLine(*panorama); !turned.isEmpty())

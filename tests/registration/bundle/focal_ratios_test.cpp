@@ -343,6 +343,16 @@ TEST(FocalRatios, TellsNoOtherSettingForCutOutsOfFramesThroughABarrel)
     }
 }
 
+/// Joins `image` and `other` among `neighbours`, each as it sees the pair: `logRatio` of the length of `other` to that
+/// of `image`, `weight` as many points as were matched, `side` where the overlap lies from the middle of `image`, and
+/// `lever` as Neighbour::bendLever from `image`.
+void join(std::vector<std::vector<Neighbour>>& neighbours, int image, int other, double logRatio, double weight,
+          std::complex<double> side, double lever)
+{
+    neighbours[size_t(image)].push_back({other, logRatio, weight, weight, side, lever});
+    neighbours[size_t(other)].push_back({image, -logRatio, weight, weight, -side, -lever});
+}
+
 TEST(FocalRatios, TellsRowsShotAtTwoSettingsOfAZoomFromRowsOfOneSettingThroughABarrel)
 {
     // Two rings of six frames, each frame beside the next in its ring and joined to the two above or below it. Where
@@ -380,21 +390,16 @@ TEST(FocalRatios, TellsRowsShotAtTwoSettingsOfAZoomFromRowsOfOneSettingThroughAB
     for (const Case& c : cases) {
         std::vector<std::vector<Neighbour>> neighbours(2 * perRing);
         std::vector<double> relative;
-        const auto join = [&](int image, int other, double logRatio, double weight, std::complex<double> side,
-                              double lever) {
-            neighbours[size_t(image)].push_back({other, logRatio, weight, weight, side, lever});
-            neighbours[size_t(other)].push_back({image, -logRatio, weight, weight, -side, -lever});
-        };
         for (int ring = 0; ring < 2; ++ring)
             for (int column = 0; column < perRing; ++column) {
                 const int image = ring * perRing + column, next = ring * perRing + (column + 1) % perRing;
-                join(image, next, column % 2 == 0 ? c.scatter : -c.scatter, 60, {300, 0}, 0);
+                join(neighbours, image, next, column % 2 == 0 ? c.scatter : -c.scatter, 60, {300, 0}, 0);
             }
         for (int column = 0; column < perRing; ++column)
             for (const int above : {column, (column + 1) % perRing}) {
                 const double lever = c.levers[size_t(above == column ? column : (column + 3) % perRing)];
-                join(column, perRing + above, c.step + c.bend * lever, 30, {above == column ? 0.0 : 150.0, -400},
-                     lever);
+                join(neighbours, column, perRing + above, c.step + c.bend * lever, 30,
+                     {above == column ? 0.0 : 150.0, -400}, lever);
             }
         for (int image = 0; image < 2 * perRing; ++image)
             relative.push_back(std::exp(image < perRing ? 0 : c.step + c.bend * 0.3));
@@ -430,23 +435,18 @@ TEST(FocalRatios, TellsTheStepBetweenRowsThroughTheBendThatThePairsWithinRowsSho
     constexpr int perRing = 6;
     for (const Case& c : cases) {
         std::vector<std::vector<Neighbour>> neighbours(2 * perRing);
-        const auto join = [&](int image, int other, double logRatio, double weight, std::complex<double> side,
-                              double lever) {
-            neighbours[size_t(image)].push_back({other, logRatio, weight, weight, side, lever});
-            neighbours[size_t(other)].push_back({image, -logRatio, weight, weight, -side, -lever});
-        };
         for (int ring = 0; ring < 2; ++ring)
             for (int column = 0; column < perRing; ++column) {
                 const int image = ring * perRing + column, next = ring * perRing + (column + 1) % perRing;
                 const double lever = column % 2 == 0 ? c.withinLever : -c.withinLever;
                 // A little scatter beside the bend, as the points of each overlap lie.
-                join(image, next, c.bend * lever + (column % 3 == 0 ? 0.002 : -0.001), 60, {300, 0}, lever);
+                join(neighbours, image, next, c.bend * lever + (column % 3 == 0 ? 0.002 : -0.001), 60, {300, 0}, lever);
             }
         for (int column = 0; column < perRing; ++column)
             for (const int above : {column, (column + 1) % perRing}) {
                 const double lever = -levers[size_t(above == column ? column : (column + 3) % perRing)];
-                join(column, perRing + above, c.step + c.bend * lever, 30, {above == column ? 0.0 : 150.0, -400},
-                     lever);
+                join(neighbours, column, perRing + above, c.step + c.bend * lever, 30,
+                     {above == column ? 0.0 : 150.0, -400}, lever);
             }
         std::vector<double> relative;
         for (int image = 0; image < 2 * perRing; ++image)
@@ -483,19 +483,14 @@ TEST(FocalRatios, TellsWhichFramesLieInEachSetOfRowsAndWhetherEachSetIsOneSettin
     for (const Case& c : cases) {
         std::vector<std::vector<Neighbour>> neighbours(rings * perRing);
         std::vector<double> relative;
-        const auto join = [&](int image, int other, double logRatio, double weight, std::complex<double> side,
-                              double lever) {
-            neighbours[size_t(image)].push_back({other, logRatio, weight, weight, side, lever});
-            neighbours[size_t(other)].push_back({image, -logRatio, weight, weight, -side, -lever});
-        };
         for (int ring = 0; ring < rings; ++ring)
             for (int column = 0; column < perRing; ++column) {
                 const int image = ring * perRing + column, next = ring * perRing + (column + 1) % perRing;
-                join(image, next, 0, 60, {300, 0}, 0);
+                join(neighbours, image, next, 0, 60, {300, 0}, 0);
                 relative.push_back(std::exp(c.rings[size_t(ring)]));
                 if (ring + 1 < rings)
-                    join(image, image + perRing, c.rings[size_t(ring) + 1] - c.rings[size_t(ring)], 30, {0, -400},
-                         column % 2 == 0 ? 0.1 : -0.1);
+                    join(neighbours, image, image + perRing, c.rings[size_t(ring) + 1] - c.rings[size_t(ring)], 30,
+                         {0, -400}, column % 2 == 0 ? 0.1 : -0.1);
             }
         const focal_ratios_detail::StepBetweenRows between = focal_ratios_detail::stepBetweenRows(neighbours, relative);
         ASSERT_EQ(between.setOf.size(), neighbours.size()) << c.what;

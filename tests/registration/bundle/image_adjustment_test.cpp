@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <ranges>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -449,6 +450,35 @@ TEST(BundleAdjustment, ARingOfFramesAllCutAlikeOffTheirMiddleComesOutAsTheWholeF
         const auto [miss, angle] = aligned(cut);
         EXPECT_LT(miss, 2 * wholeMiss);
         EXPECT_LT(angle, std::max(2 * wholeAngle, 0.05));
+    }
+}
+
+TEST(BundleAdjustment, TellsTwoRowsOfAZoomAlignedThroughOneLengthByHowMuchBetterEachFitsAtItsOwn)
+{
+    // Two rings under one lens, the upper one 5 % longer, as a zoom turned between them under one tag: nothing before
+    // the alignment told the settings apart, and through one length the panorama came out doubled without a word.
+    // Rows of one setting fit a length for each row no better, through a barrel or a pincushion too.
+    struct Case {
+        double longer; ///< the upper ring's length, as a share of the lower's
+        double distortion;
+        bool doubled;
+    };
+    for (const auto& [longer, distortion, doubled] :
+         {Case{1, 0.03, false}, Case{1, -0.03, false}, Case{1.05, 0.03, true}, Case{1.05, -0.03, true}}) {
+        SCOPED_TRACE(testing::Message() << "the upper ring " << longer << " times as long, bent by " << distortion);
+        std::vector<Camera> cameras =
+            rings({.width = 480, .height = 640, .hfov = 50, .distortion = distortion}, 10, {0, 25});
+        for (Camera& camera : cameras | std::views::drop(10))
+            camera.hfov = toDegrees(2 * std::atan(std::tan(toRadians(25.0)) / longer));
+        Shoot shoot(cameras, /*focalError=*/1);
+        shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        const RowsAtOneLength& rows = adjustment.rowsAtOneLengthFound();
+        EXPECT_EQ(rows.images.size(), cameras.size());
+        EXPECT_EQ(rows.doubled(), doubled) << rows.lengthByRow << " against " << rows.oneLength << " pixels";
     }
 }
 

@@ -1,0 +1,134 @@
+#include "core/interface/debug_message.h"
+#include "core/math/angle_units.h"
+#include "core/math/vector.h"
+#include "photo/input_images.h"
+#include "registration/bundle/image_adjustment.h"
+#include "registration/bundle/minimize_pano_features_task.h"
+#include "registration/placement/metadata_or_grid_align.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+namespace vlx::VxRegistration {
+
+using VxMatching::ImagePairsList;
+
+namespace {
+
+/// The share of the miss through one length below which rows, each fitted at a length of its own, are taken for
+/// settings of a zoom that one length laid down at odds. Rows of one setting, through barrels and pincushions and
+/// with much shake, missed by as much either way, to a few thousandths; two rows 5 % apart under one tag or none,
+/// which nothing else told, by 0.22-0.29 of it.
+constexpr double ownLengthsGain = 0.5;
+
+/// Of the shorter side's field, the gap between the pitches of two images beyond which they lie in other rows: the
+/// pitches of one row held by hand scatter by a degree or two, rows lie most of a field apart.
+constexpr double rowGap = 0.25;
+
+/// Rows with fewer frames tell no length of their own: a frame looking up or down alone takes up any miss.
+constexpr int fewestInRow = 3;
+
+double rootMeanSquare(const std::vector<double>& errors)
+{
+    const double sum = std::accumulate(errors.begin(), errors.end(), 0.0,
+                                       [](double total, double error) { return total + error * error; });
+    return errors.empty() ? 0.0 : std::sqrt(sum / double(errors.size()));
+}
+
+/// Files the images of rows under lenses of their own while it lives, row k + 1 under lens k + 1, and back under
+/// the first lens when it goes.
+class FiledByRows {
+public:
+    FiledByRows(InputImages& images, const std::vector<std::vector<int>>& rows) : images(images)
+    {
+        for (size_t row = 0; row < rows.size(); ++row)
+            for (const int number : rows[row]) {
+                filed.push_back(number);
+                images[number]->stitchParams.alignGroup = int32_t(row + 1);
+            }
+    }
+    ~FiledByRows()
+    {
+        for (const int number : filed)
+            images[number]->stitchParams.alignGroup = 0;
+    }
+    FiledByRows(const FiledByRows&) = delete;
+    FiledByRows& operator=(const FiledByRows&) = delete;
+
+private:
+    InputImages& images;
+    std::vector<int> filed;
+};
+
+} // namespace
+
+bool RowsAtOneLength::doubled() const
+{
+    return !images.empty() && lengthByRow < ownLengthsGain * oneLength;
+}
+
+RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) const
+{
+    if (lensGroups.size() != 1 || (gridAlign && gridAlign->gridEnabled()) || pairs.empty())
+        return {};
+    const lensImageGroup& lens = lensGroups.front();
+    if (!lens.detectLens || lens.lensType != tLens::regular || lens.focalHeld || !lens.samePixels.empty())
+        return {};
+    // Up as the frames were held: a camera held upright turns about it from shot to shot, and the images' own up
+    // lies along it, whichever way the first image was laid.
+    struct View {
+        tvec3<double> axis;
+        int number;
+    };
+    std::vector<View> views;
+    tvec3<double> up{};
+    double field = 180;
+    for (const int number : pairs.imageIndices()) {
+        const tImageProjection& projection = images[number]->projection;
+        const tImageDimension& size = images.fullsize(number)->dimension();
+        const tvec3<double> axis = projection.direction(size, 0, 0).xyz();
+        up += projection.direction(size, 0, -size.height / 4.0).xyz() - axis;
+        views.push_back({axis, number});
+        field = std::min(field, projection.orientation.fov * size.shorterSide / size.width);
+    }
+    up = up.normalized();
+    std::vector<std::pair<double, int>> pitches;
+    pitches.reserve(views.size());
+    for (const View& view : views)
+        pitches.emplace_back(toDegrees(std::asin(std::clamp(dot(view.axis, up), -1.0, 1.0))), view.number);
+    std::ranges::sort(pitches);
+    std::vector<std::vector<int>> rows(1);
+    for (size_t k = 0; k < pitches.size(); ++k) {
+        if (k > 0 && pitches[k].first - pitches[k - 1].first > rowGap * field)
+            rows.emplace_back();
+        rows.back().push_back(pitches[k].second);
+    }
+    std::erase_if(rows, [](const std::vector<int>& row) { return std::ssize(row) < fewestInRow; });
+    if (rows.size() < 2)
+        return {};
+    const auto miss = [&](const std::vector<lensImageGroup>& lenses) {
+        constexpr AdjustOptions wholeFit{.optimiseLens = true, .optimiseViewpoint = true, .final = true};
+        return rootMeanSquare(solve(pairs.imageIndices(), pairs, wholeFit, lenses, gridAlign)->pixelErrors());
+    };
+    RowsAtOneLength found;
+    found.oneLength = miss(lensGroups);
+    std::vector<lensImageGroup> byRow(rows.size() + 1, lens);
+    for (lensImageGroup& row : byRow)
+        row.bendShared = true;
+    {
+        const FiledByRows filed(images, rows);
+        found.lengthByRow = miss(byRow);
+    }
+    for (const std::vector<int>& row : rows)
+        found.images.insert(found.images.end(), row.begin(), row.end());
+    std::ranges::sort(found.images);
+    debug_message("Through one length the points of %d rows miss by %.3f pixels, with a length for each row by "
+                  "%.3f%s",
+                  int(rows.size()), found.oneLength, found.lengthByRow,
+                  found.doubled() ? ": the rows are taken for settings of a zoom laid down at odds" : "");
+    return found;
+}
+
+} // namespace vlx::VxRegistration

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+namespace vlx::VxRegistration {
+
+/// How the points of frames in rows through one lens fit once each row has a length of its own, as where a zoom was
+/// turned between the rows under one tag and nothing told its settings apart.
+struct RowsAtOneLength {
+    double oneLength = 0;   ///< the root mean square miss of the points, in pixels, through the one lens
+    double lengthByRow = 0; ///< the same with a length for each row, the lens's bend shared by them
+    std::vector<int>
+        images; ///< of the rows that had a length of their own, by their numbers; empty where none was tried
+
+    /// Whether the rows fit so much better each at a length of its own that one length has laid them down at odds,
+    /// each row's objects at another scale than its neighbour's where they meet.
+    bool doubled() const;
+};
+
+} // namespace vlx::VxRegistration
