@@ -301,6 +301,10 @@ private:
     double uprightsAsARowOnItsSide(int* framesShowingThem = nullptr, bool shortOfRims = false) const;
     /// As uprightsAsARowOnItsSide(), with `up` made vertical.
     double uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem = nullptr, bool shortOfRims = false) const;
+    /// For two circular fisheyes that lie as a row shot upright: whether their upright lines, read inside the image
+    /// circles with `sideUp` (the up of the quarter turned reading) made vertical, clearly meet at its zenith, and
+    /// clearly more than at the zenith as they lie. The images are left as they were.
+    bool uprightsTellAPairOnItsSide(const tvec3<double>& sideUp) const;
     /// Which of two ups the images' upright lines stand under: `turned` where they clearly meet at its zenith, and
     /// clearly more than at that of `kept`; `kept` where they clearly meet at its zenith, and at least as much as at
     /// the other's; nothing where neither. The images are left as they were.

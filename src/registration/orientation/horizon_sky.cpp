@@ -349,13 +349,29 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     const auto uprightsKeepFisheyes = [&] {
         return allCircularFisheyes() && maybeOnItsSide && uprightsTellAColumnAsItLies();
     };
+    // Which way up a pair turned to a column lies: the camera stands at the foot of the walls, whose edges rise far
+    // above it and reach only a little below it to the paving, so the side of the horizon on which they gather far
+    // more is up. Nothing where they gather clearly on neither side, or alike on both.
+    const auto pairUpsideDownByUprights = [&]() -> std::optional<bool> {
+        constexpr double gatherClearly = 3; // times what most tilts gather, as a fisheye's upright lines do
+        constexpr double farMore = 3;       // times as much as the lines on the other side gather
+        const std::optional<UprightsAboutTheHorizon> lines = uprightsAboutTheHorizon();
+        if (!lines)
+            return std::nullopt;
+        const auto [fewer, more] = std::minmax(lines->above, lines->below);
+        if (more < gatherClearly || more < farMore * fewer)
+            return std::nullopt;
+        return lines->below > lines->above;
+    };
     if (otherWay >= clearly && skyLike &&
         ((clearerTurned && !uprightsKeepColumn() && !uprightsKeepFisheyes()) ||
          (rowAsColumn && uprightsTellARowOnItsSide())) &&
         !colourKeepsFisheyes()) {
         if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
-        if (skyOverGround(seenDirections(), zenith, &Seen::brightness, fewest).value_or(0) < 0)
+        // A pale paving may outshine a grey sky; a pair's walls tell more, where they tell it.
+        const std::optional<bool> upsideDown = pairAsItLies ? pairUpsideDownByUprights() : std::nullopt;
+        if (upsideDown.value_or(skyOverGround(seenDirections(), zenith, &Seen::brightness, fewest).value_or(0) < 0))
             orientation_.rotate180_3d();
         const bool uprightsUp = rowAsColumn && uprightsStandBelowTheHorizon();
         if (uprightsUp)
@@ -369,6 +385,24 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
                                 levellingGuess(RingReading::onItsSide, {}), fewest);
         }
         return pairAsItLies ? HorizonGuess::columnOnItsSideSkyUp : HorizonGuess::laidOnItsSideSkyUp;
+    }
+    // Two circular fisheyes stored a quarter turned without a tag, tilted up and down at one heading, lie as a row
+    // shot upright. Between tall walls the brightness parts their circles side to side as often as up and down, and
+    // a pale paving may outshine the sky; but the walls' edges meet overhead once the pair is turned, where they
+    // clearly do so more than as it lies, and clearly tell which side is up. The pair is then a column, tilted as
+    // its lines tell; where they do not tell which side is up, it lies as it was, and the guess says so.
+    if (pairAsItLies && sideUp && uprightsTellAPairOnItsSide(*sideUp)) {
+        const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
+        PanoramaOrientation::applyUpVector(images_, *sideUp);
+        centre(/*centre360=*/true);
+        const HorizonGuess levelled = levelByUprights(HorizonGuess::columnCentred);
+        if (const std::optional<bool> upsideDown = pairUpsideDownByUprights()) {
+            if (*upsideDown)
+                orientation_.rotate180_3d();
+            centre(/*centre360=*/true);
+            return levelled;
+        }
+        setOrientations(images_, asItLay);
     }
     if (pairAsItLies) {
         const bool skyAsItLies = asLevelled >= clearly && asLevelled - otherWay >= clearly;

@@ -60,8 +60,10 @@ std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3
         // A circular fisheye's picture ends at its image circle, and the edge to the black beyond it is no line of
         // the scene: the rim lies about a quarter turn from where the lens looks, so that the rims of a pair tilted
         // up and down, read on its side, all meet at its zenith. Short of the rims, the lines are read where the
-        // lens's fall to black no longer shades the picture.
-        constexpr double shortOfRim = 2; // samples
+        // lens's fall to black no longer shades the picture: an edge is read from the gradients `around` samples
+        // round it, each over a sample on either side, and the lens and the file's compression smear the rim over
+        // a couple of samples more.
+        constexpr double shortOfRim = 5; // samples
         const _CircularCrop& circle = image->projection.crop;
         const bool cropped = shortOfRims && isFisheye(image->projection.lensType()) && circle.isActive();
         const double radius = circle.radius * std::min(pixels->width(), pixels->height()) / 2 - shortOfRim * step;
@@ -357,6 +359,19 @@ double HorizonSearch::uprightsAtZenith(const tvec3<double>& up, int* framesShowi
         }
     }
     return atLevel / std::max(gathered.most, 1e-9);
+}
+
+bool HorizonSearch::uprightsTellAPairOnItsSide(const tvec3<double>& sideUp) const
+{
+    // Both readings are taken at their zenith alone. Read as a column, how far the pair is tilted is a guess, but a
+    // window wide enough for it finds the vanishing point of a street's level lines as often as not, far more
+    // sharply than a row of two shows its own upright lines meet.
+    const double turned = uprightsAtZenith(sideUp, nullptr, /*shortOfRims=*/true);
+    const double asTheyLie = uprightsAtZenith(zenith, nullptr, /*shortOfRims=*/true);
+    debug_message("Read as a column on its side, the images' upright lines gather at the zenith %.1f times as much "
+                  "as most tilts, as they lie %.1f times",
+                  turned, asTheyLie);
+    return turned >= clearlyAbove && turned >= clearlyMoreUpright * asTheyLie;
 }
 
 std::optional<HorizonSearch::UprightsAboutTheHorizon> HorizonSearch::uprightsAboutTheHorizon() const

@@ -1175,6 +1175,42 @@ TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnderTallFacadesStaysUpright)
     }
 }
 
+TEST(HorizonSky, AFisheyePairStoredAQuarterTurnedUnderTallFacadesIsTurnedUpright)
+{
+    // Stored a quarter turned without a tag, a pair tilted up and down at one heading lies as a row of two level views
+    // a quarter apart, with the sunlit facades above the shaded ones; the pale sky parts from the paving far less.
+    // Turned, the facades' edges meet overhead, and they rise far above the camera: that side is up. A row of two
+    // shot upright shows those edges meet overhead as it lies, and stays so.
+    const test::Camera square{.width = 160, .height = 160, .hfov = 190};
+    const auto pair = [&](double heading, double up, double down, double roll) {
+        test::Camera upper = square, lower = square;
+        upper.yaw = lower.yaw = heading;
+        upper.roll = lower.roll = roll;
+        upper.pitch = -up;
+        lower.pitch = down;
+        return std::vector{upper, lower};
+    };
+    const auto row = [&](double heading, double apart) {
+        test::Camera first = square, second = square;
+        first.yaw = heading;
+        second.yaw = heading + apart;
+        return std::vector{first, second};
+    };
+    constexpr _CircularCrop circle{0.5, 0.5, 0.95};
+    const std::pair<const char*, std::vector<test::Camera>> cases[] = {
+        {"45 up, 45 down across the street, turned left", pair(0, 45, 45, 90)},
+        {"45 up, 45 down along the street, turned right", pair(90, 45, 45, -90)},
+        {"40 up, 50 down across the street, turned left", pair(0, 40, 50, 90)},
+        {"row of two a quarter apart", row(0, 90)},
+        {"row of two 70 apart", row(40, 70)},
+    };
+    for (const auto& [name, cameras] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, tallFacades, {}, tLens::circularFisheye, circle);
+        EXPECT_LT(result.tilt, 2);
+    }
+}
+
 TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOneEnd)
 {
     // Portrait frames of a column, stored a quarter turned without a tag, lie as a level row of landscape frames:
