@@ -4788,6 +4788,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images were taken for a row shot with the camera on its side and laid with the side up on which their upright lines stand, as buildings rise above a camera held by hand, though the other side is clearly brighter; if those lines do not stand above the camera, the panorama is upside down</translation>
     </message>
     <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen wurde, wie ihre aufrechten Linien zeigen, und mit der Seite nach oben gelegt, auf der diese Linien stehen, wie Gebäude über eine von Hand gehaltene Kamera aufragen; stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf</source>
+        <translation>the images were taken for a row shot with the camera on its side, as their upright lines tell, and laid with the side up on which those lines stand, as buildings rise above a camera held by hand; if those lines do not stand above the camera, the panorama is upside down</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
     </message>

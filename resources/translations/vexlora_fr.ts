@@ -4788,6 +4788,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil sur le côté et posées avec en haut le côté où se dressent leurs lignes verticales, comme les bâtiments s&apos;élèvent au-dessus d&apos;un appareil tenu à la main, bien que l&apos;autre côté soit nettement plus clair ; si ces lignes ne se dressent pas au-dessus de l&apos;appareil, le panorama est à l&apos;envers</translation>
     </message>
     <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen wurde, wie ihre aufrechten Linien zeigen, und mit der Seite nach oben gelegt, auf der diese Linien stehen, wie Gebäude über eine von Hand gehaltene Kamera aufragen; stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf</source>
+        <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil sur le côté, comme le montrent leurs lignes verticales, et posées avec en haut le côté où se dressent ces lignes, comme les bâtiments s&apos;élèvent au-dessus d&apos;un appareil tenu à la main ; si ces lignes ne se dressent pas au-dessus de l&apos;appareil, le panorama est à l&apos;envers</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
     </message>

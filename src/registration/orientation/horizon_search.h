@@ -188,8 +188,11 @@ private:
     /// on its side, the images are turned the way that shows a sky over the ground, where one way clearly does; where
     /// it takes them for upright, turnOverToSky() has the last word. Frames that may be a row stored a quarter turned
     /// are laid so where they show a side clearly brighter that way and far more clearly than as a column, or where
-    /// their upright lines tell the row (uprightsTellARowOnItsSide()), but not by the brightness alone where their
-    /// upright lines tell a column (uprightsTellAColumnAsItLies(), upByColumnUprights()), nor circular fisheyes
+    /// their upright lines tell the row (uprightsTellARowOnItsSide()). Where the brightness does not lay them, they are
+    /// laid so too where those lines tell the row though the frames' own lines meet at the zenith as they lie, tell
+    /// no column, and read as the row stand clearly more on one side of its horizon (uprightsStandOnOneSide()), which
+    /// is then up (laidOnItsSideByUprights). They are not laid so by the brightness alone where their upright lines
+    /// tell a column (uprightsTellAColumnAsItLies(), upByColumnUprights()), nor circular fisheyes
     /// levelled as a column whose upright lines tell it so; such a row is laid with its brighter side up, unless its
     /// upright lines stand far more on the other side and the brighter is not clearly the bluer
     /// (laidOnItsSideUprightsUp). Returns the guess that is left.
@@ -311,9 +314,14 @@ private:
     std::optional<tvec3<double>> upByUprights(const tvec3<double>& turned, const tvec3<double>& kept) const;
 
     /// Whether the images' upright lines, read a quarter turned as a row on its side, gather at its zenith clearly more
-    /// sharply than at any tilt of the images as they lie, while as they lie they do not clearly meet at the zenith.
-    /// The images are left as they were.
-    bool uprightsTellARowOnItsSide() const;
+    /// sharply than at any tilt of the images as they lie, and most of the images show them there, while as they lie
+    /// they do not clearly meet at the zenith, unless `evenWhereTheyMeetAtTheZenith`. The images are left as they
+    /// were.
+    bool uprightsTellARowOnItsSide(bool evenWhereTheyMeetAtTheZenith = false) const;
+
+    /// With `up` made vertical, the side of the horizon on which the images' upright lines clearly gather at the
+    /// zenith, and twice as much as on the other; nothing where neither does. The images are left as they were.
+    std::optional<LinesWhere> uprightsStandOnOneSide(const tvec3<double>& up) const;
 
     /// How many times as much as most tilts the images' upright lines gather at the zenith as they lie, counting the
     /// edges above the horizon and those below it apart. Nothing where readUprights() gives nothing.

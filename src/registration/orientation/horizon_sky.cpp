@@ -404,6 +404,19 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         }
         setOrientations(images_, asItLay);
     }
+    // A row facing a wall across a street may show no sky at all, so that its halves part by a few steps either way,
+    // and its level lines along the street meet where the zenith of a column would be. Its upright lines still
+    // tell it from a column where they stand on one side of its horizon, as a wall's do above a camera held by
+    // hand, and that side is up.
+    if (rowAsColumn && sideUp && uprightsTellARowOnItsSide(/*evenWhereTheyMeetAtTheZenith=*/true) &&
+        !uprightsTellAColumnAsItLies() && !upByColumnUprights())
+        if (const std::optional<LinesWhere> standing = uprightsStandOnOneSide(*sideUp)) {
+            PanoramaOrientation::applyUpVector(images_, *sideUp);
+            if (standing == LinesWhere::belowTheHorizon)
+                orientation_.rotate180_3d();
+            centre(/*centre360=*/true);
+            return HorizonGuess::laidOnItsSideByUprights;
+        }
     if (pairAsItLies) {
         const bool skyAsItLies = asLevelled >= clearly && asLevelled - otherWay >= clearly;
         return sideUp && !skyAsItLies ? HorizonGuess::pairKeptAsItLies : guess;

@@ -393,6 +393,23 @@ std::optional<HorizonSearch::UprightsAboutTheHorizon> HorizonSearch::uprightsAbo
     return about;
 }
 
+std::optional<LinesWhere> HorizonSearch::uprightsStandOnOneSide(const tvec3<double>& up) const
+{
+    // A wall's upright lines rise far above a camera held at the height of a head and reach only a little below it;
+    // the facade of a column read on its side lies as far on either side of the horizon as the column's two halves.
+    constexpr double clearlyMoreOnOneSide = 2; // times what gathers on the other side
+    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+    PanoramaOrientation::applyUpVector(images_, up);
+    const std::optional<UprightsAboutTheHorizon> lines = uprightsAboutTheHorizon();
+    setOrientations(images_, saved);
+    if (!lines)
+        return std::nullopt;
+    const auto [more, less] = std::minmax(lines->above, lines->below, std::greater{});
+    if (more < clearlyAbove || more < clearlyMoreOnOneSide * less)
+        return std::nullopt;
+    return lines->above >= lines->below ? LinesWhere::aboveTheHorizon : LinesWhere::belowTheHorizon;
+}
+
 std::optional<tvec3<double>> HorizonSearch::upByUprights(const tvec3<double>& turned, const tvec3<double>& kept) const
 {
     const double atTurned = uprightsAtZenith(turned);
@@ -448,14 +465,16 @@ bool HorizonSearch::uprightsTellAColumnAsItLies() const
     return asARow < clearlyMoreAsARow * asTheyLie->sharpest;
 }
 
-bool HorizonSearch::uprightsTellARowOnItsSide() const
+bool HorizonSearch::uprightsTellARowOnItsSide(bool evenWhereTheyMeetAtTheZenith) const
 {
     const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
     if (!asTheyLie)
         return false;
     // A column's level lines along its axis, as of a railing across the view from a walkway, may gather as sharply
     // read on its side as a row's upright lines do; but its own upright lines then meet at its zenith as it lies.
-    if (asTheyLie->atZenith >= clearlyAbove)
+    // So do the level lines of a row facing a wall across a street, though: its kerbs, joints and rows of windows
+    // meet ahead along the street, a quarter turn from where the row faces, where a column's zenith would lie.
+    if (asTheyLie->atZenith >= clearlyAbove && !evenWhereTheyMeetAtTheZenith)
         return false;
     // A row's upright lines are the buildings all along it, in most of its frames; lines that gather so from only a
     // few neighbouring frames are those of a column's foot or top, as a railing, paving or a bridge across the view.

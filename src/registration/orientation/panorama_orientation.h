@@ -85,6 +85,10 @@ enum class HorizonGuess {
                               ///< stand, as buildings rise above a camera held by hand, though the other side is
                               ///< clearly brighter, as paving is beside a shaded wall; it is upside down where those
                               ///< lines do not stand above the camera.
+    laidOnItsSideByUprights,  ///< The images were taken for a row shot with the camera on its side, as their upright
+                              ///< lines tell, and laid with up on the side where those lines stand, as buildings rise
+                              ///< above a camera held by hand; it is upside down where those lines do not stand above
+                              ///< the camera.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

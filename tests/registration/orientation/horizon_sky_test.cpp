@@ -505,6 +505,27 @@ Pixel8 shadedWallOverPaleStreet(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A street seen from its pavement, facing at heading 0 a wall 8 m away that rises 20 m above the eye, its windows
+/// framed by dark lines every 1.5 m across and every 3 m up, over paving 1.6 m below the eye as bright as the wall, its
+/// slabs 60 cm across; the near wall behind is 3 m away. A row of landscape frames along it sees no sky and no side
+/// brighter, and the rows of windows and the joints along the street meet ahead along it, a quarter turn from where
+/// the row faces.
+Pixel8 windowedWallOverPaving(double yaw, double pitch)
+{
+    constexpr double across = 8, behind = 3, above = 20, below = 1.6, slab = 0.6, bay = 1.5, storey = 3; // metres
+    const double distance = (std::cos(yaw) > 0 ? across : behind) / std::max(std::abs(std::cos(yaw)), 1e-6);
+    const double rise = -std::tan(pitch) * distance;
+    const auto near = [](double at, double step) { return std::abs(at / step - std::round(at / step)) < 0.08; };
+    if (rise < -below) {
+        const double out = below / std::tan(pitch);
+        const bool joint = near(out * std::sin(yaw), slab) || near(out * std::cos(yaw), slab);
+        return joint ? Pixel8{90, 90, 90, 0} : Pixel8{130, 130, 130, 0};
+    }
+    if (rise > above)
+        return {200, 200, 200, 0};
+    return near(distance * std::sin(yaw), bay) || near(rise, storey) ? Pixel8{40, 40, 40, 0} : Pixel8{150, 150, 150, 0};
+}
+
 /// Tall facades all round a street, their upright edges every 7.5 degrees up to 70 degrees, sunlit on the left and
 /// shaded on the right, under a pale sky no brighter than the paving: a pair tilted up and down parts the sunlit
 /// side from the shaded one far more clearly than its sky from its paving, while the facades' edges meet overhead.
@@ -934,6 +955,10 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
     const auto litRow = [](double roll) {
         return test::row({.width = 120, .height = 160, .roll = roll, .hfov = 40}, 5, 35);
     };
+    // A wide row, as of 24 mm, that reaches well above and below the horizon.
+    const auto wideRow = [](double roll) {
+        return test::row({.width = 120, .height = 160, .roll = roll, .hfov = 70}, 4, 40);
+    };
     std::vector<test::Camera> column;
     for (int i = 0; i < 5; ++i)
         column.push_back({.width = 45, .height = 60, .pitch = -50 + 25.0 * i, .hfov = 40});
@@ -965,6 +990,12 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
          HorizonGuess::laidOnItsSideUprightsUp},
         {"row turned the other way facing a shaded wall over pale paving", litRow(-90), shadedWallOverPaleStreet, 0,
          HorizonGuess::laidOnItsSideUprightsUp},
+        // The rows of windows meet where a column's zenith would lie, but the wall's upright lines stand above the
+        // horizon, as no column's stand on one side of it.
+        {"row turned facing a windowed wall, no side brighter", wideRow(90), windowedWallOverPaving, 0,
+         HorizonGuess::laidOnItsSideByUprights},
+        {"row turned the other way facing a windowed wall, no side brighter", wideRow(-90), windowedWallOverPaving, 0,
+         HorizonGuess::laidOnItsSideByUprights},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
@@ -972,6 +1003,7 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"column in a lit city under a blue sky", cityColumn, litCityUnderBlueSky, 0, HorizonGuess::columnCentred},
         {"column along a street, from a walkway", cityColumn, buildingsToOneSideOverPavingJoints, 0,
          HorizonGuess::columnCentred},
+        {"column facing a windowed wall", cityColumn, windowedWallOverPaving, 0, HorizonGuess::columnCentred},
         {"short column along a sunlit street", shortColumn(0), sunlitStreetWithUprightEdges, 0,
          HorizonGuess::columnCentred},
         {"short column along a sunlit street, facing the other way", shortColumn(180), sunlitStreetWithUprightEdges, 0,

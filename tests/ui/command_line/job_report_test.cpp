@@ -643,6 +643,11 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "laid with the side up on which their upright lines stand, as buildings rise above a camera held by hand, "
          "though the other side is clearly brighter; if those lines do not stand above the camera, the panorama is "
          "upside down: photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::laidOnItsSideByUprights,
+         "Warning: which way is up is a guess: the images were taken for a row shot with the camera on its side, as "
+         "their upright lines tell, and laid with the side up on which those lines stand, as buildings rise above a "
+         "camera held by hand; if those lines do not stand above the camera, the panorama is upside down: photo0.png, "
+         "photo1.png, photo2.png"},
     };
     for (const auto& [guess, line] : bySky) {
         SceneProject bySkyScene(ProcessingStep::exposureCorrected);

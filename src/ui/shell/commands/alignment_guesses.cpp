@@ -103,6 +103,12 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
                            "wurde, und mit der Seite nach oben gelegt, auf der ihre aufrechten Linien stehen, wie "
                            "Gebäude über eine von Hand gehaltene Kamera aufragen, obwohl die andere Seite deutlich "
                            "heller ist; stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf");
+    case HorizonGuess::laidOnItsSideByUprights:
+        return QObject::tr(
+            "Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
+            "wurde, wie ihre aufrechten Linien zeigen, und mit der Seite nach oben gelegt, auf der "
+            "diese Linien stehen, wie Gebäude über eine von Hand gehaltene Kamera aufragen; stehen diese "
+            "Linien nicht über der Kamera, steht das Panorama auf dem Kopf");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
