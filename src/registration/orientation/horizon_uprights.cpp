@@ -687,7 +687,13 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
         // several times as sharply as the tower's edges, as a row's upright lines would: above the street, the
         // tower's own lines are asked whether they meet clearly where a tower shot from its foot has them meet. A row
         // stored a quarter turned lies on its side whether or not it is tilted about its axis.
-        if (upFromItsFoot ? asAColumn < clearlyAbove : asARow >= clearlyMoreAsARow * asAColumn)
+        // A row stored turned facing a wall is told apart still: read on its side, its upright lines stand on one
+        // side of its horizon, as a wall's rise above a camera held by hand, where a facade's spread over both.
+        const bool readByItsOwnLines = upFromItsFoot && [this] {
+            const std::optional<tvec3<double>> sideUp = upOnItsSide();
+            return !sideUp || !uprightsStandOnOneSide(*sideUp);
+        }();
+        if (readByItsOwnLines ? asAColumn < clearlyAbove : asARow >= clearlyMoreAsARow * asAColumn)
             return std::nullopt;
     }
     return tiltedUp;
