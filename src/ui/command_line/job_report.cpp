@@ -181,8 +181,9 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama, bool tellOverruledLen
                                "sie wurden mit %2 ausgerichtet: %3")
                 .arg(millimetres(overruled->preset), millimetres(overruled->fitted), names);
         // Frames cut alike from larger ones keep the files' 35 mm equivalent of the whole frame, and the user should
-        // learn why it was set aside: the files are not wrong.
-        if (panorama.framesTakenForCut)
+        // learn why it was set aside: the files are not wrong. A cut keeps a narrower view, so its own length is
+        // longer; a shorter one tells a lens wider than the files name, as of a 28 mm lens tagged 35 mm, and no cut.
+        if (panorama.framesTakenForCut && overruled->fitted > overruled->preset)
             return QObject::tr("Warnung: Die Bilder wurden, wie ihre Überlappungen zeigen, für gleich beschnittene "
                                "Ausschnitte größerer Aufnahmen gehalten; die Brennweite, die die Dateien nennen, %1, "
                                "gilt für das ganze Bild und wurde beiseitegelassen; sie wurden mit %2 ausgerichtet: %3")

@@ -218,14 +218,27 @@ TEST_F(JobReport, NamesTheFilesOfOneLensWhoseFocalLengthTheAlignmentDidNotKeep)
         EXPECT_EQ(focalLengthsLine(shots.engine, /*tellOverruledLength=*/false), "")
             << "overlaps folded onto copies tell no length";
     }
-    // Frames that the alignment took for cut alike from larger ones are told why their files' length was set aside.
-    for (int i = 0; i < images.size(); ++i)
-        images[i]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 330, 33));
+    // Frames that the alignment took for cut alike from larger ones are told why their files' length was set aside;
+    // a cut narrows the view, so where the overlaps put the lens wider than the files, they tell a wrong tag instead.
     shots.engine.framesTakenForCut = true;
-    EXPECT_EQ(focalLengthsLine(shots.engine).toStdString(),
-              "Warning: as their overlaps show, the images were taken for frames all cut alike from larger "
-              "photographs; the focal length that the files give, 33 mm, is the whole frame's and was set aside; they "
-              "were aligned at 30 mm: photo0.png, photo1.png, photo2.png");
+    const struct {
+        unsigned equivalent;
+        QString line;
+    } cutCases[] = {
+        {21,
+         "Warning: as their overlaps show, the images were taken for frames all cut alike from larger photographs; "
+         "the focal length that the files give, 21 mm, is the whole frame's and was set aside; they were aligned at "
+         "30 mm: photo0.png, photo1.png, photo2.png"},
+        {33, "Warning: the focal length that the files give, 33 mm, does not fit the overlaps of the images; they were "
+             "aligned at 30 mm: photo0.png, photo1.png, photo2.png"},
+    };
+    for (const auto& [equivalent, line] : cutCases) {
+        SCOPED_TRACE(line.toStdString());
+        for (int i = 0; i < images.size(); ++i)
+            images[i]->metadata.exif =
+                std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * equivalent, equivalent));
+        EXPECT_EQ(focalLengthsLine(shots.engine).toStdString(), line.toStdString());
+    }
     shots.engine.framesTakenForCut = false;
     // A real length without a 35 mm equivalent, as of a smaller sensor that the camera database does not know, says
     // nothing of the aligned one.
