@@ -639,9 +639,24 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     const bool nearAWay = std::abs(pose - told) <= poseFar;
     const bool chance =
         allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown : (nearAWay ? pose == 0 : !fromBelowLevel);
-    if (atPeak < clearlyAbove * gathered.most || !aboveLevel || atAnEnd || !mostFramesShowIt || !lookingUpShowsIt ||
-        chance)
+    // A tower shot from level up over a street shows the paving's joints and the level lines of the walls along the
+    // street meet ahead, in the middle of its lowest frame; a pose that lays that frame onto the nadir gathers them all
+    // there, so that the column would lie looking down, or, as that frame is set aside when the frames are counted or
+    // as the pose lies at the end of the tilts read, be centred. Where the tower's own lines gather too with the lowest
+    // frame level, looking up, in the frames that see the poles beyond their edges, the column stands so.
+    std::optional<double> fromLevelUp;
+    if (!allCircularFisheyes() && nearAWay && pose == -90 - lowest)
+        fromLevelUp = toldNear(-lowest);
+    if (atPeak < clearlyAbove * gathered.most || !aboveLevel || ((atAnEnd || !mostFramesShowIt) && !fromLevelUp) ||
+        !lookingUpShowsIt || chance)
         return std::nullopt;
+    if (fromLevelUp)
+        debug_message("The column's upright lines meet overhead %.1f degrees from the zenith with its lowest frame "
+                      "level, as of a tower shot from level up",
+                      *fromLevelUp);
+    const double standing = fromLevelUp.value_or(tilt);
+    const tvec3<double> standingUp = upTiltedBy(standing);
+    const double looking = fromLevelUp.value_or(told);
     // A column shot from level down onto a walkway, steps or water shows the lines along the view (joints, kerbs,
     // the edges of the walkway and of the walls beside it) meet at the horizon ahead, in the middle of its level
     // frame; a pose that lays that frame onto the zenith gathers them all there, so that the column would stand
@@ -660,10 +675,10 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
         // more do; a column shot down or too short to leave two frames is weighed over all of them.
         std::vector<size_t> weighing;
         for (size_t image = 0; image < images_.size(); ++image)
-            if (told <= 0 ||
-                dot(viewingDirection(images_[image]->projection.orientation), tiltedUp) > std::sin(toRadians(poseNear)))
+            if (looking <= 0 || dot(viewingDirection(images_[image]->projection.orientation), standingUp) >
+                                    std::sin(toRadians(poseNear)))
                 weighing.push_back(image);
-        const bool upFromItsFoot = told > 0 && weighing.size() >= 2;
+        const bool upFromItsFoot = looking > 0 && weighing.size() >= 2;
         if (!upFromItsFoot) {
             weighing.clear();
             for (size_t image = 0; image < images_.size(); ++image)
@@ -674,7 +689,7 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
         PanoramaOrientation::applyUpVector(images_, *sideUp);
         const std::optional<Uprights> onItsSide = readUprights();
         setOrientations(images_, saved);
-        const double asAColumn = sharpnessOver(ofImages, weighing, peak, first, last);
+        const double asAColumn = sharpnessOver(ofImages, weighing, fromLevelUp ? binOf(standing) : peak, first, last);
         const double asARow =
             onItsSide ? sharpnessOver(onItsSide->ofImages, weighing, binOf(0), onItsSide->first, onItsSide->last) : 0;
         debug_message(
@@ -696,7 +711,7 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
         if (readByItsOwnLines ? asAColumn < clearlyAbove : asARow >= clearlyMoreAsARow * asAColumn)
             return std::nullopt;
     }
-    return tiltedUp;
+    return standingUp;
 }
 
 HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)

@@ -348,15 +348,16 @@ Pixel8 walkwayBetweenWalls(double yaw, double pitch)
     return uprightsOverPavement<90>(yaw, pitch);
 }
 
-/// A tower's face 30 metres ahead across the end of a street 24 metres wide, under a plain sky and over paving
-/// whose joints, a metre apart, run along and across the view; the camera 1.6 metres above the paving. The tower
-/// rises 60 metres, its edges and piers upright every 8 metres and its floors level every 3.5; the street's walls
-/// rise 20 metres, their edges upright every 8 metres. Portrait frames looking up the tower see its floors across
-/// every frame, as a row's upright lines would lie a quarter turned. The lines fade over a few pixels, as a lens
-/// draws them: the steps of hard ones along the pixels would be read as lines of their own.
-Pixel8 towerFaceOverPaving(double yaw, double pitch)
+/// A tower's face 30 metres ahead across the end of a street, under a plain sky and over paving whose joints, a metre
+/// apart, run along and across the view; the camera 1.6 metres above the paving. The tower rises 60 metres, its edges
+/// and piers upright every 8 metres and its floors level every 3.5; the street's walls rise 20 metres, their edges
+/// upright every 8 metres and, where `wallFloors`, their floors level every 3.5 metres along the view. Portrait frames
+/// looking up the tower see its floors across every frame, as a row's upright lines would lie a quarter turned. The
+/// lines fade over a few pixels, as a lens draws them: the steps of hard ones along the pixels would be read as lines
+/// of their own.
+Pixel8 towerAtTheEndOfAStreet(double yaw, double pitch, double halfStreet, bool wallFloors)
 {
-    constexpr double ahead = 30, halfStreet = 12, tower = 60, walls = 20, eye = 1.6;
+    constexpr double ahead = 30, tower = 60, walls = 20, eye = 1.6;
     const tvec3<double> direction{std::cos(pitch) * std::sin(yaw), -std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
     // How much of a line every `step` metres lies at `metres`, fading over `width` metres either side.
     const auto lineAt = [](double metres, double step, double width) {
@@ -376,10 +377,23 @@ Pixel8 towerFaceOverPaving(double yaw, double pitch)
     if (nearest == toGround && std::isfinite(nearest))
         return shade(0.8, nearest < jointsSeen ? lineAt(at.x, 1, 0.06) + lineAt(at.z, 1, 0.06) : 0);
     if (nearest == toWall && at.y + eye < walls)
-        return shade(1, lineAt(at.z, 8, 0.3));
+        return shade(1, lineAt(at.z, 8, 0.3) + (wallFloors ? lineAt(at.y + eye, 3.5, 0.3) : 0));
     if (nearest == toTower && at.y + eye < tower)
         return shade(1, lineAt(at.x, 8, 0.3) + lineAt(at.y + eye, 3.5, 0.3));
     return {225, 200, 170, 0};
+}
+
+/// The tower across the end of a street 24 metres wide, whose walls show no floors.
+Pixel8 towerFaceOverPaving(double yaw, double pitch)
+{
+    return towerAtTheEndOfAStreet(yaw, pitch, 12, /*wallFloors=*/false);
+}
+
+/// The tower at the end of a street 18 metres wide between walls whose floors run along the view: with the
+/// paving's joints along it they all meet ahead, in the middle of a frame held level.
+Pixel8 towerOverANarrowStreet(double yaw, double pitch)
+{
+    return towerAtTheEndOfAStreet(yaw, pitch, 9, /*wallFloors=*/true);
 }
 
 /// Buildings across a plaza, their upright edges every 7.5 degrees, ending 6 degrees below the horizon, and below them
@@ -1087,16 +1101,21 @@ TEST(HorizonSky, ATowerInPortraitFramesStandsByItsOwnUprightLinesThoughItsFloors
                 {.width = 300, .height = 400, .pitch = from + (to - from) * i / (frames - 1), .hfov = 48});
         return cameras;
     };
-    const std::tuple<const char*, std::vector<test::Camera>> cases[] = {
-        {"from level", column(0, 72, 5)},
-        {"started 12 degrees below level", column(-12, 60, 5)},
-        {"started 16 degrees below level", column(-16, 56, 5)},
-        {"started 20 degrees below level, four frames", column(-20, 52, 4)},
-        {"started 12 degrees below level, six frames", column(-12, 62, 6)},
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery> cases[] = {
+        {"from level", column(0, 72, 5), towerFaceOverPaving},
+        {"started 12 degrees below level", column(-12, 60, 5), towerFaceOverPaving},
+        {"started 16 degrees below level", column(-16, 56, 5), towerFaceOverPaving},
+        {"started 20 degrees below level, four frames", column(-20, 52, 4), towerFaceOverPaving},
+        {"started 12 degrees below level, six frames", column(-12, 62, 6), towerFaceOverPaving},
+        // The lines along a narrow street meet in the middle of the lowest frame shot from level, where a pose that
+        // lays that frame onto the nadir gathers them all.
+        {"from level over a narrow street", column(0, 72, 5), towerOverANarrowStreet},
+        {"from level over a narrow street, four frames", column(0, 66, 4), towerOverANarrowStreet},
+        {"started 12 degrees below level over a narrow street", column(-12, 60, 5), towerOverANarrowStreet},
     };
-    for (const auto& [name, cameras] : cases) {
+    for (const auto& [name, cameras, scenery] : cases) {
         SCOPED_TRACE(name);
-        const Levelled result = levelled(cameras, towerFaceOverPaving, {}, tLens::regular);
+        const Levelled result = levelled(cameras, scenery, {}, tLens::regular);
         EXPECT_NEAR(result.tilt, 0, 1);
         EXPECT_EQ(result.guess, HorizonGuess::columnLevelledByUprights);
     }
