@@ -708,7 +708,12 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
             const std::optional<tvec3<double>> sideUp = upOnItsSide();
             return !sideUp || !uprightsStandOnOneSide(*sideUp);
         }();
-        if (readByItsOwnLines ? asAColumn < clearlyAbove : asARow >= clearlyMoreAsARow * asAColumn)
+        // Where the tower's lines have already been seen meet with its lowest frame level, a narrow tower against a
+        // busy sky may leave them less clear above the street: it is refused there only where the frames read as a
+        // row on its side gather clearly more sharply.
+        const bool asAColumnUnclear = asAColumn < clearlyAbove;
+        const bool clearlyARow = asARow >= clearlyMoreAsARow * asAColumn;
+        if (readByItsOwnLines ? asAColumnUnclear && (!fromLevelUp || clearlyARow) : clearlyARow)
             return std::nullopt;
     }
     return standingUp;
