@@ -191,8 +191,9 @@ private:
     /// their upright lines tell the row (uprightsTellARowOnItsSide()). Where the brightness does not lay them, they are
     /// laid so too where those lines tell the row though the frames' own lines meet at the zenith as they lie, tell
     /// no column, and read as the row stand clearly more on one side of its horizon (uprightsStandOnOneSide()), which
-    /// is then up (laidOnItsSideByUprights). They are not laid so by the brightness alone where their upright lines
-    /// tell a column (uprightsTellAColumnAsItLies(), upByColumnUprights()), nor circular fisheyes
+    /// is then up (laidOnItsSideByUprights), unless the other side is clearly the brighter and the bluer, as the sky
+    /// over a lower roof seen from above is (laidOnItsSideSkyUp). They are not laid so by the brightness alone where
+    /// their upright lines tell a column (uprightsTellAColumnAsItLies(), upByColumnUprights()), nor circular fisheyes
     /// levelled as a column whose upright lines tell it so; such a row is laid with its brighter side up, unless its
     /// upright lines stand far more on the other side and the brighter is not clearly the bluer
     /// (laidOnItsSideUprightsUp). Returns the guess that is left.

@@ -414,7 +414,17 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
             if (standing == LinesWhere::belowTheHorizon)
                 orientation_.rotate180_3d();
+            // Seen from a balcony or a hill, a lower building across the street stands below the camera, and the
+            // sky over its roof is then the half laid down: clearly the brighter and the bluer of the two.
+            const std::vector<Seen> laid = seenDirections();
+            const bool skyLaidDown =
+                skyOverGround(laid, zenith, &Seen::brightness, seenThinly).value_or(0) <= -clearly &&
+                skyOverGround(laid, zenith, &Seen::blueOverRed, seenThinly).value_or(0) <= -clearly;
+            if (skyLaidDown)
+                orientation_.rotate180_3d();
             centre(/*centre360=*/true);
+            if (skyLaidDown)
+                return HorizonGuess::laidOnItsSideSkyUp;
             return HorizonGuess::laidOnItsSideByUprights;
         }
     if (pairAsItLies) {
