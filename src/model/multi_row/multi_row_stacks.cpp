@@ -69,12 +69,13 @@ double PanoramaMultiRow::percentageOfHDRStacks(const hdr::PanoHdrProperties& pro
 
 void PanoramaMultiRow::selectHdrMode(HdrStrategy strategy, bool quiet)
 {
-    // Fewer stacks of two or more may be chance pairs of a dense set. A bracket by its exposure tags is merged however
-    // many single frames lie beside it, such as the one view of a row that was bracketed towards the sun: shown as
-    // layers, its brighter exposures cover the sky that only the darkest holds.
+    // Fewer stacks of two or more may be chance pairs of a dense set. A bracket is merged however many single frames
+    // lie beside it, such as the one view of a row that was bracketed towards the sun: shown as layers, its brighter
+    // exposures cover the sky that only the darkest holds. Without tags, its three exposures or more tell it, as they
+    // told it from those chance pairs when the stacks were found.
     constexpr double smallestBracketedShare = 0.25;
     const bool merges = percentageOfHDRStacks(hdrProperties) >= smallestBracketedShare ||
-                        hdrClassification::holdsTaggedBracket(connectedImages, hdrProperties.stacks);
+                        hdrClassification::holdsBracket(connectedImages, hdrProperties.stacks);
     if (options.hdrMode != hdr::hdrOff || !merges)
         return;
 

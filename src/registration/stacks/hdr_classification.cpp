@@ -572,11 +572,12 @@ void keepCloseExposures(const ImageList& list, const std::vector<std::vector<int
 
 } // namespace
 
-bool holdsTaggedBracket(const ImageList& list, const std::vector<std::vector<int>>& stacks)
+bool holdsBracket(const ImageList& list, const std::vector<std::vector<int>>& stacks)
 {
     const auto inList = [&list](int place) { return place >= 0 && place < std::ssize(list); };
     return std::ranges::any_of(stacks, [&](const std::vector<int>& stack) {
-        return stack.size() > 1 && std::ranges::all_of(stack, inList) && taggedAsBracket(list, stack);
+        return stack.size() > 1 && std::ranges::all_of(stack, inList) &&
+               (taggedAsBracket(list, stack) || (untagged(list, stack) && holdsThreeExposures(list, stack)));
     });
 }
 

@@ -48,9 +48,11 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
                                 int& stackCount, int& stackSize, bool keepOrder);
 
 /// Whether one of `stacks`, each the places in `list` of one stack's images, is a bracket by its exposure tags: two
-/// images or more, every one tagged, the darkest and the brightest more than half a stop apart. A stack with a place
-/// outside `list` counts for nothing.
-bool holdsTaggedBracket(const ImageList& list, const std::vector<std::vector<int>>& stacks);
+/// images or more, every one tagged, the darkest and the brightest more than half a stop apart; or, where none of its
+/// images is tagged, by the exposures last fitted: three or more, each more than half a stop from the next, as a
+/// bracket among single shots is told (findImageStacksByAlignment()). A stack with a place outside `list` counts for
+/// nothing.
+bool holdsBracket(const ImageList& list, const std::vector<std::vector<int>>& stacks);
 
 /// Orders every stack from the smallest fitted exposure up; `dropFlat` dissolves those of a single exposure.
 void sortStacksByEV(const ImageList& list, int& stackCount, bool dropFlat);

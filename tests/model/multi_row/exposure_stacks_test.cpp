@@ -47,22 +47,33 @@ TEST(ExposureStacks, BracketsOfOneViewStayInRegisterWithThePresetLens)
                 1.5);
 }
 
-TEST(ExposureStacks, ABracketAmongManySingleFramesIsMergedWhereItsTagsSaySo)
+TEST(ExposureStacks, ABracketAmongManySingleFramesIsMergedWhereItsTagsOrItsExposuresSaySo)
 {
     // Four single frames in a row and one view bracketed by two stops either way: one stack of two or more in five.
-    std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50}, 5, 30);
-    bracketAround(cameras, 2);
+    // Without tags its three exposures, fitted a stop or more apart, tell the bracket; shown as layers, one of them
+    // darkened a whole frame of the row. Two exposures of one view may be a chance pair of a dense set, and the share
+    // of stacks decides for them.
+    std::vector<Camera> bracketed = row({.width = 400, .height = 300, .hfov = 50}, 5, 30);
+    bracketAround(bracketed, 2);
+    std::vector<Camera> pair = bracketed;
+    pair.pop_back();
     const struct {
+        const char* shooting;
+        const std::vector<Camera>& cameras;
         bool tagged;
         hdr::tHdrMode mode;
-    } cases[] = {{.tagged = true, .mode = hdr::hdrExposureFusion}, {.tagged = false, .mode = hdr::hdrOff}};
-    for (const auto& c : cases) {
+    } cases[] = {
+        {"a tagged bracket", bracketed, true, hdr::hdrExposureFusion},
+        {"a bracket without tags", bracketed, false, hdr::hdrExposureFusion},
+        {"two exposures without tags", pair, false, hdr::hdrOff},
+    };
+    for (const auto& [shooting, cameras, tagged, mode] : cases) {
         const SceneProject scene(Step::imagesLoaded, cameras);
-        if (c.tagged)
+        if (tagged)
             tagExposureTimes(scene.engine, cameras);
         scene.engine.StitchMultirow({.quiet = true});
-        EXPECT_EQ(scene.engine.hdrProperties.stackCount, 1) << c.tagged;
-        EXPECT_EQ(scene.engine.options.hdrMode, c.mode) << c.tagged;
+        EXPECT_EQ(scene.engine.hdrProperties.stackCount, 1) << shooting;
+        EXPECT_EQ(scene.engine.options.hdrMode, mode) << shooting;
     }
 }
 
