@@ -23,6 +23,14 @@ constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds 
 
 constexpr int uprightBins = 360; // of the tilts that upright lines tell, from -90 to 90 degrees
 
+/// The bin from `first` to `last` of the tilt at which circular fisheyes looking along `views` show their upright
+/// lines meet, of the tilts from `up` toward `heading` that the lines of each lens (`ofImages`) and of all (`all`)
+/// tell in `uprightBins` bins from -90 to 90 degrees: where all gather most sharply, unless that tilt lays a lens onto
+/// the zenith and every lens shows the lines meet more clearly at the sharpest of the other tilts.
+int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<double>& up,
+                          const tvec3<double>& heading, const std::vector<std::vector<double>>& ofImages,
+                          const std::vector<double>& all, int first, int last);
+
 /// Which of the upright lines a reading counts, by where they lie against the horizon as the images lie.
 enum class LinesWhere { anywhere, aboveTheHorizon, belowTheHorizon };
 

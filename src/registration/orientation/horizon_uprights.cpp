@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <ranges>
 
@@ -176,11 +177,20 @@ namespace {
 constexpr int window = 4;          // bins on either side, of half a degree each
 constexpr double clearlyAbove = 5; // times what most tilts gather
 constexpr double pastAPole = 5;    // degrees that a view may look past the zenith or the nadir
+// A fisheye's lines, read over half the sphere, spread one gathering over a few degrees, so that the lens looking up
+// may gather most up to two windows off where the pair does: it shows the pair's gathering where it holds this much of
+// its own peak there.
+constexpr double nearlyAsMuch = 0.9;
 // A row's own upright lines meet at its zenith read on its side, as a column's level lines along its axis do, which
 // face the camera less often: where they gather this many times as sharply as any tilt of the column does, it is
 // that row.
 constexpr double clearlyMoreAsARow = 3;
 constexpr double clearlyMoreUpright = 3; // times what gathers at the zenith of another up, that the lines stand so
+
+double tiltOf(int bin)
+{
+    return (bin + 0.5) * 180.0 / uprightBins - 90;
+}
 
 int binOf(double tilt)
 {
@@ -239,6 +249,51 @@ double sharpnessOver(const std::vector<std::vector<double>>& ofImages, const std
 }
 
 } // namespace
+
+int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<double>& up,
+                          const tvec3<double>& heading, const std::vector<std::vector<double>>& ofImages,
+                          const std::vector<double>& all, int first, int last)
+{
+    const Gathered gathered = gatheredOver(all, first, last);
+    const int sharpest = int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
+                             gathered.counts.begin());
+    const auto laysALensOnTheZenith = [&](int bin) {
+        const double turn = toRadians(tiltOf(bin));
+        const tvec3<double> tiltedUp = up * std::cos(turn) + heading * std::sin(turn);
+        return std::ranges::any_of(
+            views, [&](const tvec3<double>& view) { return dot(view, tiltedUp) >= std::cos(toRadians(pastAPole)); });
+    };
+    if (!laysALensOnTheZenith(sharpest))
+        return sharpest;
+    // A lens shot straight up sees every wall around rise to its middle, and the other lens sees them rise toward its
+    // rim: both show them meet there. Where at a tilt that lays a lens onto the zenith only the other lens's lines
+    // gather, as those of a plaza or a street may toward the end of the tilts read, that lens looks elsewhere: the
+    // walls meet where both lenses show them, counted in times what most tilts gather in the lens that shows them
+    // least.
+    std::vector<Gathered> ofLenses;
+    ofLenses.reserve(ofImages.size());
+    for (const std::vector<double>& image : ofImages)
+        ofLenses.push_back(gatheredOver(image, first, last));
+    const auto shownByBoth = [&](int bin) {
+        double least = std::numeric_limits<double>::infinity();
+        for (const Gathered& own : ofLenses)
+            least = std::min(least, own.counts[size_t(bin)] / std::max(own.most, 1e-9));
+        return least;
+    };
+    // The sharpest of the tilts that lay no lens onto the zenith, unless it but rises toward those.
+    int other = -1;
+    for (int bin = first; bin <= last; ++bin)
+        if (!laysALensOnTheZenith(bin) && (other < 0 || gathered.counts[size_t(bin)] > gathered.counts[size_t(other)]))
+            other = bin;
+    if (other < 0 || (other > first && laysALensOnTheZenith(other - 1)) ||
+        (other < last && laysALensOnTheZenith(other + 1)) || shownByBoth(other) <= shownByBoth(sharpest))
+        return sharpest;
+    debug_message("The upright lines gather most sharply %.1f degrees from the zenith, where the tilt lays a lens "
+                  "onto it but both lenses show them meet only %.1f times as much as most tilts; %.1f degrees from "
+                  "the zenith, %.1f times",
+                  tiltOf(sharpest), shownByBoth(sharpest), tiltOf(other), shownByBoth(other));
+    return other;
+}
 
 std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where, bool shortOfRims) const
 {
@@ -502,8 +557,14 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
         return std::nullopt;
     const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
     const Gathered gathered = gatheredOver(all, first, last);
-    const int peak = int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
-                         gathered.counts.begin());
+    std::vector<tvec3<double>> views;
+    views.reserve(images_.size());
+    for (const InputImage* image : images_)
+        views.push_back(viewingDirection(image->projection.orientation));
+    const int peak = allCircularFisheyes()
+                         ? tiltShownByBothLenses(views, up, heading, ofImages, all, first, last)
+                         : int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
+                               gathered.counts.begin());
     double weighted = 0, weights = 0;
     for (int bin = peak - window; bin <= peak + window; ++bin) {
         weighted += all[size_t(bin)] * ((bin + 0.5) * 180.0 / uprightBins - 90);
@@ -567,7 +628,9 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     const Gathered lookingUp = gatheredOver(ofImages[size_t(uppermost - images_.begin())], first, last);
     const int ownPeak = int(std::max_element(lookingUp.counts.begin() + first, lookingUp.counts.begin() + last + 1) -
                             lookingUp.counts.begin());
-    const bool lookingUpShowsIt = !allCircularFisheyes() || std::abs(ownPeak - peak) <= window;
+    const bool lookingUpShowsIt = !allCircularFisheyes() || std::abs(ownPeak - peak) <= window ||
+                                  (std::abs(ownPeak - peak) <= 2 * window &&
+                                   lookingUp.counts[size_t(peak)] >= nearlyAsMuch * lookingUp.counts[size_t(ownPeak)]);
     const bool atAnEnd = peak == first || peak == last;
     // The lines of a fisheye, read over half the sphere, spread their tilt over a few degrees: where what they gather
     // falls steadily from the peak to the zenith, the zenith holds the foot of that one gathering, not lines of its
