@@ -414,7 +414,13 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::keepChosenGroups()
         if (byTurnAlone && !farByTurn)
             unshown.push_back(k);
         keeps[k] = byTurnAlone && farByTurn ? byTurn[k] : keepsFirst(byTurn[k], byFit[k], byPlace[k], byNamedLength[k]);
-        if (!keeps[k] && fitsBest != fitsOther)
+        // Where the turn does not tell the groups apart, the others' fit may still favour the near object's: the lens
+        // follows its group, and the more so the more pairs see the object. But a group that misses the others even
+        // where it is all that the pair holds is torn from them by more than chance, while the far scene's fits
+        // there. Between two rows with a board 0.7 m away in four shots, the others fit the board's groups a few
+        // percent better, three of its pairs kept them at a hundred times the pairs' middle error, and the ring came
+        // out pulled by a tenth of a degree.
+        if (fitsBest != fitsOther && (!keeps[k] || !byTurn[k]))
             keeps[k] = fitsBest;
         if (keeps[k])
             kept |= (*keeps[k] ? best : other) & (1u << k);

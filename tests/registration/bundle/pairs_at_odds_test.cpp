@@ -1276,6 +1276,26 @@ TEST(BundleAdjustment, ANearObjectFillingAShotAndTheThinOverlapsOnItLeavesTheRin
     EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
 }
 
+TEST(BundleAdjustment, ANearObjectSeenFromTwoRowsLeavesThemToTheFarScene)
+{
+    // Two rows of twelve portrait shots, the upper one turned half a step against the lower, and a board 1 m away, 0.4
+    // m wide, that shots of both rows see. The board's pairs join one another by short ways and pull the others
+    // along, so that the others fit the board's groups of points a little better, though those miss even where they
+    // are all that their pairs hold; kept, they bent the rows by 0.7 and 1.3 degrees. Without the board the angles
+    // between the shots' axes come out 0.02 degrees off.
+    std::vector<Camera> cameras = rings({.width = 480, .height = 640, .hfov = 46}, 12, {-20, 25});
+    for (size_t i = 12; i < cameras.size(); ++i)
+        cameras[i].yaw += 15;
+    for (const double halfHeight : {0.3, 0.5}) {
+        SCOPED_TRACE(halfHeight);
+        Shoot rows(cameras);
+        rows.shootPast(Board{.yaw = 75, .distance = 1, .lensAhead = 0.06, .halfWidth = 0.2, .halfHeight = halfHeight});
+        rows.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_LT(rows.worstAngleError(), 0.1);
+    }
+}
+
 TEST(BundleAdjustment, TheThinOverlapsAcrossANearObjectFillingAWholeOverlapLeaveTheRingToTheFarScene)
 {
     // Wide landscape shots overlap their second neighbours. A board fills the whole overlap of shots 1 and 2, and so

@@ -51,6 +51,8 @@ struct Board {
     /// How far it reaches to either side of its middle; as far as any ray where infinite, and then every point of a
     /// pair given the board lies on it.
     double halfWidth = std::numeric_limits<double>::infinity();
+    /// How far it reaches above and below the level of the turning point; as far as any ray where infinite, as a post.
+    double halfHeight = std::numeric_limits<double>::infinity();
 
     /// The direction from the lens of `to` to where the ray `ray` of `from` meets the board.
     Direction seenFrom(const Camera& to, const Camera& from, const Direction& ray) const
@@ -64,7 +66,8 @@ struct Board {
     {
         const tvec3<double> normal = toVector(test::directionAt(yaw, 0)), along = toVector(ray);
         const tvec3<double> aside = toVector(test::directionAt(yaw + 90, 0));
-        return dot(along, normal) > 0 && std::abs(dot(pointMet(from, ray), aside)) <= halfWidth;
+        const tvec3<double> met = pointMet(from, ray);
+        return dot(along, normal) > 0 && std::abs(dot(met, aside)) <= halfWidth && std::abs(met.y) <= halfHeight;
     }
 
 private:
