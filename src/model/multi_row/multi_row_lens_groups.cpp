@@ -72,6 +72,32 @@ const InputImage* firstImageCircle(const InputImages& images, const std::vector<
     return nullptr;
 }
 
+/// `lengths` with each group parted by the image circles of its images. The lenses of a rig each draw a circle of
+/// their own, off the middle of the frame and of a size of their own, and the crop detection gives each of those
+/// frames its own; each circle then tells a lens of its own, with its own length and centre. Through one lens,
+/// circles 1 % apart in size or place left a rig of four doubled by a third of a degree, 3 % apart by three degrees.
+/// The frames of one lens share one circle and stay together.
+std::vector<FocalLengthGroup> apartByImageCircle(const std::vector<FocalLengthGroup>& lengths,
+                                                 const InputImages& images)
+{
+    std::vector<FocalLengthGroup> parted;
+    for (const FocalLengthGroup& group : lengths) {
+        const size_t first = parted.size();
+        std::vector<_CircularCrop> circles;
+        for (const int image : group.images) {
+            const _CircularCrop& crop = images[image]->projection.crop;
+            auto circle = std::ranges::find(circles, crop);
+            if (circle == circles.end()) {
+                circles.push_back(crop);
+                parted.push_back({.focalLength = group.focalLength, .images = {}, .toldLength = group.toldLength});
+                circle = circles.end() - 1;
+            }
+            parted[first + size_t(circle - circles.begin())].images.push_back(image);
+        }
+    }
+    return parted;
+}
+
 /// Whether the focal length to start from is the one that the files give, which the pictures may belie.
 bool startsFromTags(const _panoconfig& config)
 {
@@ -533,6 +559,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // the ratios of the lenses: left free, the ring of a long lens whose files named a length 2.5 % long, and whose
     // last frame met the first too thinly to be matched, ran off from the right length given to the end of the range
     // about it, 30 % longer, and came out as a strip of three quarters of the round.
+    if (lensType() == tLens::circularFisheye && config.focalMode == FocalMode::automatic)
+        lengths = apartByImageCircle(lengths, images);
     const bool givenForThePictures = config.focalMode == FocalMode::estimated && found;
     const bool givenForTheFiles = lengthGiven && !found && lengths.front().focalLength > 0;
     // Frames that name no length, at a setting of their own, leave the lengths that the other files name held as

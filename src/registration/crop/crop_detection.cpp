@@ -426,6 +426,8 @@ struct Disc {
     std::optional<_CircularCrop> crop;
     /// Where the frame cuts the disc: the median share of its picture's light that the disc keeps at its rim.
     std::optional<double> shareKept;
+    /// The four corners are dark at some threshold, as around image circles that lie apart, whose mean shows no disc.
+    bool darkCorners = false;
 
     /// The disc is but where vignetting reaches black towards the corners.
     bool fadesIntoTheCorners() const { return shareKept && *shareKept < largestFadingShare; }
@@ -473,15 +475,56 @@ Disc findDisc(const Group& group)
     const auto firstFound = [&crops] {
         return std::ranges::find_if(crops, [](const auto& crop) { return crop.has_value(); });
     };
+    const bool darkCorners = std::ranges::any_of(coarse, darkInEveryCorner);
     if (firstFound() == crops.end() && std::max(areas.front()->width(), areas.front()->height()) > analysedSide) {
         std::ranges::transform(coarse, selected.begin(), darkInEveryCorner);
-        if (std::ranges::any_of(selected, std::identity{}))
+        if (darkCorners)
             crops = discsIn(thresholdAreas(areas, finerAnalysedSide), selected);
     }
     const auto found = firstFound();
     if (found == crops.end())
-        return {};
-    return {.crop = *found, .shareKept = shareKeptAtTheRims(group, **found)};
+        return {.crop = std::nullopt, .shareKept = std::nullopt, .darkCorners = darkCorners};
+    return {.crop = *found, .shareKept = shareKeptAtTheRims(group, **found), .darkCorners = darkCorners};
+}
+
+/// The disc that each image of `group` shows, in the order of the group. The lenses of a rig each draw a circle of
+/// their own, a few pixels off the middle of the frame and of a size of their own: where the images, each alone,
+/// show circles that lie apart by more than their fits scatter, each keeps its own. The mean of such images shows a
+/// blurred disc, larger than each circle and round none of their centres, or none at all where two circles lie far
+/// apart; cut to it, the frames kept a crescent of their black surround, and through one lens centred on it a rig of
+/// four came out doubled. Elsewhere, as for the frames of one lens, every image takes the disc of their mean, which
+/// the scene's dark parts near the rim of a single frame do not move. The mean's disc is as large as the largest
+/// circle of the frames, so a circle larger than it was misread: in the frames of a rig of large circles that the frame
+/// cut on three sides, dark parts of the scene along the short arcs of rim that showed made one frame's circle 8 %
+/// larger than the others' and 140 pixels off, where its rim lay within 15 pixels of theirs.
+std::vector<Disc> discsOf(const Group& group)
+{
+    // In halves of the shorter side: like circles fit alike to a ten-thousandth; a lens's circle lies off the middle
+    // of its frame by a percent or more, and the circles of a rig's lenses differ in size by as much.
+    constexpr double circlesApart = 0.01;
+    Disc shared = findDisc(group);
+    std::vector<Disc> discs(group.size(), shared);
+    if (group.size() < 2 || (!shared.crop && !shared.darkCorners))
+        return discs;
+    // Each search already runs its thresholds side by side.
+    std::vector<Disc> own;
+    for (InputImage* image : group)
+        own.push_back(findDisc({image}));
+    const tImageDimension& size = group.front()->fullImage->dimension();
+    const double halfShorter = size.shorterSide / 2.0;
+    const auto beyondTheMean = [&](const Disc& disc) {
+        return shared.crop && disc.crop->radius > shared.crop->radius + circlesApart;
+    };
+    if (std::ranges::any_of(own, [&](const Disc& disc) { return !disc.crop || beyondTheMean(disc); }))
+        return discs;
+    const _CircularCrop& first = *own.front().crop;
+    const auto apart = [&](const Disc& disc) {
+        const _CircularCrop& crop = *disc.crop;
+        return std::abs(crop.radius - first.radius) > circlesApart ||
+               std::abs(crop.centreX - first.centreX) * size.width / halfShorter > circlesApart ||
+               std::abs(crop.centreY - first.centreY) * size.height / halfShorter > circlesApart;
+    };
+    return std::ranges::any_of(own, apart) ? own : discs;
 }
 
 /// The images whose work images are in memory, by the size of their work images.
@@ -540,18 +583,18 @@ CropDetection::CircleFinding CropDetection::findImageCircles(const InputImages& 
     if (groups.empty())
         return CircleFinding::none;
     auto finding = CircleFinding::imageCircles;
-    for (const auto& [dimensions, group] : groups) {
-        const Disc disc = findDisc(group);
-        const std::optional<_CircularCrop> circle = disc.imageCircle();
-        if (!circle)
-            return CircleFinding::none;
-        if (namedEquivalent <= 0 || !disc.mayFadeSteeply())
-            continue;
-        const tImageDimension& size = group.front()->fullImage->dimension();
-        const double distance = namedEquivalent / fullFrameDiagonal * std::hypot(size.width, size.height);
-        if (angleOfCircle(circle->radius * size.shorterSide / 2, distance) < narrowestCircleAngle)
-            finding = CircleFinding::fallOffOfTheNamedLens;
-    }
+    for (const auto& [dimensions, group] : groups)
+        for (const Disc& disc : discsOf(group)) {
+            const std::optional<_CircularCrop> circle = disc.imageCircle();
+            if (!circle)
+                return CircleFinding::none;
+            if (namedEquivalent <= 0 || !disc.mayFadeSteeply())
+                continue;
+            const tImageDimension& size = group.front()->fullImage->dimension();
+            const double distance = namedEquivalent / fullFrameDiagonal * std::hypot(size.width, size.height);
+            if (angleOfCircle(circle->radius * size.shorterSide / 2, distance) < narrowestCircleAngle)
+                finding = CircleFinding::fallOffOfTheNamedLens;
+        }
     return finding;
 }
 
@@ -578,10 +621,10 @@ void CropDetection::detectFisheyeCrop(const InputImages& images)
         if (std::ranges::none_of(group, lacksCrop))
             continue;
         // Frames given as circular fisheyes are cut to the disc they show, whatever its rim looks like.
-        const std::optional<_CircularCrop> crop = findDisc(group).crop;
-        for (InputImage* image : group)
-            if (crop && lacksCrop(image))
-                image->projection.crop = *crop;
+        const std::vector<Disc> discs = discsOf(group);
+        for (size_t i = 0; i < group.size(); ++i)
+            if (discs[i].crop && lacksCrop(group[i]))
+                group[i]->projection.crop = *discs[i].crop;
     }
     for (InputImage* image : images)
         if (lacksCrop(image))

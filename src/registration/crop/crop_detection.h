@@ -12,15 +12,18 @@ class InputImages;
 class CropDetection {
 public:
     /// Gives every image without a crop the image circle found in the work images of its size, or the full-frame
-    /// crop when there is no circle. The same images always give the same circle. Images given as circular fisheyes
-    /// are cut also to a disc that only their corners darkened to black outline.
+    /// crop when there is no circle. Where those images each show a circle of their own, as the lenses of a rig do,
+    /// apart from the others' in size or place, each is given its own; frames of one lens all get the same one. The
+    /// same images always give the same circles. Images given as circular fisheyes are cut also to a disc that only
+    /// their corners darkened to black outline.
     static void detectFisheyeCrop(const InputImages& images);
     /// Whether the work images show an image circle in a dark surround, as circular fisheyes do; every size of
-    /// work image must show one. Corners that a lens's vignetting darkens to black outline a disc too, but one
-    /// without a rim, and show none. A fall-off that grows ever steeper up to its end leaves as much of a rim as a
-    /// darkened or soft one of an image circle: where `namedEquivalent`, the 35 mm equivalent in millimetres that the
-    /// files name for the lens of the camera (0 where they name none), makes such a disc span less than any fisheye's
-    /// circle, it is where that lens's light ends and shows none. False when no work image is in memory.
+    /// work image must show one, or each of its images one of its own where their circles lie apart. Corners that a
+    /// lens's vignetting darkens to black outline a disc too, but one without a rim, and show none. A fall-off that
+    /// grows ever steeper up to its end leaves as much of a rim as a darkened or soft one of an image circle: where
+    /// `namedEquivalent`, the 35 mm equivalent in millimetres that the files name for the lens of the camera (0 where
+    /// they name none), makes such a disc span less than any fisheye's circle, it is where that lens's light ends and
+    /// shows none. False when no work image is in memory.
     static bool showImageCircles(const InputImages& images, double namedEquivalent = 0);
     /// What the work images show of a bright disc in a dark surround, as showImageCircles() judges it.
     enum class CircleFinding {

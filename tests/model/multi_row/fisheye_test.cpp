@@ -61,6 +61,31 @@ TEST(Fisheye, RigsWithoutAFocalLengthTakeItFromTheirImageCircles)
     }
 }
 
+TEST(Fisheye, TheLensesOfARigWithCirclesOfUnequalSizesEachKeepTheirOwnLength)
+{
+    // Four untagged frames of one size, each of a lens of its own whose circle spans 190 degrees at a radius 2 to 9 %
+    // apart from the others'. Through one lens for all, at the length of the first circle, the views came out bent
+    // and doubled.
+    constexpr int side = 600;
+    constexpr double angle = 190;
+    const double circleShares[] = {0.44, 0.41, 0.43, 0.40};
+    std::vector<Camera> cameras = row({.width = side, .height = side, .fisheye = true}, 4, 90);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        cameras[i].hfov = angle / (2 * circleShares[i]);
+        cameras[i].roll = i % 2 ? 1 : -1;
+    }
+    SceneProject scene(Step::empty, cameras);
+    for (size_t i = 0; i < cameras.size(); ++i)
+        blackenOutside({scene.paths[i]}, circleShares[i] * side);
+    PanoramaMultiRow& engine = scene.engine;
+    engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+    advance(scene.project, scene.paths, Step::exposureCorrected);
+
+    ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+    EXPECT_LT(alignmentError(engine, cameras), 0.5);
+    EXPECT_EQ(engine.cropSection.hSpan(), 360);
+}
+
 TEST(Fisheye, AFrameExportedSmallerThanTheOthersIsPlacedLikeThem)
 {
     // A rig's frames larger than the detection size, one of them saved at half or two fifths of the others' size.

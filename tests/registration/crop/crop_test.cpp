@@ -43,6 +43,52 @@ TEST(FisheyeCrop, EverySizeGetsItsOwnCircle)
     }
 }
 
+/// A bright disc with a dark spot in it, centred (`centreX`, `centreY`) pixels off the middle of the frame.
+void paintCircle(PanoImage& image, double centreX, double centreY, double radius)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double off =
+                std::hypot(x - (image.width() - 1) / 2.0 - centreX, y - (image.height() - 1) / 2.0 - centreY);
+            const uint8_t level = off < radius && off > 20 ? 150 : 0;
+            image.row<Pixel8>(y)[x] = Pixel8{level, level, level, 0};
+        }
+}
+
+TEST(FisheyeCrop, TheLensesOfARigKeepCirclesOfTheirOwn)
+{
+    struct Circle {
+        double x, y, radius;
+    };
+    const struct {
+        const char* name;
+        std::vector<Circle> circles;
+        bool own;
+    } cases[] = {
+        {"off the middle by a few pixels each way", {{7, -5, 280}, {-6, 4, 280}, {5, 7, 280}, {-7, -6, 280}}, true},
+        {"of unequal sizes", {{0, 0, 286}, {0, 0, 280}, {0, 0, 275}, {0, 0, 283}}, true},
+        // The mean of two circles so far apart shows no disc at all.
+        {"two far apart", {{17, -10, 280}, {-15, 12, 280}}, true},
+        {"of one lens", {{5, 5, 280}, {5, 5, 280}, {5, 5, 280}}, false},
+    };
+    constexpr int side = 600;
+    for (const auto& [name, circles, own] : cases) {
+        test::PhotoSet photos;
+        for (const Circle& circle : circles)
+            paintCircle(*photos.add({.width = side, .height = side}).workImage, circle.x, circle.y, circle.radius);
+        EXPECT_TRUE(CropDetection::showImageCircles(photos)) << name;
+        CropDetection::detectFisheyeCrop(photos);
+        for (size_t i = 0; i < circles.size(); ++i) {
+            const _CircularCrop& crop = photos[int(i)]->projection.crop;
+            EXPECT_NEAR((crop.centreX - 0.5) * side, circles[i].x, 1.5) << name << ", image " << i;
+            EXPECT_NEAR((crop.centreY - 0.5) * side, circles[i].y, 1.5) << name << ", image " << i;
+            EXPECT_NEAR(crop.radius * side / 2, circles[i].radius - 4, 4) << name << ", image " << i;
+            // Frames of one lens share its circle to the last digit, and a lens with it.
+            EXPECT_EQ(crop == photos[0]->projection.crop, !own || i == 0) << name << ", image " << i;
+        }
+    }
+}
+
 TEST(FisheyeCrop, AFullFrameIsKeptWholeAndASetCropStays)
 {
     const _CircularCrop chosen{0.4, 0.6, 0.7};
