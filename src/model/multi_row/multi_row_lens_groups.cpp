@@ -559,7 +559,9 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // the ratios of the lenses: left free, the ring of a long lens whose files named a length 2.5 % long, and whose
     // last frame met the first too thinly to be matched, ran off from the right length given to the end of the range
     // about it, 30 % longer, and came out as a strip of three quarters of the round.
-    if (lensType() == tLens::circularFisheye && config.focalMode == FocalMode::automatic)
+    // The files of a rig name one length for all its lenses, which tells them apart no more than naming none: through
+    // one lens for such files, a rig of three whose circles lay 4 % apart in size came out doubled by a degree.
+    if (lensType() == tLens::circularFisheye && (config.focalMode == FocalMode::automatic || startsFromTags(config)))
         lengths = apartByImageCircle(lengths, images);
     const bool givenForThePictures = config.focalMode == FocalMode::estimated && found;
     const bool givenForTheFiles = lengthGiven && !found && lengths.front().focalLength > 0;

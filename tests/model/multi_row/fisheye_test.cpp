@@ -63,27 +63,38 @@ TEST(Fisheye, RigsWithoutAFocalLengthTakeItFromTheirImageCircles)
 
 TEST(Fisheye, TheLensesOfARigWithCirclesOfUnequalSizesEachKeepTheirOwnLength)
 {
-    // Four untagged frames of one size, each of a lens of its own whose circle spans 190 degrees at a radius 2 to 9 %
-    // apart from the others'. Through one lens for all, at the length of the first circle, the views came out bent
-    // and doubled.
+    // Four frames of one size, each of a lens of its own whose circle spans 190 degrees at a radius 2 to 9 % apart
+    // from the others'. Through one lens for all, at the length of the first circle, the views came out bent and
+    // doubled; files that name one length for every lens of the rig, as its cameras write, tell no lens from another.
     constexpr int side = 600;
     constexpr double angle = 190;
     const double circleShares[] = {0.44, 0.41, 0.43, 0.40};
-    std::vector<Camera> cameras = row({.width = side, .height = side, .fisheye = true}, 4, 90);
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        cameras[i].hfov = angle / (2 * circleShares[i]);
-        cameras[i].roll = i % 2 ? 1 : -1;
-    }
-    SceneProject scene(Step::empty, cameras);
-    for (size_t i = 0; i < cameras.size(); ++i)
-        blackenOutside({scene.paths[i]}, circleShares[i] * side);
-    PanoramaMultiRow& engine = scene.engine;
-    engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
-    advance(scene.project, scene.paths, Step::exposureCorrected);
+    for (const bool tagged : {false, true}) {
+        std::vector<Camera> cameras = row({.width = side, .height = side, .fisheye = true}, 4, 90);
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            cameras[i].hfov = angle / (2 * circleShares[i]);
+            cameras[i].roll = i % 2 ? 1 : -1;
+        }
+        SceneProject scene(Step::empty, cameras);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            blackenOutside({scene.paths[i]}, circleShares[i] * side);
+        PanoramaMultiRow& engine = scene.engine;
+        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        advance(scene.project, scene.paths, Step::imagesLoaded);
+        if (tagged) {
+            const double focal = cameras.front().focalLength35();
+            for (int i = 0; i < engine.images.size(); ++i)
+                engine.images[i]->metadata.exif = std::make_unique<ExifInfo>(
+                    cameraTags("Test", "Test", unsigned(std::lround(focal * 10)), unsigned(std::lround(focal))));
+            setFocalPreset(engine, FocalMode::estimated);
+        }
+        engine.StitchMultirow({.quiet = true});
 
-    ASSERT_EQ(engine.connectedImages.size(), cameras.size());
-    EXPECT_LT(alignmentError(engine, cameras), 0.5);
-    EXPECT_EQ(engine.cropSection.hSpan(), 360);
+        const char* files = tagged ? "one length named" : "no length named";
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << files;
+        EXPECT_LT(alignmentError(engine, cameras), 0.5) << files;
+        EXPECT_EQ(engine.cropSection.hSpan(), 360) << files;
+    }
 }
 
 TEST(Fisheye, AFrameExportedSmallerThanTheOthersIsPlacedLikeThem)
