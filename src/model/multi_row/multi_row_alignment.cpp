@@ -124,17 +124,28 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
     }
     if (ImagePairsList* set = getLargestImgSet(); set && !set->empty()) {
         VxRegistration::ImageAdjustment bundle(&images, &groups, &gridAlign);
+        VxRegistration::BundleOptions options = adjustment;
+        options.settingsUnderOneTag =
+            !adjustment.reAdjustOnly && groups.size() > 1 && std::ranges::equal(settingsUnderOneTagFromScratch, images);
         // An alignment adjusts the set several times over in its part of the bar; each adjustment takes half of
         // what is left there, so that the next does not run the bar back.
         _tprogress_info window = progressWindow_;
         window.target = (window.current + window.target) / 2;
-        bundle.bundleAdjust(set, &window, showProgress, imageMatch, adjustment);
+        bundle.bundleAdjust(set, &window, showProgress, imageMatch, options);
         progressWindow_.current = window.target;
         overlapsBendAsAFisheye = bundle.bentAsAFisheye();
         if (!adjustment.reAdjustOnly) {
             rowLengthDoubt = bundle.rowLengthDoubt();
             framesTakenForCut = bundle.takenForCutFrames();
             rowsAtOneLength = bundle.rowsAtOneLengthFound();
+            rowsOfOneSettingFromScratch.clear();
+            if (bundle.rowsTakenForOneSetting()) {
+                rowsOfOneSettingFromScratch.assign(images.begin(), images.end());
+                settingsOfRowsFromScratch.clear();
+                settingsUnderOneTagFromScratch.clear();
+                settingsToldFromScratch = {};
+                refiledImages.clear();
+            }
             // A pair dropped or left out is gone from the matches, and a later alignment of the same ones cannot
             // tell of it.
             const auto keepTold = [](std::vector<std::pair<int, int>>& told,

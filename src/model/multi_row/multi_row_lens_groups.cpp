@@ -394,6 +394,13 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     lengthsDrifting = false;
     if (!refine)
         settingsToldFromScratch = {};
+    // Rows that the alignment from scratch found fitting one lens whose centre lies off their middle stay at one
+    // setting: the refinement's points show the same step between them.
+    const bool oneSettingOfRows = refine && std::ranges::equal(rowsOfOneSettingFromScratch, images);
+    if (!refine) {
+        rowsOfOneSettingFromScratch.clear();
+        settingsUnderOneTagFromScratch.clear();
+    }
     bool found = false;
     if (mayFindFocalLengths(lengths, config, lensType())) {
         if (std::optional<std::vector<FocalLengthGroup>> scans =
@@ -414,6 +421,14 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 settingsStillShown();
             lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
                                             settingsSeenBefore, /*oneSettingSeenBefore=*/refine && !settingsSeenBefore);
+            if (!refine && !drifting && lengths.size() > 1)
+                settingsUnderOneTagFromScratch.assign(images.begin(), images.end());
+            if (oneSettingOfRows && lengths.size() > 1) {
+                FocalLengthGroup one{.focalLength = 1, .images = {}, .toldLength = 0};
+                for (int number = 0; number < images.size(); ++number)
+                    one.images.push_back(number);
+                lengths = {one};
+            }
             // The settings seen before stay apart by the scatter of the refinement's pairs, which is narrower than
             // the scatter of the lengths of one setting round a ring: beside a frame shot at 33 mm in a ring at
             // 28 mm, another one came out 3 % long and was reported at 29 mm. Frames that shared a lens from scratch
@@ -445,7 +460,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // Images that name no length, filed under the one that the pictures show for their setting, which no file names.
     std::vector<bool> seenOnly(size_t(images.size()), false);
     // One tag on every file says nothing of the settings where the pictures show several.
-    if (besideOneTag.empty() && !found && mayRefile(lengths, lensType()) && lengths.size() == 1) {
+    if (besideOneTag.empty() && !found && mayRefile(lengths, lensType()) && lengths.size() == 1 && !oneSettingOfRows) {
         // A refinement's fewer points may fit one length about as well as their own where the alignment from scratch
         // told the settings apart: two rows of a zoom moved by 7 % under one tag were laid through one lens again and
         // came out doubled. Where they lose every setting told before, they tell them again as settings seen before;
@@ -476,11 +491,13 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         }
         refiledImages = std::move(besideOneTag);
         lengths = namedFocalLengthGroups(filed);
+        if (!refine && lengths.size() > 1)
+            settingsUnderOneTagFromScratch.assign(images.begin(), images.end());
         for (const VxRegistration::Refiling& refiling : refiledImages)
             debug_message("Image %d is filed under %.1f mm, the setting that its pictures show beside those of "
                           "the most images is %.1f mm",
                           refiling.image, refiling.named, refiling.seen);
-    } else if (!found && mayRefile(lengths, lensType())) {
+    } else if (!found && mayRefile(lengths, lensType()) && !oneSettingOfRows) {
         lengths = refiledFocalLengthGroups(imageMatch.getPairsList(), lengths, size_t(images.size()), refiledImages);
         // Frames that name no length are filed under the first length, and where many of them lie beside the tagged
         // ones at other settings, they outvote the tags: a ring of a zoom at 24, 35 and 50 mm with only the 24 mm

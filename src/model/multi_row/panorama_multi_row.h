@@ -360,6 +360,13 @@ public:
     /// their rows apart by the step between those rows and refiled them (refiledImages); empty where it did not. A
     /// refinement keeps those refilings.
     std::vector<InputImage*> settingsOfRowsFromScratch;
+    /// The images of settingsUnderOneTagFromScratch where the last alignment from scratch found them fitting one lens
+    /// with its centre off their middle as well as the settings (VxRegistration::ImageAdjustment::
+    /// rowsTakenForOneSetting()); empty otherwise. A refinement keeps them under one lens and tells no settings again.
+    std::vector<InputImage*> rowsOfOneSettingFromScratch;
+    /// The images where the last alignment from scratch filed them at several settings by what their points show, their
+    /// files naming one focal length or none; empty where it did not.
+    std::vector<InputImage*> settingsUnderOneTagFromScratch;
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones

@@ -180,6 +180,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         return;
     }
     cutFramesTaken = false;
+    rowsTakenAtOneSetting = false;
     // Frames that an alignment before found cut off their middle are aligned so again from scratch: held at the
     // length that the files name, which the cut frames' diagonal belies, a lens whose centre was kept where that
     // alignment found it set a pair of a ring aside as its images were added, and the ring came out torn.
@@ -210,6 +211,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     bundleAdjustMain(*pairs, match, options);
     closeRingOnce(*pairs, match, options, links, unaligned);
     alignPlainRingAgain(*pairs, match, options, links, unaligned);
+    alignSettingsOfRowsAsOneAgain(*pairs, match, options, links, unaligned);
     // Rows shot at two settings of a zoom that nothing told apart miss each other through one length, and a centre
     // freed from the middle of the frames took up part of that miss: a doubled ring was laid further astray as cut.
     rowsAtOneLengthSeen = rowsAtOneLength(*pairs);

@@ -71,6 +71,10 @@ struct BundleOptions {
     /// Keep each lens's centre shifts as they were when the alignment began wherever more than two images along one
     /// row are fitted (see ImageAdjustment::alignPlainRingAgain()).
     bool keepCentresAlongOneRow = false;
+    /// The lens groups hold images filed at several settings by what their points show, where their files all name
+    /// one focal length or none: try them through one lens with its centre free (see
+    /// ImageAdjustment::alignSettingsOfRowsAsOneAgain()).
+    bool settingsUnderOneTag = false;
 };
 
 /// What one optimisation frees besides rotations and focal lengths, and how it weighs.
@@ -112,6 +116,11 @@ public:
     /// the lens's centre free and the length that their files name set aside as the whole frame's (see
     /// alignOffCentreAgain()).
     bool takenForCutFrames() const { return cutFramesTaken; }
+
+    /// After bundleAdjust() from scratch with BundleOptions::settingsUnderOneTag: whether the rows were aligned
+    /// through the first lens alone, with its centre free, as one setting whose centre lies off their middle; every
+    /// image is then filed under that lens (see alignSettingsOfRowsAsOneAgain()).
+    bool rowsTakenForOneSetting() const { return rowsTakenAtOneSetting; }
 
     /// After bundleAdjust() from scratch of frames through one ordinary lens whose length is fitted, lying in two or
     /// more rows of at least three: how their points fit with a length for each row (see rowsAtOneLength()). Nothing
@@ -254,6 +263,17 @@ private:
     void alignOffCentreAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                              const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
                              const std::vector<tImageProjection>& starts);
+    /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
+    /// BundleOptions::settingsUnderOneTag, several ordinary lenses whose lengths are fitted and no grid, aligns the
+    /// images again from there through the first lens alone with its centre free (see lensImageGroup::centreFree),
+    /// its length unbounded and starting from the mean of those that the first alignment came to, every image filed
+    /// under it, and keeps that alignment where it places every image that the first placed, keeps every pair,
+    /// outvotes no more of them and the lenses of the settings do not fit clearly better; otherwise gives back the
+    /// first alignment and the images' lens groups.
+    void alignSettingsOfRowsAsOneAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                                       const BundleOptions& options,
+                                       const std::vector<VxMatching::MatchingImgPair>& links,
+                                       const std::vector<tImageProjection>& starts);
     /// Aligns the images once more as bundleAdjustMain() did the first time: each image's projection back at its start
     /// in `starts`, by image number, and the pairs back to `links`, then fitted with `options`.
     void alignAgainFromStarts(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
@@ -412,6 +432,7 @@ private:
     bool linksCloseNoLoop = false;
     bool fisheyeBendSeen = false;
     bool cutFramesTaken = false;
+    bool rowsTakenAtOneSetting = false;
     RowsAtOneLength rowsAtOneLengthSeen;
     /// centresOf() the pairs as bundleAdjust() found them.
     std::vector<std::optional<std::array<double, 4>>> startCentres;

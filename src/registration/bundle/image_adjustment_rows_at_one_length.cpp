@@ -23,6 +23,12 @@ namespace {
 /// which nothing else told, by 0.22-0.29 of it.
 constexpr double ownLengthsGain = 0.5;
 
+/// The share of the miss through one length with the lens's centre free below which the rows' own lengths still fit
+/// clearly better. A centre freed from the middle of the frames takes up a part of the step between two rows of a
+/// zoom: those 5 % apart missed by 0.54 of it at their own lengths; rows of a lens whose centre lay a tenth of the
+/// frame off their middle fitted one length with its centre free better than a length for each row.
+constexpr double centreFreeGain = 0.8;
+
 /// Of the shorter side's field, the gap between the pitches of two images beyond which they lie in other rows: the
 /// pitches of one row held by hand scatter by a degree or two, rows lie most of a field apart.
 constexpr double rowGap = 0.25;
@@ -66,7 +72,8 @@ private:
 
 bool RowsAtOneLength::doubled() const
 {
-    return !images.empty() && lengthByRow < ownLengthsGain * oneLength;
+    return !images.empty() && lengthByRow < ownLengthsGain * oneLength &&
+           lengthByRow < centreFreeGain * oneLengthCentreFree;
 }
 
 RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) const
@@ -114,6 +121,14 @@ RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) co
     };
     RowsAtOneLength found;
     found.oneLength = miss(lensGroups);
+    // A lens whose centre lies off the middle of its frames across the rows spreads the points of a row above level
+    // otherwise than those of the row below, as two settings would: rows of a shifted lens, taken for a zoom's, were
+    // left with the centre held at the middle and came out torn by a degree. A zoom's rows do not close at one length
+    // wherever its centre lies.
+    std::vector<lensImageGroup> centreFree = lensGroups;
+    centreFree.front().centreFree = true;
+    centreFree.front().keptCentre.reset();
+    found.oneLengthCentreFree = lens.centreFree ? found.oneLength : miss(centreFree);
     std::vector<lensImageGroup> byRow(rows.size() + 1, lens);
     for (lensImageGroup& row : byRow)
         row.bendShared = true;
@@ -124,9 +139,9 @@ RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) co
     for (const std::vector<int>& row : rows)
         found.images.insert(found.images.end(), row.begin(), row.end());
     std::ranges::sort(found.images);
-    debug_message("Through one length the points of %d rows miss by %.3f pixels, with a length for each row by "
-                  "%.3f%s",
-                  int(rows.size()), found.oneLength, found.lengthByRow,
+    debug_message("Through one length the points of %d rows miss by %.3f pixels (%.3f with the lens's centre free), "
+                  "with a length for each row by %.3f%s",
+                  int(rows.size()), found.oneLength, found.oneLengthCentreFree, found.lengthByRow,
                   found.doubled() ? ": the rows are taken for settings of a zoom laid down at odds" : "");
     return found;
 }

@@ -9,11 +9,14 @@ namespace vlx::VxRegistration {
 struct RowsAtOneLength {
     double oneLength = 0;   ///< the root mean square miss of the points, in pixels, through the one lens
     double lengthByRow = 0; ///< the same with a length for each row, the lens's bend shared by them
+    /// The same through the one lens with its centre free to lie off the middle of the frames.
+    double oneLengthCentreFree = 0;
     std::vector<int>
         images; ///< of the rows that had a length of their own, by their numbers; empty where none was tried
 
-    /// Whether the rows fit so much better each at a length of its own that one length has laid them down at odds,
-    /// each row's objects at another scale than its neighbour's where they meet.
+    /// Whether the rows fit so much better each at a length of its own than at one length, and clearly better than
+    /// at one length with the lens's centre free, that one length has laid them down at odds, each row's objects at
+    /// another scale than its neighbour's where they meet.
     bool doubled() const;
 };
 

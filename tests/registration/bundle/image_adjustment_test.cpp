@@ -453,23 +453,43 @@ TEST(BundleAdjustment, ARingOfFramesAllCutAlikeOffTheirMiddleComesOutAsTheWholeF
     }
 }
 
+/// Frames whose lens's centre lies `below` of their height under their middle (above it where less than 0), as
+/// those of a shifted lens or frames all cut alike from the upper or lower part of larger ones.
+void withCentreBelowTheMiddle(std::vector<Camera>& cameras, double below)
+{
+    if (below == 0)
+        return;
+    for (Camera& camera : cameras) {
+        const int shift = int(std::lround(2 * std::abs(below) * camera.height));
+        camera.frameWidth = camera.width;
+        camera.frameHeight = camera.height + shift;
+        camera.cutY = below > 0 ? 0 : shift;
+    }
+}
+
 TEST(BundleAdjustment, TellsTwoRowsOfAZoomAlignedThroughOneLengthByHowMuchBetterEachFitsAtItsOwn)
 {
     // Two rings under one lens, the upper one 5 % longer, as a zoom turned between them under one tag: nothing before
     // the alignment told the settings apart, and through one length the panorama came out doubled without a word.
-    // Rows of one setting fit a length for each row no better, through a barrel or a pincushion too.
+    // Rows of one setting fit a length for each row no better, through a barrel or a pincushion too, nor where the
+    // lens's centre lies off the frames' middle across the rows, as the centre freed from it fits: taken for a zoom's,
+    // such rows were left with the centre at the middle and came out torn.
     struct Case {
         double longer; ///< the upper ring's length, as a share of the lower's
         double distortion;
+        double centreBelow; ///< see withCentreBelowTheMiddle()
         bool doubled;
     };
-    for (const auto& [longer, distortion, doubled] :
-         {Case{1, 0.03, false}, Case{1, -0.03, false}, Case{1.05, 0.03, true}, Case{1.05, -0.03, true}}) {
-        SCOPED_TRACE(testing::Message() << "the upper ring " << longer << " times as long, bent by " << distortion);
+    for (const auto& [longer, distortion, centreBelow, doubled] :
+         {Case{1, 0.03, 0, false}, Case{1, -0.03, 0, false}, Case{1.05, 0.03, 0, true}, Case{1.05, -0.03, 0, true},
+          Case{1, 0.03, 0.1, false}, Case{1, -0.03, -0.1, false}}) {
+        SCOPED_TRACE(testing::Message() << "the upper ring " << longer << " times as long, bent by " << distortion
+                                        << ", the centre " << centreBelow << " of the height below the middle");
         std::vector<Camera> cameras =
             rings({.width = 480, .height = 640, .hfov = 50, .distortion = distortion}, 10, {0, 25});
         for (Camera& camera : cameras | std::views::drop(10))
             camera.hfov = toDegrees(2 * std::atan(std::tan(toRadians(25.0)) / longer));
+        withCentreBelowTheMiddle(cameras, centreBelow);
         Shoot shoot(cameras, /*focalError=*/1);
         shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
         shoot.match.createSets();
@@ -479,6 +499,45 @@ TEST(BundleAdjustment, TellsTwoRowsOfAZoomAlignedThroughOneLengthByHowMuchBetter
         const RowsAtOneLength& rows = adjustment.rowsAtOneLengthFound();
         EXPECT_EQ(rows.images.size(), cameras.size());
         EXPECT_EQ(rows.doubled(), doubled) << rows.lengthByRow << " against " << rows.oneLength << " pixels";
+    }
+}
+
+TEST(BundleAdjustment, RowsFiledAtTwoSettingsOfOneTagAlignThroughOneLensWhereItsCentreLiesOffTheirMiddle)
+{
+    // Through a lens whose centre lies off the frames' middle across the rows, the points of a row above level spread
+    // otherwise than those of the row below, as where a zoom was turned between them, and the rows were filed at two
+    // settings of one tag: each lens centred, the panorama came out torn by degrees. The rows of a zoom keep their two
+    // settings.
+    struct Case {
+        double longer;      ///< the upper ring's true length, as a share of the lower's
+        double filedLonger; ///< the upper ring's lens as filed
+        double centreBelow; ///< see withCentreBelowTheMiddle()
+        bool oneSetting;
+    };
+    for (const auto& [longer, filedLonger, centreBelow, oneSetting] :
+         {Case{1, 0.965, 0.1, true}, Case{1, 1.04, -0.1, true}, Case{1.07, 1.07, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "the upper ring " << longer << " times as long, filed " << filedLonger
+                                        << ", the centre " << centreBelow << " of the height below the middle");
+        std::vector<Camera> cameras =
+            rings({.width = 640, .height = 480, .hfov = 60, .distortion = 0.02}, 10, {-15, 15});
+        for (Camera& camera : cameras | std::views::drop(10))
+            camera.hfov = toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / longer));
+        withCentreBelowTheMiddle(cameras, centreBelow);
+        Shoot shoot(cameras, /*focalError=*/1);
+        shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
+        shoot.lenses.push_back(shoot.lenses.front());
+        shoot.lenses[1].focalLength = shoot.lenses[1].namedFocalLength = filedLonger * shoot.lenses.front().focalLength;
+        for (int number = 10; number < shoot.images.size(); ++number)
+            shoot.images[number]->stitchParams.alignGroup = 1;
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match,
+                                {.checkLinks = true, .settingsUnderOneTag = true});
+
+        EXPECT_EQ(adjustment.rowsTakenForOneSetting(), oneSetting);
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        EXPECT_EQ(shoot.images[15]->stitchParams.alignGroup, oneSetting ? 0 : 1);
+        EXPECT_LT(shoot.worstCentreAngleError(), 0.05);
     }
 }
 

@@ -1,0 +1,97 @@
+#include "core/interface/debug_message.h"
+#include "photo/input_images.h"
+#include "registration/bundle/image_adjustment.h"
+#include "registration/placement/metadata_or_grid_align.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace vlx::VxRegistration {
+
+using VxMatching::ImageMatch;
+using VxMatching::ImagePairsList;
+using VxMatching::MatchingImgPair;
+
+namespace {
+
+/// The share of the error through one lens with its centre free below which the rows, each set at a length of its
+/// own, are taken for several settings after all. Rows of a zoom 5 % apart and more close their rings only at their
+/// own lengths; rows of one setting whose lens's centre lies off their middle fit it about as well as their lengths do.
+constexpr double settingsGain = 0.8;
+
+/// An ordinary lens whose length and bend the fit finds, as rows of one setting can share.
+bool fittedOrdinaryLens(const lensImageGroup& lens)
+{
+    return lens.detectLens && lens.lensType == tLens::regular && !lens.focalHeld && lens.samePixels.empty() &&
+           !lens.centreFree;
+}
+
+} // namespace
+
+void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, ImageMatch& match,
+                                                    const BundleOptions& options,
+                                                    const std::vector<MatchingImgPair>& links,
+                                                    const std::vector<tImageProjection>& starts)
+{
+    rowsTakenAtOneSetting = false;
+    if (!options.settingsUnderOneTag || lensGroups.size() < 2 || (gridAlign && gridAlign->gridEnabled()) ||
+        pairs.empty() || !std::ranges::all_of(lensGroups, fittedOrdinaryLens))
+        return;
+    // A lens whose centre lies off the middle of its frames across the rows, as a shifted lens or frames cut alike
+    // off their middle from larger ones, shows the overlaps of a row above level further from its centre than those of
+    // the row below, and the spreads of their points step from row to row as where a zoom was turned between them:
+    // the rows were filed at a setting each, each lens centred, and the panorama came out torn by degrees. One lens
+    // with its centre free fits such rows as well as their own lengths fit the rows of a zoom; rows of a zoom
+    // through one lens do not close their rings, however its centre lies.
+    const Alignment first = alignmentOf(pairs, match);
+    // Frames cut alike from the upper or lower part of larger ones show a longer length in their pixels than the whole
+    // frame's that their files name, and the range about it held the lens short while the images were added: the pair
+    // that closes a ring was set aside. The lens starts from the mean of the lengths that the first alignment came to,
+    // and is bounded by nothing.
+    double logSum = 0;
+    int found = 0;
+    for (const double length : fittedLengths(pairs))
+        if (length > 0) {
+            logSum += std::log(length);
+            ++found;
+        }
+    std::vector<int32_t> filed;
+    filed.reserve(size_t(images.size()));
+    for (int number = 0; number < images.size(); ++number) {
+        filed.push_back(images[number]->stitchParams.alignGroup);
+        images[number]->stitchParams.alignGroup = 0;
+    }
+    lensImageGroup one = lensGroups.front();
+    one.centreFree = true;
+    one.keptCentre.reset();
+    one.focalMin = one.focalMax = -1;
+    if (found > 0)
+        one.focalLength = std::exp(logSum / found);
+    lensGroups = {one};
+    alignAgainFromStarts(pairs, match, options, links, starts);
+    const auto outvoted = [](const MatchingImgPair& pair) {
+        return pair.standing != VxMatching::LinkStanding::placing;
+    };
+    const auto outvotedBefore = std::ranges::count_if(first.links, outvoted);
+    const auto outvotedNow = std::ranges::count_if(pairs, [&](const MatchingImgPair* pair) { return outvoted(*pair); });
+    const bool settingsFitClearlyBetter = first.error < settingsGain * pairs.rmsError;
+    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
+                        outvotedNow <= outvotedBefore && !settingsFitClearlyBetter;
+    debug_message("Aligned again through one lens with its centre free, the rows filed at %d settings miss by "
+                  "%.3f against %.3f, keeping %d pairs against %d, placing %d against %d, %d pairs outvoted against "
+                  "%d: %s",
+                  int(first.lenses.size()), pairs.rmsError, first.error, int(pairs.size()), int(first.links.size()),
+                  int(pairs.imageIndices().size()), first.placed, int(outvotedNow), int(outvotedBefore),
+                  stands ? "they are taken for one setting whose centre lies off their middle" : "the settings stand");
+    if (!stands) {
+        for (int number = 0; number < images.size(); ++number)
+            images[number]->stitchParams.alignGroup = filed[size_t(number)];
+        giveBack(first, pairs, match);
+        return;
+    }
+    rowsTakenAtOneSetting = true;
+}
+
+} // namespace vlx::VxRegistration
