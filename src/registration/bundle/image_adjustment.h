@@ -114,12 +114,13 @@ public:
 
     /// After bundleAdjust() from scratch: whether the images were aligned as frames cut alike from larger ones, with
     /// the lens's centre free and the length that their files name set aside as the whole frame's (see
-    /// alignOffCentreAgain()).
+    /// alignOffCentreAgain() and alignSettingsOfRowsAsOneAgain()).
     bool takenForCutFrames() const { return cutFramesTaken; }
 
     /// After bundleAdjust() from scratch with BundleOptions::settingsUnderOneTag: whether the rows were aligned
     /// through the first lens alone, with its centre free, as one setting whose centre lies off their middle; every
-    /// image is then filed under that lens (see alignSettingsOfRowsAsOneAgain()).
+    /// image is then filed under that lens (see alignSettingsOfRowsAsOneAgain()), and they count as taken for frames
+    /// cut alike (takenForCutFrames()).
     bool rowsTakenForOneSetting() const { return rowsTakenAtOneSetting; }
 
     /// After bundleAdjust() from scratch of frames through one ordinary lens whose length is fitted, lying in two or

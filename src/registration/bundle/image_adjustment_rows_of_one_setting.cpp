@@ -92,6 +92,9 @@ void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, Image
         return;
     }
     rowsTakenAtOneSetting = true;
+    // Frames cut alike from larger ones come out longer than the whole frame's length that their files name, and the
+    // job says why that length was set aside, as for a single row of such frames.
+    cutFramesTaken = true;
 }
 
 } // namespace vlx::VxRegistration
