@@ -109,6 +109,9 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
     if (images.empty())
         return;
 
+    // An alignment from scratch finds anew whether rows need a lens each; a refinement keeps what it found.
+    if (!adjustment.reAdjustOnly)
+        rowsAtOneLength = {};
     std::vector<lensImageGroup> groups;
     const double pixelsPerMM = initImageGroups(groups, refineFocalLength);
     // From scratch every image starts through its lens, also one that was taken for a whole sphere before.
@@ -120,7 +123,6 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
     if (!adjustment.reAdjustOnly) {
         rowLengthDoubt = {};
         framesTakenForCut = false;
-        rowsAtOneLength = {};
     }
     if (ImagePairsList* set = getLargestImgSet(); set && !set->empty()) {
         VxRegistration::ImageAdjustment bundle(&images, &groups, &gridAlign);
@@ -146,6 +148,7 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
                 settingsToldFromScratch = {};
                 refiledImages.clear();
             }
+            rowsAtOneLengthOf.assign(images.begin(), images.end());
             // A pair dropped or left out is gone from the matches, and a later alignment of the same ones cannot
             // tell of it.
             const auto keepTold = [](std::vector<std::pair<int, int>>& told,

@@ -564,6 +564,25 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             filed[size_t(refiling.image)] = refiling.seen;
         lengths = apartWhereDrifting(std::move(lengths), filed, momentsShot(images));
     }
+    // Rows of a zoom that only a length for each row told apart keep the lenses that the alignment from scratch gave
+    // them: the files and the pairs tell one setting, or settings that the rows' own lenses left in their pairs, and
+    // through one lens, or lenses shared out so, the rows came out doubled again.
+    bool rowsKept = false;
+    if (const VxRegistration::RowsAtOneLength& rows = rowsAtOneLength;
+        !rows.apart.empty() && rows.apart.size() == rows.apartRatios.size() && lengths.front().focalLength > 0 &&
+        std::ranges::equal(rowsAtOneLengthOf, images)) {
+        const double length = lengths.front().focalLength;
+        FocalLengthGroup others{.focalLength = length, .images = {}};
+        for (int image = 0; image < images.size(); ++image)
+            if (std::ranges::none_of(rows.apart, [image](const std::vector<int>& row) {
+                    return std::ranges::find(row, image) != row.end();
+                }))
+                others.images.push_back(image);
+        lengths = {std::move(others)};
+        for (size_t lens = 0; lens < rows.apart.size(); ++lens)
+            lengths.push_back({.focalLength = length * rows.apartRatios[lens], .images = rows.apart[lens]});
+        rowsKept = true;
+    }
     // A fisheye's files say less about its length than its image circle does, and a length that the points found for
     // an image alone is theirs, not the files'; an image refiled under the length of others is held as their files
     // hold them. Where the files give none, a length that the user gives stands for theirs, but only for the first
@@ -690,6 +709,16 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                               : 0});
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);
+    }
+    // Each such row starts at the length found for it, named by no file, and shares the bend of the one lens body.
+    if (rowsKept) {
+        groups.front().bendShared = true;
+        for (size_t number = 1; number < groups.size(); ++number) {
+            lensImageGroup& row = groups[number];
+            row.bendShared = true;
+            row.namedFocalLength = 0;
+            row.focalMin = row.focalMax = -1;
+        }
     }
     return pixelsPerMM;
 }

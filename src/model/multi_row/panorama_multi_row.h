@@ -315,9 +315,13 @@ public:
     /// The last alignment from scratch took the images for frames cut alike from larger ones and set aside the focal
     /// length that their files name (VxRegistration::ImageAdjustment::takenForCutFrames()).
     bool framesTakenForCut = false;
-    /// How the points of the last alignment from scratch, through one lens in rows, fit with a length for each row
+    /// How the points of the last alignment from scratch, through one lens in rows, fit with a length for each row,
+    /// and the lenses that the rows were aligned through instead where that told them apart
     /// (VxRegistration::ImageAdjustment::rowsAtOneLengthFound()); nothing judged otherwise.
     VxRegistration::RowsAtOneLength rowsAtOneLength;
+    /// The images as that alignment listed them. Where it gave each row a lens of its own, the lenses of the same
+    /// images are built so again (VxRegistration::RowsAtOneLength::apart).
+    std::vector<InputImage*> rowsAtOneLengthOf;
     /// The images of the pairs that the alignments from scratch since the last matching dropped though they matched
     /// at least half as well as most that they kept (VxRegistration::ImageAdjustment::strongLinksDropped()), as where
     /// a part of the scene repeats.

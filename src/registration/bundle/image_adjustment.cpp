@@ -214,8 +214,11 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     alignSettingsOfRowsAsOneAgain(*pairs, match, options, links, unaligned);
     // Rows shot at two settings of a zoom that nothing told apart miss each other through one length, and a centre
     // freed from the middle of the frames took up part of that miss: a doubled ring was laid further astray as cut.
+    // Aligned with a lens for each row, they lie as rows shot at the settings apart.
     rowsAtOneLengthSeen = rowsAtOneLength(*pairs);
-    if (!rowsAtOneLengthSeen.doubled())
+    if (rowsAtOneLengthSeen.doubled())
+        alignRowsApart(*pairs, match, options, links, unaligned);
+    else
         alignOffCentreAgain(*pairs, match, options, links, unaligned);
     // The open row is aligned again from what the first alignment left; a length that ran off from the start it
     // was given, which for a long lens it does by right, then stands only where it fits clearly better than that.

@@ -124,8 +124,9 @@ public:
     bool rowsTakenForOneSetting() const { return rowsTakenAtOneSetting; }
 
     /// After bundleAdjust() from scratch of frames through one ordinary lens whose length is fitted, lying in two or
-    /// more rows of at least three: how their points fit with a length for each row (see rowsAtOneLength()). Nothing
-    /// judged otherwise.
+    /// more rows of at least three: how their points fit with a length for each row (see rowsAtOneLength()), and
+    /// where they were found doubled, the lenses that each row was aligned through instead (see alignRowsApart()), by
+    /// which the images stay filed. Nothing judged otherwise.
     const RowsAtOneLength& rowsAtOneLengthFound() const { return rowsAtOneLengthSeen; }
 
     /// After bundleAdjust() from scratch: the images of each pair that it left out as a match of two like parts of
@@ -424,6 +425,14 @@ private:
     /// The rows of the images of `pairs` as they lie aligned, one above another, and how their points fit through the
     /// one lens and with a length for each row.
     RowsAtOneLength rowsAtOneLength(const VxMatching::ImagePairsList& pairs) const;
+    /// After bundleAdjustMain() from `links` and `starts`, where rowsAtOneLength() found the rows doubled: aligns the
+    /// images again from there with a lens for each row, the bend shared, the row nearest the length that the files
+    /// name keeping the first lens, and keeps that alignment where it places every image with every pair that the
+    /// first kept and fits them better; otherwise gives back the first. Where it stands, the lenses stay for what
+    /// follows and rowsAtOneLengthFound() tells them.
+    void alignRowsApart(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, const BundleOptions& options,
+                        const std::vector<VxMatching::MatchingImgPair>& links,
+                        const std::vector<tImageProjection>& starts);
 
     InputImages& images;
     std::vector<lensImageGroup> lensGroups;

@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <utility>
 
 namespace vlx::VxRegistration {
 
+using VxMatching::ImageMatch;
 using VxMatching::ImagePairsList;
+using VxMatching::MatchingImgPair;
 
 namespace {
 
@@ -115,11 +118,11 @@ RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) co
     std::erase_if(rows, [](const std::vector<int>& row) { return std::ssize(row) < fewestInRow; });
     if (rows.size() < 2)
         return {};
+    constexpr AdjustOptions wholeFit{.optimiseLens = true, .optimiseViewpoint = true, .final = true};
+    RowsAtOneLength found;
     const auto miss = [&](const std::vector<lensImageGroup>& lenses) {
-        constexpr AdjustOptions wholeFit{.optimiseLens = true, .optimiseViewpoint = true, .final = true};
         return rootMeanSquare(solve(pairs.imageIndices(), pairs, wholeFit, lenses, gridAlign)->pixelErrors());
     };
-    RowsAtOneLength found;
     found.oneLength = miss(lensGroups);
     // A lens whose centre lies off the middle of its frames across the rows spreads the points of a row above level
     // otherwise than those of the row below, as two settings would: rows of a shifted lens, taken for a zoom's, were
@@ -134,16 +137,83 @@ RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) co
         row.bendShared = true;
     {
         const FiledByRows filed(images, rows);
-        found.lengthByRow = miss(byRow);
+        const std::unique_ptr<MinimizePanoFeaturesTask> fitted =
+            solve(pairs.imageIndices(), pairs, wholeFit, byRow, gridAlign);
+        found.lengthByRow = rootMeanSquare(fitted->pixelErrors());
+        for (size_t row = 0; row < rows.size(); ++row)
+            found.rowLengths.push_back(fitted->centreLengthOf(row + 1));
     }
-    for (const std::vector<int>& row : rows)
+    for (std::vector<int>& row : rows) {
+        std::ranges::sort(row);
         found.images.insert(found.images.end(), row.begin(), row.end());
+    }
     std::ranges::sort(found.images);
+    found.rows = std::move(rows);
     debug_message("Through one length the points of %d rows miss by %.3f pixels (%.3f with the lens's centre free), "
                   "with a length for each row by %.3f%s",
-                  int(rows.size()), found.oneLength, found.oneLengthCentreFree, found.lengthByRow,
+                  int(found.rows.size()), found.oneLength, found.oneLengthCentreFree, found.lengthByRow,
                   found.doubled() ? ": the rows are taken for settings of a zoom laid down at odds" : "");
     return found;
+}
+
+void ImageAdjustment::alignRowsApart(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
+                                     const std::vector<MatchingImgPair>& links,
+                                     const std::vector<tImageProjection>& starts)
+{
+    RowsAtOneLength& found = rowsAtOneLengthSeen;
+    if (!found.doubled() || found.rows.size() != found.rowLengths.size())
+        return;
+    // The lens's tag, where its files give one, names the setting of the row that lies nearest it; the other rows
+    // each get a lens of their own, unnamed, starting at the length that their fit showed. Frames outside the rows,
+    // as one looking up, stay with the first lens.
+    const lensImageGroup one = lensGroups.front();
+    const double named = one.namedFocalLength > 0 ? one.namedFocalLength : found.rowLengths.front();
+    size_t keeper = 0;
+    for (size_t row = 1; row < found.rows.size(); ++row)
+        if (std::abs(std::log(found.rowLengths[row] / named)) < std::abs(std::log(found.rowLengths[keeper] / named)))
+            keeper = row;
+    const Alignment first = alignmentOf(pairs, match);
+    const std::vector<std::optional<std::array<double, 4>>> firstCentres = startCentres;
+    std::vector<std::vector<int>> apart;
+    // One lens body at two settings bends its rays alike, and the bend is told far better by all overlaps at once:
+    // a bend for each row trades with the length along the row.
+    lensGroups.front().bendShared = true;
+    for (size_t row = 0; row < found.rows.size(); ++row) {
+        if (row == keeper)
+            continue;
+        lensImageGroup& lens = lensGroups.emplace_back(one);
+        lens.bendShared = true;
+        lens.namedFocalLength = 0;
+        lens.namedSpread = lens.pullUnit = 0;
+        lens.focalLength = found.rowLengths[row];
+        lens.focalMin = lens.focalMax = -1;
+        startCentres.push_back(startCentres.front());
+        for (const int number : found.rows[row])
+            images[number]->stitchParams.alignGroup = int32_t(lensGroups.size() - 1);
+        apart.push_back(found.rows[row]);
+    }
+    alignAgainFromStarts(pairs, match, options, links, starts);
+    // Judged over the same points as the first alignment: through a lens for each row the pairs where the rows meet
+    // fit as closely as those within a row, and none is set aside.
+    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
+                        pairs.rmsError < first.error;
+    const std::vector<double> lengths = fittedLengths(pairs);
+    debug_message("Aligned again with a lens for each of %d rows, the images miss by %.3f against %.3f, keeping %d "
+                  "pairs against %d, placing %d against %d: %s",
+                  int(found.rows.size()), pairs.rmsError, first.error, int(pairs.size()), int(first.links.size()),
+                  int(pairs.imageIndices().size()), first.placed,
+                  stands ? "each row keeps its lens" : "the rows stay through one lens");
+    if (!stands || !(lengths.front() > 0)) {
+        giveBack(first, pairs, match);
+        startCentres = firstCentres;
+        for (const std::vector<int>& row : apart)
+            for (const int number : row)
+                images[number]->stitchParams.alignGroup = 0;
+        return;
+    }
+    for (size_t lens = 1; lens < lengths.size(); ++lens)
+        found.apartRatios.push_back(lengths[lens] / lengths.front());
+    found.apart = std::move(apart);
 }
 
 } // namespace vlx::VxRegistration

@@ -13,11 +13,23 @@ struct RowsAtOneLength {
     double oneLengthCentreFree = 0;
     std::vector<int>
         images; ///< of the rows that had a length of their own, by their numbers; empty where none was tried
+    /// Each row of at least three frames, by the numbers of its images, lowest first, and the length fitted for it
+    /// with a length for each row: pixels of the one lens, at the centre of the frames.
+    std::vector<std::vector<int>> rows;
+    std::vector<double> rowLengths;
+    /// Where the images were aligned again with a lens for each row and that stood: the images of each lens after the
+    /// first, by their numbers; the first lens holds all others. Empty where they stay through one lens.
+    std::vector<std::vector<int>> apart;
+    /// The lengths that the alignment through a lens for each row fitted, lens by lens as in `apart`, as shares of
+    /// the first lens's.
+    std::vector<double> apartRatios;
 
     /// Whether the rows fit so much better each at a length of its own than at one length, and clearly better than
     /// at one length with the lens's centre free, that one length has laid them down at odds, each row's objects at
     /// another scale than its neighbour's where they meet.
     bool doubled() const;
+    /// Whether the rows were found doubled and stay so: aligned with a lens for each row, they did not fit better.
+    bool leftDoubled() const { return doubled() && apart.empty(); }
 };
 
 } // namespace vlx::VxRegistration

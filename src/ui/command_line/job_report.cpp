@@ -219,13 +219,13 @@ QString refiledImagesLine(const PanoramaMultiRow& panorama)
 QString rowsAtOneLengthLine(const PanoramaMultiRow& panorama)
 {
     const VxRegistration::RowsAtOneLength& rows = panorama.rowsAtOneLength;
-    if (!rows.doubled())
+    if (!rows.leftDoubled())
         return {};
     return QObject::tr("Warnung: Die Passpunkte dieser Bilder passen mit einer eigenen Brennweite für jede Reihe "
                        "weit besser zusammen (sie verfehlen sich um %1 statt %2 Pixel), wie bei Reihen, zwischen denen "
-                       "ein Zoom verstellt wurde, doch nichts sonst unterschied die Brennweiten; mit einer einzigen "
-                       "ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen; nennen die "
-                       "Dateien die Brennweite jeder Reihe, erhält jede ihr eigenes Objektiv: %3")
+                       "ein Zoom verstellt wurde, doch nichts sonst unterschied die Brennweiten, und mit einem eigenen "
+                       "Objektiv für jede Reihe ausgerichtet, passten sie nicht besser; mit einer einzigen "
+                       "ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen: %3")
         .arg(QString::fromStdString(locale_sprintf("%.1f", rows.lengthByRow)),
              QString::fromStdString(locale_sprintf("%.1f", rows.oneLength)), imageFileNames(panorama, rows.images));
 }

@@ -36,9 +36,9 @@ QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama, bool tellOverrul
 QString refiledImagesLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Where the rows of the last alignment from scratch fit far better each at a focal length of its own than at the one
-/// they were aligned at (vlx::VxRegistration::RowsAtOneLength::doubled()), as rows of a zoom turned between them that
-/// nothing told apart: says that the panorama may be doubled where they meet, and names the files of those rows.
-/// Empty otherwise.
+/// they were aligned at, as rows of a zoom turned between them that nothing told apart, and aligning each through a
+/// lens of its own did not stand (vlx::VxRegistration::RowsAtOneLength::leftDoubled()): says that the panorama may be
+/// doubled where they meet, and names the files of those rows. Empty otherwise.
 QString rowsAtOneLengthLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Says how the last levelling turned the placed images on a guess, and names them. Empty where the images left no

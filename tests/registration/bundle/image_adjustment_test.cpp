@@ -467,13 +467,15 @@ void withCentreBelowTheMiddle(std::vector<Camera>& cameras, double below)
     }
 }
 
-TEST(BundleAdjustment, TellsTwoRowsOfAZoomAlignedThroughOneLengthByHowMuchBetterEachFitsAtItsOwn)
+TEST(BundleAdjustment, AlignsTwoRowsOfAZoomThatOneLengthLaidDownAtOddsEachThroughALensOfItsOwn)
 {
     // Two rings under one lens, the upper one 5 % longer, as a zoom turned between them under one tag: nothing before
-    // the alignment told the settings apart, and through one length the panorama came out doubled without a word.
-    // Rows of one setting fit a length for each row no better, through a barrel or a pincushion too, nor where the
-    // lens's centre lies off the frames' middle across the rows, as the centre freed from it fits: taken for a zoom's,
-    // such rows were left with the centre at the middle and came out torn.
+    // the alignment told the settings apart, and through one length the panorama came out doubled, first without a
+    // word and then with one. Fitted with a length for each row, the rows tell it; aligned so, each ring through a
+    // lens of its own, the points meet as closely as those of one setting. Rows of one setting fit a length for each
+    // row no better and stay through one lens, through a barrel or a pincushion too, nor where the lens's centre lies
+    // off the frames' middle across the rows, as the centre freed from it fits: taken for a zoom's, such rows were left
+    // with the centre at the middle and came out torn.
     struct Case {
         double longer; ///< the upper ring's length, as a share of the lower's
         double distortion;
@@ -499,6 +501,17 @@ TEST(BundleAdjustment, TellsTwoRowsOfAZoomAlignedThroughOneLengthByHowMuchBetter
         const RowsAtOneLength& rows = adjustment.rowsAtOneLengthFound();
         EXPECT_EQ(rows.images.size(), cameras.size());
         EXPECT_EQ(rows.doubled(), doubled) << rows.lengthByRow << " against " << rows.oneLength << " pixels";
+        EXPECT_FALSE(rows.leftDoubled());
+        // The ring nearest the named length keeps the one lens; the other ring has one of its own, as much longer.
+        ASSERT_EQ(rows.apart.size(), doubled ? 1u : 0u);
+        for (int number = 0; number < std::ssize(cameras); ++number)
+            EXPECT_EQ(shoot.images[number]->stitchParams.alignGroup, doubled && number >= 10 ? 1 : 0) << number;
+        if (doubled) {
+            EXPECT_NEAR(rows.apartRatios.front(), longer, 0.005);
+        }
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
     }
 }
 

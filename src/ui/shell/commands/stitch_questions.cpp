@@ -279,12 +279,12 @@ QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<
         found << VexloraQT::tr("Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und jedes "
                                "wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1.")
                      .arg(joinedList(refiled));
-    if (panorama.rowsAtOneLength.doubled())
+    if (panorama.rowsAtOneLength.leftDoubled())
         found << VexloraQT::tr("Die Passpunkte der Bilder passen mit einer eigenen Brennweite für jede Reihe weit "
                                "besser zusammen, wie bei Reihen, zwischen denen ein Zoom verstellt wurde, doch nichts "
-                               "sonst unterschied die Brennweiten. Mit einer einzigen ausgerichtet, kann das Panorama "
-                               "dort verdoppelt sein, wo sich die Reihen treffen (%1). Nennen die Dateien die "
-                               "Brennweite jeder Reihe, erhält jede ihr eigenes Objektiv.")
+                               "sonst unterschied die Brennweiten, und mit einem eigenen Objektiv für jede Reihe "
+                               "ausgerichtet, passten sie nicht besser. Mit einer einzigen ausgerichtet, kann das "
+                               "Panorama dort verdoppelt sein, wo sich die Reihen treffen (%1).")
                      .arg(imageFileNames(panorama, panorama.rowsAtOneLength.images));
     if (panorama.takenForFisheyeByBend) {
         std::vector<int> all(size_t(panorama.images.size()));
