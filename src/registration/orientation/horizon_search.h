@@ -348,8 +348,9 @@ private:
     bool uprightsTellAColumnAsItLies() const;
 
     /// For a column centred on the horizon, whose lean the alignment does not show: where the upright lines of the
-    /// pictures (the edges of buildings, trunks, falling water), in most of its frames, clearly meet overhead
-    /// elsewhere than at the zenith, and near where they would meet had the column been shot from level up or down,
+    /// pictures (the edges of buildings, trunks, falling water), in most of its frames that show lines meet either
+    /// there or with the column turned end for end, clearly meet overhead elsewhere than at the zenith, and near where
+    /// they would meet had the column been shot from level up or down,
     /// or on to a pole, tilts the column about its axis so that it lies so; circular fisheyes, which are shot up and
     /// down at any pitches, are tilted where the lines meet clearly off the zenith, and leaned sideways as far as the
     /// lines gather most sharply (readUprights()). No view is carried past a pole.

@@ -612,13 +612,33 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     // One lens of a fisheye pair is as often shot straight up or down as not, and then sees every wall around rise
     // to its middle: it counts where it shows them meet there, as the other lens must show the same, which a railing
     // across the middle does not make it do.
-    const auto showsIt = [&](size_t image) {
+    const auto showsThem = [&](size_t image, int bin, const tvec3<double>& upThere) {
         const Gathered own = gatheredOver(ofImages[image], first, last);
-        return (allCircularFisheyes() || !laidOnAPole(images_[image])) && own.counts[size_t(peak)] > 0 &&
-               own.counts[size_t(peak)] >= ownClearly * own.most;
+        return (allCircularFisheyes() || !laidOnAPoleBy(images_[image], upThere)) && own.counts[size_t(bin)] > 0 &&
+               own.counts[size_t(bin)] >= ownClearly * own.most;
     };
+    const auto showsIt = [&](size_t image) { return showsThem(image, peak, tiltedUp); };
     const int showing = int(std::ranges::count_if(std::views::iota(size_t(0), ofImages.size()), showsIt));
-    const bool mostFramesShowIt = 3 * showing >= 2 * int(ofImages.size());
+    // A column shot from level down has the frames of one shot from level up, turned end for end: the reading that
+    // lays the other end level mirrors this one about the column's middle. A frame that shows the lines meet under
+    // neither reading, as one of plain paving, grass, water or sky, holds no lines that tell either way and is not
+    // counted against the column; one that shows them meet under the mirrored reading is, as is one that either
+    // reading lays onto a pole, where whatever crosses its middle meets. A fisheye pair is counted whole, as both
+    // lenses see the same walls.
+    const double mirrored = -lowest - highest - tilt;
+    const tvec3<double> mirroredUp = upTiltedBy(mirrored);
+    const int mirroredBin = std::clamp(binOf(mirrored), first, last);
+    const int telling =
+        allCircularFisheyes()
+            ? int(ofImages.size())
+            : int(std::ranges::count_if(std::views::iota(size_t(0), ofImages.size()), [&](size_t image) {
+                  return showsIt(image) || showsThem(image, mirroredBin, mirroredUp) || laidOnAPole(images_[image]) ||
+                         laidOnAPoleBy(images_[image], mirroredUp);
+              }));
+    debug_message("Of the %zu images, %d show the column's upright lines meet there; %d show them meet there or "
+                  "%.1f degrees from the zenith, with the column turned end for end, or lie on a pole",
+                  ofImages.size(), showing, telling, mirrored);
+    const bool mostFramesShowIt = showing > 0 && 3 * showing >= 2 * telling;
     // A fisheye looking down sees far more lines on the ground than upright ones, and those meet anywhere; the one
     // looking up sees the walls rise to where they meet, and tells the tilt best of all, unless the tilt lays it
     // onto the zenith.

@@ -407,6 +407,20 @@ Pixel8 buildingsAcrossAPlaza(double yaw, double pitch)
     return pavingJoints(yaw, pitch, 90);
 }
 
+/// Buildings across a plaza, their upright edges every 7.5 degrees, down to 14 degrees below the horizon, over plain
+/// paving.
+Pixel8 buildingsOverPlainPaving(double yaw, double pitch)
+{
+    return pitch < 0.25 ? uprightEdges(yaw, pitch) : Pixel8{120, 120, 120, 0};
+}
+
+/// Buildings round a square, their upright edges every 7.5 degrees, up to 14 degrees above the horizon, under a plain
+/// sky.
+Pixel8 buildingsUnderAPlainSky(double yaw, double pitch)
+{
+    return pitch > -0.25 ? uprightEdges(yaw, pitch) : Pixel8{230, 200, 170, 0};
+}
+
 /// A railway running across the view, under blotches without straight edges, as of foliage: its rails and
 /// sleepers are the only lines, and none of them stands upright.
 Pixel8 railwayUnderFoliage(double yaw, double pitch)
@@ -1076,6 +1090,10 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"a plaza from a tower", column(0, -75), buildingsAcrossAPlaza, 0, byUprights},
         {"a plaza from a tower, three frames", short3(0, -60), buildingsAcrossAPlaza, 0, byUprights},
         {"a tower through the zenith from the plaza", column(-8, 88), buildingsAcrossAPlaza, 0, byUprights},
+        // Frames of plain paving or of plain sky show no lines at all and tell nothing against the column: the frames
+        // that show lines show them meet where it stands.
+        {"a plaza of plain paving from a tower", column(0, -75), buildingsOverPlainPaving, 0, byUprights},
+        {"a square from its paving, up into a plain sky", column(0, 75), buildingsUnderAPlainSky, 0, byUprights},
         {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centred},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
