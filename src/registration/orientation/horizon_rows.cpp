@@ -1,5 +1,6 @@
 #include "registration/orientation/horizon_search.h"
 
+#include "core/interface/debug_message.h"
 #include "registration/image_angles.h"
 #include "registration/orientation/jacobi_method.h"
 
@@ -228,7 +229,7 @@ std::optional<std::pair<double, double>> HorizonSearch::risingAimLean(const std:
     return std::pair{lean.solution[0], lean.solution[1]};
 }
 
-tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
+tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up, double extraRoll) const
 {
     constexpr int fewest = 5;           // three to fit, two to see how well
     constexpr int fewestInRows = 4;     // where a row's views see how well, too
@@ -249,7 +250,7 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
     std::vector<Rise> frames;
     std::vector<double> headings;
     for (const InputImage* image : images_) {
-        const tmatrix4x4<double> rotation = rotationRead(*image, /*extraRoll=*/0);
+        const tmatrix4x4<double> rotation = rotationRead(*image, extraRoll);
         const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
         const double cosine = dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), up);
         // A frame on its side against the others, as one stored turned, shows how it was stored, not the hand's
@@ -386,7 +387,7 @@ std::array<double, 3> HorizonSearch::solved(const tmatrix3x3<double>& normal, co
     return solution;
 }
 
-HorizonSearch::RowAxis HorizonSearch::turningAxis(const tvec3<double>& up) const
+HorizonSearch::RowAxis HorizonSearch::turningAxis(const tvec3<double>& up, double extraRoll) const
 {
     constexpr size_t fewest = 3;      // two to lay the row's chord, one to see the frames' axes rise alike
     constexpr size_t curving = 4;     // three to fit the plane of the views, one to see how well
@@ -449,7 +450,7 @@ HorizonSearch::RowAxis HorizonSearch::turningAxis(const tvec3<double>& up) const
     std::array<double, 3> sums{};
     std::array<double, 2> right{};
     for (const InputImage* image : images_) {
-        const tmatrix4x4<double> rotation = rotationRead(*image, /*extraRoll=*/0);
+        const tmatrix4x4<double> rotation = rotationRead(*image, extraRoll);
         const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
         // A frame on its side against the others, as one stored turned, shows how it was stored and not the roll
         // of the hand; its view still lies on the circle.
@@ -492,6 +493,23 @@ HorizonSearch::RowAxis HorizonSearch::turningAxis(const tvec3<double>& up) const
     const double axesWeight = determinant / sums[0];
     const double shared = tip * axesWeight / (axesWeight + curve);
     return {.axis = (axis - facing * shared).normalized()};
+}
+
+void HorizonSearch::layAsARowOnItsSide(const tvec3<double>& sideUp)
+{
+    // Either sign of an up lays the images alike, with the side up that lies nearer the vertical as they are; as the
+    // row lies on its side, a degree's roll may tip that, so the roll is taken out once the row is laid.
+    constexpr tvec3<double> vertical{0, 1, 0};
+    PanoramaOrientation::applyUpVector(images_, sideUp);
+    // Read a quarter turned, a frame's vertical axis is the horizontal one of the camera held on its side; either
+    // quarter reads the same roll, as both axes then point the other way.
+    constexpr double quarterTurn = 90;
+    const RowAxis turning = turningAxis(vertical, quarterTurn);
+    const tvec3<double> up = turning.axis ? *turning.axis : withoutCommonRoll(vertical, quarterTurn);
+    debug_message("Laid on its side as a row, the images level %.1f degrees off the plane of their axes%s",
+                  toDegrees(angleBetween(up, vertical)),
+                  turning.axis ? ", about the axis their views turned about" : "");
+    PanoramaOrientation::applyUpVector(images_, up);
 }
 
 } // namespace vlx::horizon

@@ -532,7 +532,8 @@ private:
     /// them alike on every side, leans the plane they lie in by less than a tenth of itself. Over part of a turn, even
     /// three quarters with no gap wider than a quarter, the roll still lifts them evenly while a lean lifts one side
     /// and lowers the other, and the plane takes a part of the one for the other, so there the fit tells them apart.
-    tvec3<double> withoutCommonRoll(const tvec3<double>& up) const;
+    /// The frames' axes are read turned by `extraRoll` degrees, as for a row stored a quarter turned.
+    tvec3<double> withoutCommonRoll(const tvec3<double>& up, double extraRoll = 0) const;
 
     /// The axis that the views of a single open row were turned about, where `up`, the plane of the frames'
     /// horizontal axes, holds no row of every view and the axis tells more. A camera held crooked by more than a
@@ -558,7 +559,15 @@ private:
         std::optional<tvec3<double>> axis;
         bool leanUntold = false; ///< A camera held crooked and one held level explain the row alike.
     };
-    RowAxis turningAxis(const tvec3<double>& up) const;
+    /// The frames' axes are read turned by `extraRoll` degrees, as for a row stored a quarter turned.
+    RowAxis turningAxis(const tvec3<double>& up, double extraRoll = 0) const;
+
+    /// Lays frames that may be a row stored a quarter turned on its side, `sideUp` (upOnItsSide()) made vertical
+    /// whichever its sign, as applyUpVector() lays it, and levels the row there as an upright row is levelled: about
+    /// the axis its views were turned about (turningAxis()), or with the roll its frames share taken out
+    /// (withoutCommonRoll()), the frames' axes read a quarter turned. A camera held crooked on its side leans the
+    /// plane of those axes, and `sideUp` with it, as it does held upright. The side laid up stays up.
+    void layAsARowOnItsSide(const tvec3<double>& sideUp);
 
     /// The least-squares solution of the normal equations `normal` x = `right`.
     static std::array<double, 3> solved(const tmatrix3x3<double>& normal, const std::array<double, 3>& right);

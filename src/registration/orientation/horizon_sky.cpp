@@ -367,7 +367,9 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         ((clearerTurned && !uprightsKeepColumn() && !uprightsKeepFisheyes()) ||
          (rowAsColumn && uprightsTellARowOnItsSide())) &&
         !colourKeepsFisheyes()) {
-        if (sideUp)
+        if (sideUp && rowAsColumn)
+            layAsARowOnItsSide(*sideUp);
+        else if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
         // A pale paving may outshine a grey sky; a pair's walls tell more, where they tell it.
         const std::optional<bool> upsideDown = pairAsItLies ? pairUpsideDownByUprights() : std::nullopt;
@@ -411,7 +413,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     if (rowAsColumn && sideUp && uprightsTellARowOnItsSide(/*evenWhereTheyMeetAtTheZenith=*/true) &&
         !uprightsTellAColumnAsItLies() && !upByColumnUprights())
         if (const std::optional<LinesWhere> standing = uprightsStandOnOneSide(*sideUp)) {
-            PanoramaOrientation::applyUpVector(images_, *sideUp);
+            layAsARowOnItsSide(*sideUp);
             if (standing == LinesWhere::belowTheHorizon)
                 orientation_.rotate180_3d();
             // Seen from a balcony or a hill, a lower building across the street stands below the camera, and the

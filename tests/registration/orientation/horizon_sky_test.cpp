@@ -987,6 +987,13 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
     const auto wideRow = [](double roll) {
         return test::row({.width = 120, .height = 160, .roll = roll, .hfov = 70}, 4, 40);
     };
+    // Held a few degrees crooked on its side, as a hand holds a camera without seeing it, which leans the plane of
+    // the frames' axes with it.
+    const auto crooked = [](std::vector<test::Camera> cameras, double by) {
+        for (test::Camera& camera : cameras)
+            camera.roll += by;
+        return cameras;
+    };
     std::vector<test::Camera> column;
     for (int i = 0; i < 5; ++i)
         column.push_back({.width = 45, .height = 60, .pitch = -50 + 25.0 * i, .hfov = 40});
@@ -1024,6 +1031,10 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
          HorizonGuess::laidOnItsSideByUprights},
         {"row turned the other way facing a windowed wall, no side brighter", wideRow(-90), windowedWallOverPaving, 0,
          HorizonGuess::laidOnItsSideByUprights},
+        // Laid on its side, the row is levelled as one held upright is: the roll its frames share is taken out.
+        {"row turned, held crooked, under a clear sky", crooked(row(90), 3), blueSkyOverDetailedGround, 0, skyUp},
+        {"row turned the other way, held crooked, under a clear sky", crooked(row(-90), -3), blueSkyOverDetailedGround,
+         0, skyUp},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
