@@ -201,10 +201,10 @@ private:
     /// no column, and read as the row stand clearly more on one side of its horizon (uprightsStandOnOneSide()), which
     /// is then up (laidOnItsSideByUprights), unless the other side is clearly the brighter and the bluer, as the sky
     /// over a lower roof seen from above is (laidOnItsSideSkyUp). They are not laid so by the brightness alone where
-    /// their upright lines tell a column (uprightsTellAColumnAsItLies(), upByColumnUprights()), nor circular fisheyes
-    /// levelled as a column whose upright lines tell it so; such a row is laid with its brighter side up, unless its
-    /// upright lines stand far more on the other side and the brighter is not clearly the bluer
-    /// (laidOnItsSideUprightsUp). Returns the guess that is left.
+    /// their upright lines tell a column (uprightsTellAColumnAsItLies(), or upByColumnUprights() by more than one
+    /// frame), nor circular fisheyes levelled as a column whose upright lines tell it so; such a row is laid with its
+    /// brighter side up, unless its upright lines stand far more on the other side and the brighter is not clearly the
+    /// bluer (laidOnItsSideUprightsUp). Returns the guess that is left.
     HorizonGuess turnToSky(HorizonGuess guess);
 
     /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
@@ -357,9 +357,10 @@ private:
     /// Frames that may as well be a row stored a quarter turned (mayBeARowStoredTurned()) stay, where read so their
     /// upright lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it tilted the images.
     HorizonGuess levelByUprights(HorizonGuess guess);
-    /// The up that levelByUprights() would make vertical; nothing where the lines do not tell it. The images are left
-    /// as they were.
-    std::optional<tvec3<double>> upByColumnUprights() const;
+    /// The up that levelByUprights() would make vertical; nothing where the lines do not tell it. Where `byOneFrame` is
+    /// given and an up is found, it is set to whether a single frame alone shows the lines meet there. The images are
+    /// left as they were.
+    std::optional<tvec3<double>> upByColumnUprights(bool* byOneFrame = nullptr) const;
 
     // Rings (horizon_rings.cpp).
 

@@ -321,9 +321,19 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // from its ground frames: where its upright lines meet overhead as a column's do, at the zenith as it lies or
     // where a tilt lays them, and read on its side they tell no row, the lines tell the column and the brightness
     // does not turn it.
+    // Where a single frame alone shows the lines meet, among frames that show none meet anywhere, they may as well be
+    // a chance gathering in the grain of its ground, and do not outweigh a quarter turn that parts every frame into
+    // a sky and a ground more clearly.
     const auto uprightsKeepColumn = [&] {
-        return rowAsColumn && !uprightsTellARowOnItsSide() &&
-               (uprightsTellAColumnAsItLies() || upByColumnUprights().has_value());
+        const auto levelledByUprights = [this] {
+            bool byOneFrame = false;
+            const bool levelled = upByColumnUprights(&byOneFrame).has_value();
+            if (levelled && byOneFrame)
+                debug_message("Only one image shows the column's upright lines meet where they would stand it, which "
+                              "does not keep it against the sky");
+            return levelled && !byOneFrame;
+        };
+        return rowAsColumn && !uprightsTellARowOnItsSide() && (uprightsTellAColumnAsItLies() || levelledByUprights());
     };
     // A row facing a wall across a street shows the sky only at its ends, where it looks along the street, and the
     // paving beside a shaded wall may be the brighter half. The camera is held at the height of a head, so that the

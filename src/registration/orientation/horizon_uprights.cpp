@@ -540,7 +540,7 @@ bool HorizonSearch::uprightsTellARowOnItsSide(bool evenWhereTheyMeetAtTheZenith)
            2 * size_t(framesShowingThem) > images_.size();
 }
 
-std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
+std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame) const
 {
     // Above whatever gathers where the column lies now, too; a tilt at the end of those read is no gathering but
     // the rise toward level lines.
@@ -733,6 +733,8 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
     if (atPeak < clearlyAbove * gathered.most || !aboveLevel || ((atAnEnd || !mostFramesShowIt) && !fromLevelUp) ||
         !lookingUpShowsIt || chance)
         return std::nullopt;
+    if (byOneFrame)
+        *byOneFrame = showing < 2 && !fromLevelUp;
     if (fromLevelUp)
         debug_message("The column's upright lines meet overhead %.1f degrees from the zenith with its lowest frame "
                       "level, as of a tower shot from level up",
@@ -749,6 +751,8 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights() const
             debug_message("The column's upright lines meet overhead %.1f degrees from the zenith with its top frame "
                           "level, as of a column shot from level down",
                           *fromLevelDown);
+            if (byOneFrame)
+                *byOneFrame = false;
             return upTiltedBy(*fromLevelDown);
         }
     // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines

@@ -1077,6 +1077,13 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
             cameras.push_back({.width = 160, .height = 120, .pitch = from + (to - from) * i / 2, .hfov = 60});
         return cameras;
     };
+    // Portrait frames, which step along their long sides as a row stored a quarter turned does.
+    const auto portrait = [](const std::vector<double>& pitches) {
+        std::vector<test::Camera> cameras;
+        for (const double pitch : pitches)
+            cameras.push_back({.width = 120, .height = 160, .pitch = pitch, .hfov = 40});
+        return cameras;
+    };
     constexpr HorizonGuess byUprights = HorizonGuess::columnLevelledByUprights;
     constexpr HorizonGuess centred = HorizonGuess::columnCentred;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
@@ -1105,6 +1112,12 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         // that show lines show them meet where it stands.
         {"a plaza of plain paving from a tower", column(0, -75), buildingsOverPlainPaving, 0, byUprights},
         {"a square from its paving, up into a plain sky", column(0, 75), buildingsUnderAPlainSky, 0, byUprights},
+        // Only the level frame shows lines, and the frames part into no sky read as a row on their side either: the
+        // one frame's lines stand the column.
+        {"plain paving from a balcony, portrait frames", portrait({0, -25, -50, -75}), buildingsOverPlainPaving, 0,
+         byUprights},
+        {"plain paving from a balcony, three portrait frames", portrait({0, -35, -70}), buildingsOverPlainPaving, 0,
+         byUprights},
         {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centred},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
