@@ -388,6 +388,12 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         const bool uprightsUp = rowAsColumn && uprightsStandBelowTheHorizon();
         if (uprightsUp)
             orientation_.rotate180_3d();
+        // A row whose frames alone showed it on its side was laid by the plane of their axes, which a crooked hand
+        // leans as it does for a row read as a column: the sky having told which side is up, the roll comes out. A
+        // rig of circular fisheyes keeps the plane of its views, as it does upright.
+        const bool rowOnItsSide = onItsSide && !allCircularFisheyes();
+        if (rowOnItsSide)
+            layAsARowOnItsSide(zenith);
         centre(/*centre360=*/true);
         if (uprightsUp)
             return HorizonGuess::laidOnItsSideUprightsUp;
@@ -443,8 +449,12 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         const bool skyAsItLies = asLevelled >= clearly && asLevelled - otherWay >= clearly;
         return sideUp && !skyAsItLies ? HorizonGuess::pairKeptAsItLies : guess;
     }
-    if (onItsSide && asLevelled >= clearly)
-        return skyOnItsSide(seen, asLevelled, levellingGuess(RingReading::onItsSide, {}), fewest);
+    if (onItsSide && asLevelled >= clearly) {
+        if (allCircularFisheyes())
+            return skyOnItsSide(seen, asLevelled, levellingGuess(RingReading::onItsSide, {}), fewest);
+        layAsARowOnItsSide(zenith);
+        return skyOnItsSide(seenDirections(), asLevelled, levellingGuess(RingReading::onItsSide, {}), fewest);
+    }
     // A column it stays: it may still have been shot upside down.
     return rowAsColumn ? turnOverToSky(guess) : guess;
 }

@@ -987,6 +987,10 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
     const auto wideRow = [](double roll) {
         return test::row({.width = 120, .height = 160, .roll = roll, .hfov = 70}, 4, 40);
     };
+    // Over more than half a turn, as of 50 mm.
+    const auto longRow = [](double roll) {
+        return test::row({.width = 45, .height = 60, .roll = roll, .hfov = 40}, 9, 25);
+    };
     // Held a few degrees crooked on its side, as a hand holds a camera without seeing it, which leans the plane of
     // the frames' axes with it.
     const auto crooked = [](std::vector<test::Camera> cameras, double by) {
@@ -1035,6 +1039,11 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"row turned, held crooked, under a clear sky", crooked(row(90), 3), blueSkyOverDetailedGround, 0, skyUp},
         {"row turned the other way, held crooked, under a clear sky", crooked(row(-90), -3), blueSkyOverDetailedGround,
          0, skyUp},
+        // A long row, which its frames already show to lie on its side, is levelled so too.
+        {"long row turned, held crooked, under a clear sky", crooked(longRow(90), 5), blueSkyOverDetailedGround, 0,
+         skyUp},
+        {"long row turned the other way, held crooked, under a clear sky", crooked(longRow(-90), -5),
+         blueSkyOverDetailedGround, 0, skyUp},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
