@@ -397,6 +397,58 @@ TEST(SingleRowStitch, ADocumentOfFinePrintThatRepeatsAsksWhereItsScansCameInAnot
     }
 }
 
+TEST(SingleRowStitch, ACalendarWhoseScansMeetAtEmptyBoxesIsLaidRightOrAsks)
+{
+    // A month in seven columns of boxes, a period of 220 pixels, with its day numbers at the top left and the boxes
+    // after the 31st empty. Where the last two scans meet, a narrow strip of empty boxes a column off fits the
+    // reduced copies better than the true overlap, whose numbers they sample at another phase; which one wins
+    // depends on where the pixels fall.
+    QImage page(1600, 1150, QImage::Format_RGB32);
+    page.fill(QColor(248, 248, 248));
+    QPainter painter(&page);
+    // The seven bars of a figure 18 by 32 pixels, and those lit for each figure.
+    const QRect bars[] = {{0, 0, 18, 3},  {15, 0, 3, 16}, {15, 16, 3, 16}, {0, 29, 18, 3},
+                          {0, 16, 3, 16}, {0, 0, 3, 16},  {0, 15, 18, 3}};
+    const int lit[] = {0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
+                       0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111};
+    for (int week = 0; week < 5; ++week)
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            const QPoint corner(40 + weekday * 220, 140 + week * 195);
+            painter.setPen(QPen(QColor(120, 120, 120), 2));
+            painter.drawRect(QRect(corner, QSize(210, 185)));
+            const int day = week * 7 + weekday + 1;
+            const QString figures = day <= 31 ? QString::number(day) : QString();
+            for (int i = 0; i < figures.size(); ++i)
+                for (int bar = 0; bar < 7; ++bar)
+                    if (lit[figures[i].digitValue()] & (1 << bar))
+                        painter.fillRect(bars[bar].translated(corner + QPoint(10 + 26 * i, 12)), QColor(40, 40, 40));
+        }
+    painter.end();
+
+    // Five scans 615 pixels wide overlapping by 60 %, the last one a little off its even step, each with its own grain.
+    constexpr int scanWidth = 615;
+    struct Case {
+        int grain;
+        int lastScanShift;
+    };
+    const Case cases[] = {{1, -2}, {1, 0}, {2, -2}, {4, 0}, {11, -2}};
+    for (const auto& [grain, lastScanShift] : cases) {
+        SCOPED_TRACE(testing::Message() << "grain " << grain << ", the last scan " << lastScanShift << " px off");
+        QRandomGenerator random{quint32(grain)};
+        const std::vector<int> lefts{0, 246, 492, 738, 985 + lastScanShift};
+        RowProject row(std::vector<Camera>{});
+        for (const int left : lefts)
+            row.add(grainyScan(page, QRect(left, 0, scanWidth, page.height()), random));
+        row.engine.setPanoType(tPanoramaType::document);
+        ASSERT_TRUE(row.stitch());
+        bool laidRight = true;
+        for (size_t i = 1; i < lefts.size(); ++i)
+            laidRight = laidRight && std::abs(fullOverlap(row, int(i)) - (scanWidth - lefts[i] + lefts[i - 1])) <= 1;
+        // A question where a column is laid twice, none where the page is right.
+        EXPECT_EQ(row.engine.imagesOutOfRow().empty(), laidRight);
+    }
+}
+
 TEST(SingleRowStitch, AReplacedImageTakesTheOldOnesPlace)
 {
     std::vector<Camera> cameras = row(normalLens, 3, 17);

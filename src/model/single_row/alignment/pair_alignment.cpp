@@ -56,9 +56,9 @@ void forEachPlacement(const PanoImage& first, const PanoImage& second, bool belo
 }
 
 /// The places of the second image's corner in the first, to its right, that fit nearly as well as the best one: the
-/// best first, then the lowest scores among the others that are lower than all their neighbours, at most `most`. A
-/// page whose print repeats every few pixels of the reduced copies, as a table's rows do, fits about as well one period
-/// off; only a finer look tells them apart.
+/// best first, then the lowest scores among the others that are lower than all their neighbours, and the best of those
+/// that share at least twice as much as any before it, at most `most`. A page whose print repeats every few pixels of
+/// the reduced copies, as a table's rows do, fits about as well one period off; only a finer look tells them apart.
 std::vector<BestShift> nearlyBestPlaces(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits,
                                         size_t most)
 {
@@ -75,7 +75,7 @@ std::vector<BestShift> nearlyBestPlaces(const PanoImage& left, const PanoImage& 
         return places;
     std::vector<BestShift> others;
     for (const auto& [at, score] : scores) {
-        if (score > best.score * (1 + nearlyAsGood) || tpoint{at.first, at.second} == best.shift)
+        if (tpoint{at.first, at.second} == best.shift)
             continue;
         bool lowest = true;
         for (int dy = -1; dy <= 1 && lowest; ++dy)
@@ -88,8 +88,18 @@ std::vector<BestShift> nearlyBestPlaces(const PanoImage& left, const PanoImage& 
     }
     std::ranges::sort(others, {}, &BestShift::score);
     for (const BestShift& other : others)
-        if (places.size() < most)
+        if (places.size() < most && other.score <= best.score * (1 + nearlyAsGood))
             places.push_back(other);
+    // Narrow strips of blank paper or empty boxes, as a calendar's or a form's, differ by little more than the grain
+    // wherever they fall, while the print of the true overlap differs as well by how the reduced copies sample it,
+    // which may come to more than the bar above such strips. So the best place that shares at least twice as much as
+    // any of them is judged too, whatever its score: where it is wrong, it agrees clearly worse at full size.
+    const auto shared = [&left](const BestShift& place) { return left.width() - place.shift.x; };
+    const int widest = shared(*std::ranges::max_element(places, {}, shared));
+    if (const auto wider = std::ranges::find_if(
+            others, [&](const BestShift& other) { return other.score < aboveAnyScore && shared(other) >= 2 * widest; });
+        places.size() < most && wider != others.end())
+        places.push_back(*wider);
     return places;
 }
 
