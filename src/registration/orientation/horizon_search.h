@@ -361,6 +361,13 @@ private:
     /// given and an up is found, it is set to whether a single frame alone shows the lines meet there. The images are
     /// left as they were.
     std::optional<tvec3<double>> upByColumnUprights(bool* byOneFrame = nullptr) const;
+    /// For a pair of circular fisheyes a quarter apart whose upright lines (`uprights`, as readUprights() reads them)
+    /// meet `told` degrees from the zenith, nearer a tilt that lays a lens onto a pole than level, but leave the tilt
+    /// untold: the up of the tilt that lays a lens onto the zenith or the nadir, where the lines gather clearly near
+    /// it, the lens there shows its halves alike, and the pictures are clearly brighter above the horizon than below,
+    /// more than as they lie and clearly more than tilted to lay the other lens onto the other pole; nothing
+    /// elsewhere. The images are left as they were.
+    std::optional<tvec3<double>> lensOnAPoleBySky(const Uprights& uprights, double told) const;
 
     // Rings (horizon_rings.cpp).
 

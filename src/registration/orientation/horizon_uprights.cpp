@@ -732,7 +732,7 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame)
         fromLevelUp = toldNear(-lowest);
     if (atPeak < clearlyAbove * gathered.most || !aboveLevel || ((atAnEnd || !mostFramesShowIt) && !fromLevelUp) ||
         !lookingUpShowsIt || chance)
-        return std::nullopt;
+        return allCircularFisheyes() ? lensOnAPoleBySky(*uprights, told) : std::nullopt;
     if (byOneFrame)
         *byOneFrame = showing < 2 && !fromLevelUp;
     if (fromLevelUp)
@@ -804,6 +804,95 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame)
             return std::nullopt;
     }
     return standingUp;
+}
+
+std::optional<tvec3<double>> HorizonSearch::lensOnAPoleBySky(const Uprights& uprights, double told) const
+{
+    constexpr double poseFar = 6;     // degrees that a lens held at a pole by hand, or its lines, may lie off it
+    constexpr double heldAtAPole = 3; // degrees
+    constexpr double clearly = 10;    // 8-bit steps, as for the other readings of the sky
+    const auto& [heading, lowest, highest, ofImages, all, first, last, up] = uprights;
+    // Only a pair a quarter apart lays one lens level where it lays the other onto a pole, and only lines that meet
+    // nearer a tilt that does so than the pair as it lies tell a lens at a pole.
+    if (images_.size() != 2 || std::abs(highest - lowest - 90) > poseFar || 4 * std::abs(told) < highest - lowest)
+        return std::nullopt;
+    const std::vector<Seen> seen = seenDirections();
+    if (seen.empty())
+        return std::nullopt;
+    const Gathered gathered = gatheredOver(all, first, last);
+    const auto upTiltedBy = [&](double degrees) {
+        const double turn = toRadians(degrees);
+        return up * std::cos(turn) + heading * std::sin(turn);
+    };
+    // A pair with one lens level and one straight up or down has its lines meet where the tilt lays that lens onto
+    // its pole, but so do the level lines along the view, which the lens at the pole sees meet at its rim as the
+    // level lens sees the walls meet at its own: laid either way, a lens lies on a pole, and only the sky tells them
+    // apart. Laid right, the level lens has the sky over its middle and the other sees it all round its rim or not
+    // at all, so that the horizon parts them into a bright and a dark side; laid the other way, each side holds as
+    // much sky as ground, and centred between the two they part less than laid right.
+    const double poses[] = {90 - highest, -90 - lowest};
+    // A lens shot straight up or down sees the same all round its middle, the sky round its rim or none at all; one
+    // shot 45 degrees up or down sees the sky on one side of its circle and the ground on the other. The lens that a
+    // tilt lays onto a pole is asked how much brighter the half of its circle toward the other lens is than the half
+    // away from it: no more than clearly.
+    const auto lopsidedAtAPole = [&](const std::vector<Seen>& samples, const tvec3<double>& tiltedUp) {
+        std::vector<tvec3<double>> views;
+        for (const InputImage* image : images_)
+            views.push_back(viewingDirection(image->projection.orientation));
+        const size_t atThePole = std::abs(dot(views[0], tiltedUp)) >= std::abs(dot(views[1], tiltedUp)) ? 0 : 1;
+        const tvec3<double>& view = views[atThePole];
+        const tvec3<double>& other = views[1 - atThePole];
+        const tvec3<double> toward = (other - view * dot(other, view)).normalized();
+        double sums[2] = {0, 0}, counts[2] = {0, 0};
+        for (const Seen& sample : samples)
+            if (size_t(sample.image) == atThePole) {
+                const int side = dot(sample.direction, toward) > 0 ? 0 : 1;
+                sums[side] += sample.brightness;
+                ++counts[side];
+            }
+        if (counts[0] == 0 || counts[1] == 0)
+            return std::numeric_limits<double>::infinity();
+        return std::abs(sums[0] / counts[0] - sums[1] / counts[1]);
+    };
+    const double asTheyLie = skyOverGround(seen, up).value_or(0);
+    std::optional<tvec3<double>> standing;
+    for (size_t which = 0; which < std::size(poses); ++which) {
+        const double pose = poses[which], otherPose = poses[1 - which];
+        // The tilts read end short of laying a lens past its pole, and a gathering there may but rise toward that
+        // end: the sharpest off the ends, near the pose.
+        const int from = std::clamp(binOf(pose - poseFar), first + 1, last - 1);
+        const int to = std::clamp(binOf(pose + poseFar), first + 1, last - 1);
+        if (from >= to)
+            continue;
+        const int near = int(std::max_element(gathered.counts.begin() + from, gathered.counts.begin() + to + 1) -
+                             gathered.counts.begin());
+        // A gathering that but rises toward an end leaves the lens where the alignment lays it onto the pole.
+        const bool rising = near == from || near == to;
+        const int at = rising ? std::clamp(binOf(pose), first, last) : near;
+        if (gathered.counts[size_t(at)] < clearlyAbove * gathered.most)
+            continue;
+        double weighted = 0, weights = 0;
+        for (int bin = std::max(near - window, 0); bin <= std::min(near + window, uprightBins - 1); ++bin) {
+            weighted += all[size_t(bin)] * tiltOf(bin);
+            weights += all[size_t(bin)];
+        }
+        if (weights <= 0)
+            continue;
+        // A lens shot straight up or down is held within a degree or two of it, closer than its lines, spread over
+        // half the sphere, tell.
+        const double tilt = rising || std::abs(weighted / weights - pose) <= heldAtAPole ? pose : weighted / weights;
+        const tvec3<double> tiltedUp = upTiltedBy(tilt);
+        const double brighter = skyOverGround(seen, tiltedUp).value_or(0);
+        const double otherWay = skyOverGround(seen, upTiltedBy(otherPose)).value_or(0);
+        const double lopsided = lopsidedAtAPole(seen, tiltedUp);
+        debug_message("Tilted by %.1f degrees to lay a lens onto a pole, the pictures are %.1f steps brighter above "
+                      "the horizon than below; %.1f as they lie, %.1f tilted to lay the other lens onto the other "
+                      "pole; the lens at the pole shows one half %.1f steps brighter than the other",
+                      tilt, brighter, asTheyLie, otherWay, lopsided);
+        if (brighter > asTheyLie && brighter >= otherWay + clearly && brighter >= clearly && lopsided <= clearly)
+            standing = tiltedUp;
+    }
+    return standing;
 }
 
 HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)

@@ -338,6 +338,20 @@ Pixel8 uprightsOverPavement(double yaw, double pitch)
     return pavingJoints(yaw, pitch, degrees);
 }
 
+/// A court under a bright sky: the upright edges of its walls every 7.5 degrees up to 60 degrees, and on its floor
+/// the sharp joints of the paving along the view, which meet at the horizon ahead and behind as the walls' edges meet
+/// at the zenith and the nadir.
+Pixel8 courtUnderABrightSky(double yaw, double pitch)
+{
+    if (pitch < -0.35)
+        return {235, 235, 235, 0};
+    if (pitch < 0) {
+        const auto grey = uint8_t(std::sin(24 * yaw) > 0 ? 150 : 60);
+        return {grey, grey, grey, 0};
+    }
+    return pavingJoints(yaw, pitch, 90);
+}
+
 /// A walkway seen from a bridge over it: walls on either side, their upright edges every 7.5 degrees down to the
 /// walkway 30 degrees below the horizon, and on it the sharp joints of its paving along the view, which meet at the
 /// horizon ahead in the middle of a frame held level.
@@ -1251,24 +1265,42 @@ TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnequallyIsLevelledByItsUprightLines
     }
 }
 
+/// Two circular fisheyes of 190 degrees at one `heading`, one pitched `up` and one `down` (degrees).
+std::vector<test::Camera> fisheyesUpAndDown(double heading, double up, double down)
+{
+    const test::Camera square{.width = 160, .height = 160, .hfov = 190};
+    test::Camera upper = square, lower = square;
+    upper.yaw = lower.yaw = heading;
+    upper.pitch = -up;
+    lower.pitch = down;
+    return std::vector{upper, lower};
+}
+
+TEST(HorizonSky, AFisheyePairWithOneLensAtAPoleIsLaidByItsSkyWhereItsLinesMeetAtBothPoles)
+{
+    // The lens at the pole sees the paving's joints meet at its rim as the level lens sees the walls' edges meet at
+    // its own: laid either way, a lens lies on a pole and the lines meet clearly. The sky tells which way it stands.
+    const std::pair<const char*, std::vector<test::Camera>> cases[] = {
+        {"level and straight down along the joints", fisheyesUpAndDown(0, 0, 90)},
+        {"level and straight down, facing the other way", fisheyesUpAndDown(180, 0, 90)},
+    };
+    for (const auto& [name, cameras] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, courtUnderABrightSky);
+        EXPECT_NEAR(result.tilt, 0, 1);
+    }
+}
+
 TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnderTallFacadesStaysUpright)
 {
     // A quarter turn parts the sunlit facades from the shaded ones far more clearly than the pale sky differs from
     // the paving, but the facades' edges meet overhead as the pair lies. The rim of each image circle runs round the
     // lens's own side of the view, through the zenith of the pair read on its side, and is no line of the scene.
-    const auto pair = [](double heading, double up, double down) {
-        const test::Camera square{.width = 160, .height = 160, .hfov = 190};
-        test::Camera upper = square, lower = square;
-        upper.yaw = lower.yaw = heading;
-        upper.pitch = -up;
-        lower.pitch = down;
-        return std::vector{upper, lower};
-    };
     constexpr _CircularCrop circle{0.5, 0.5, 0.95};
     const std::pair<const char*, std::vector<test::Camera>> cases[] = {
-        {"45 up, 45 down across the street", pair(0, 45, 45)},
-        {"45 up, 45 down along the street", pair(90, 45, 45)},
-        {"40 up, 50 down across the street", pair(0, 40, 50)},
+        {"45 up, 45 down across the street", fisheyesUpAndDown(0, 45, 45)},
+        {"45 up, 45 down along the street", fisheyesUpAndDown(90, 45, 45)},
+        {"40 up, 50 down across the street", fisheyesUpAndDown(0, 40, 50)},
     };
     for (const auto& [name, cameras] : cases) {
         SCOPED_TRACE(name);
