@@ -119,8 +119,8 @@ public:
 
     /// After bundleAdjust() from scratch with BundleOptions::settingsUnderOneTag: whether the rows were aligned
     /// through the first lens alone, with its centre free, as one setting whose centre lies off their middle; every
-    /// image is then filed under that lens (see alignSettingsOfRowsAsOneAgain()), and they count as taken for frames
-    /// cut alike (takenForCutFrames()).
+    /// image is then filed under that lens (see alignSettingsOfRowsAsOneAgain()), and where it fits them several times
+    /// better than the settings did, they count as taken for frames cut alike (takenForCutFrames()).
     bool rowsTakenForOneSetting() const { return rowsTakenAtOneSetting; }
 
     /// After bundleAdjust() from scratch of frames through one ordinary lens whose length is fitted, lying in two or

@@ -21,6 +21,12 @@ namespace {
 /// own lengths; rows of one setting whose lens's centre lies off their middle fit it about as well as their lengths do.
 constexpr double settingsGain = 0.8;
 
+/// In error units: the error through one lens with its centre free below which the rows are taken for frames cut alike
+/// off their middle. Such frames fit it as closely as noise leaves the points of any well-fitted set, a few hundredths;
+/// rows of a zoom through a lens whose centre lies off their middle fit neither a setting for each row nor the one
+/// lens, which misses by a tenth and more as they lie further apart, and tells no cut.
+constexpr double cutFit = 0.1;
+
 /// An ordinary lens whose length and bend the fit finds, as rows of one setting can share.
 bool fittedOrdinaryLens(const lensImageGroup& lens)
 {
@@ -93,8 +99,10 @@ void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, Image
     }
     rowsTakenAtOneSetting = true;
     // Frames cut alike from larger ones come out longer than the whole frame's length that their files name, and the
-    // job says why that length was set aside, as for a single row of such frames.
-    cutFramesTaken = true;
+    // job says why that length was set aside, as for a single row of such frames. Where the one lens fits the points
+    // no closer than a zoom's rows, the job tells only that the files' length does not fit.
+    if (pairs.rmsError < cutFit)
+        cutFramesTaken = true;
 }
 
 } // namespace vlx::VxRegistration

@@ -520,15 +520,19 @@ TEST(BundleAdjustment, RowsFiledAtTwoSettingsOfOneTagAlignThroughOneLensWhereIts
     // Through a lens whose centre lies off the frames' middle across the rows, the points of a row above level spread
     // otherwise than those of the row below, as where a zoom was turned between them, and the rows were filed at two
     // settings of one tag: each lens centred, the panorama came out torn by degrees. The rows of a zoom keep their two
-    // settings.
+    // settings. Only rows that one lens with its centre free fits as closely as noise leaves the points are taken
+    // for frames cut alike: rows of a zoom 2 or 3 % apart through a lens whose centre lies off their middle fit
+    // neither reading well and were told as cut from larger photographs; their panorama stays torn.
     struct Case {
-        double longer;      ///< the upper ring's true length, as a share of the lower's
-        double filedLonger; ///< the upper ring's lens as filed
-        double centreBelow; ///< see withCentreBelowTheMiddle()
-        bool oneSetting;
+        double longer;                  ///< the upper ring's true length, as a share of the lower's
+        double filedLonger;             ///< the upper ring's lens as filed
+        double centreBelow;             ///< see withCentreBelowTheMiddle()
+        std::optional<bool> oneSetting; ///< none where neither reading fits, as either may stand
+        bool cut;
     };
-    for (const auto& [longer, filedLonger, centreBelow, oneSetting] :
-         {Case{1, 0.965, 0.1, true}, Case{1, 1.04, -0.1, true}, Case{1.07, 1.07, 0, false}}) {
+    for (const auto& [longer, filedLonger, centreBelow, oneSetting, cut] :
+         {Case{1, 0.965, 0.1, true, true}, Case{1, 1.04, -0.1, true, true}, Case{1.07, 1.07, 0, false, false},
+          Case{1.02, 1.02, 0.1, std::nullopt, false}, Case{1.03, 1.03, -0.15, std::nullopt, false}}) {
         SCOPED_TRACE(testing::Message() << "the upper ring " << longer << " times as long, filed " << filedLonger
                                         << ", the centre " << centreBelow << " of the height below the middle");
         std::vector<Camera> cameras =
@@ -547,9 +551,12 @@ TEST(BundleAdjustment, RowsFiledAtTwoSettingsOfOneTagAlignThroughOneLensWhereIts
         adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match,
                                 {.checkLinks = true, .settingsUnderOneTag = true});
 
-        EXPECT_EQ(adjustment.rowsTakenForOneSetting(), oneSetting);
+        EXPECT_EQ(adjustment.takenForCutFrames(), cut);
         EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
-        EXPECT_EQ(shoot.images[15]->stitchParams.alignGroup, oneSetting ? 0 : 1);
+        if (!oneSetting)
+            continue;
+        EXPECT_EQ(adjustment.rowsTakenForOneSetting(), *oneSetting);
+        EXPECT_EQ(shoot.images[15]->stitchParams.alignGroup, *oneSetting ? 0 : 1);
         EXPECT_LT(shoot.worstCentreAngleError(), 0.05);
     }
 }
