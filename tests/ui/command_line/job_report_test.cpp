@@ -1,5 +1,6 @@
 #include "core/math/angle_units.h"
 #include "core/text/locale_text.h"
+#include "geometry/field_of_view.h"
 #include "geometry/lens/image_distortion.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/image_angles.h"
@@ -23,6 +24,19 @@
 
 namespace vlx::test {
 namespace {
+
+/// Expects the command line's line and the window's note after aligning to name the same `lenses`.
+void expectLensesTold(const PanoramaMultiRow& panorama, const QString& lenses)
+{
+    EXPECT_EQ(focalLengthsLine(panorama).toStdString(),
+              ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + lenses)
+                  .toStdString());
+    EXPECT_EQ(lensesFoundText(panorama).split("\n\n").front().toStdString(),
+              ("The images were taken at different focal lengths; each focal length was given a lens of its own in "
+               "the alignment: " +
+               lenses + ".")
+                  .toStdString());
+}
 
 TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
 {
@@ -93,15 +107,8 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
          {std::pair(centre.toDouble(), centre + " mm (given)"), {25.0, centre + " mm (fitted; 25 mm given)"}}) {
         config.presetFocalLength = given;
         const QString lenses = told + ": photo0.png, photo2.png; 53 mm (fitted; the files give none): photo1.png";
-        EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
-                  ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + lenses)
-                      .toStdString());
-        EXPECT_EQ(lensesFoundText(zoom.engine).split("\n\n").front().toStdString(),
-                  ("The images were taken at different focal lengths; each focal length was given a lens of its own "
-                   "in the alignment: " +
-                   lenses + ".")
-                      .toStdString())
-            << "the window tells the given and the fitted lengths alike";
+        SCOPED_TRACE("the window tells the given and the fitted lengths alike");
+        expectLensesTold(zoom.engine, lenses);
     }
     EXPECT_NE(centre, "30") << "the bend leaves the field of 30 mm across the frames";
     // Where nothing was given either, the bent lens is told at its centre as well, the length that -pf would hold.
@@ -118,14 +125,7 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
     ASSERT_NE(std::lround(centreFocalLength(zoom.engine, 1)), 53);
     const QString fitted = centre + " mm (fitted; the files give none): photo0.png, photo2.png; 53 mm (fitted; the "
                                     "files give none): photo1.png";
-    EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
-              ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + fitted)
-                  .toStdString());
-    EXPECT_EQ(lensesFoundText(zoom.engine).split("\n\n").front().toStdString(),
-              ("The images were taken at different focal lengths; each focal length was given a lens of its own in "
-               "the alignment: " +
-               fitted + ".")
-                  .toStdString());
+    expectLensesTold(zoom.engine, fitted);
     images[1]->projection.lens.reset();
     for (const int i : {0, 2})
         images[i]->projection.lens->reset();
@@ -187,6 +187,55 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
     ASSERT_EQ(oneLensPlaced.engine.connectedImages.size(), 2u);
     EXPECT_EQ(oneLensPlaced.engine.images[2]->stitchParams.alignGroup, 1);
     EXPECT_EQ(focalLengthsLine(oneLensPlaced.engine), "");
+}
+
+TEST_F(JobReport, TellsLensesApartThatWholeMillimetresWouldTellAsOne)
+{
+    // Three lenses of a rig a few tenths of a millimetre apart, as their image circles show them, were told in whole
+    // millimetres as two, "9 mm" for the first and the third. Where whole millimetres keep the lenses apart, or merge
+    // only lenses a few thousandths apart, as the fit leaves the lenses of one setting, the line keeps them.
+    const SceneProject rig(ProcessingStep::exposureCorrected, {{.width = 450, .height = 300, .hfov = 62},
+                                                               {.width = 450, .height = 300, .yaw = 30, .hfov = 62},
+                                                               {.width = 450, .height = 300, .yaw = 60, .hfov = 62}});
+    ASSERT_EQ(rig.engine.connectedImages.size(), 3u);
+    InputImages& images = rig.engine.images;
+    const _panoconfig& config = rig.engine.options.config;
+    const struct {
+        std::vector<double> lengths; ///< millimetres, of each image's lens
+        unsigned named;              ///< the 35 mm equivalent that every file gives; 0 for none
+        QString told;
+    } cases[] = {
+        {{8.6, 8.3, 8.7},
+         0,
+         "8.6 mm (fitted; the files give none): photo0.png; 8.3 mm (fitted; the files give none): photo1.png; "
+         "8.7 mm (fitted; the files give none): photo2.png"},
+        {{8.5, 8.3, 8.7},
+         9,
+         "8.5 mm (fitted; the files give 9.0 mm): photo0.png; 8.3 mm (fitted; the files give 9.0 mm): photo1.png; "
+         "8.7 mm (fitted; the files give 9.0 mm): photo2.png"},
+        {{28, 27.9, 30.4}, 28, "28 mm: photo0.png, photo1.png; 30 mm (fitted; the files give 28 mm): photo2.png"},
+        {{21.5, 30.4, 21.5},
+         0,
+         "22 mm (fitted; the files give none): photo0.png, photo2.png; 30 mm (fitted; the files "
+         "give none): photo1.png"},
+        {{21.5, 30.4, 50},
+         30,
+         "22 mm (fitted; the files give 30 mm): photo0.png; 30 mm: photo1.png; 50 mm (fitted; the files give 30 mm): "
+         "photo2.png"},
+    };
+    for (const auto& [lengths, named, told] : cases) {
+        SCOPED_TRACE(told.toStdString());
+        for (int i = 0; i < images.size(); ++i) {
+            images[i]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * named, named));
+            images[i]->projection.lens.reset();
+            images[i]->stitchParams.alignGroup = lengths[size_t(i)] == lengths.front() ? 0 : i;
+            const PanoImage& size = *images.fullsize(i);
+            images[i]->projection.orientation.fov = tMath::hfovFromFocalLength(
+                lengths[size_t(i)], config.filmWidth, config.filmHeight, size.width(), size.height(), tLens::regular);
+        }
+        SCOPED_TRACE("the window tells the lenses alike");
+        expectLensesTold(rig.engine, told);
+    }
 }
 
 TEST_F(JobReport, NamesTheFilesOfOneLensWhoseFocalLengthTheAlignmentDidNotKeep)

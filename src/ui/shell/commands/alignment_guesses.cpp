@@ -33,10 +33,20 @@ bool overlapsThinly(const VxMatching::MatchingImgPair& pair)
            narrow(&Point::x2, &Point::y2, pair.size2);
 }
 
-/// A length as the lines write it, in whole millimetres.
-QString millimetres(double length)
+/// A length as the lines write it, in millimetres to `decimals` places: whole ones, or a tenth of one as the user's
+/// language writes it.
+QString millimetres(double length, int decimals = 0)
 {
-    return QObject::tr("%1 mm").arg(length, 0, 'f', 0);
+    if (decimals == 0)
+        return QObject::tr("%1 mm").arg(length, 0, 'f', 0);
+    return QObject::tr("%1 mm").arg(QString::fromStdString(locale_sprintf("%.*f", decimals, length)));
+}
+
+/// `length` rounded to `decimals` places.
+double roundedTo(double length, int decimals)
+{
+    const double unit = std::pow(10.0, decimals);
+    return std::round(length * unit) / unit;
 }
 
 } // namespace
@@ -188,11 +198,12 @@ double givenLengthOfLens(const PanoramaMultiRow& panorama, int image)
                : 0;
 }
 
-QString givenLengthTold(double fitted, double given)
+QString givenLengthTold(double fitted, double given, int decimals)
 {
-    const QString found = millimetres(fitted);
-    return millimetres(given) == found ? QObject::tr("%1 (angegeben)").arg(found)
-                                       : QObject::tr("%1 (ermittelt; angegeben: %2)").arg(found, millimetres(given));
+    const QString found = millimetres(fitted, decimals);
+    return millimetres(given, decimals) == found
+               ? QObject::tr("%1 (angegeben)").arg(found)
+               : QObject::tr("%1 (ermittelt; angegeben: %2)").arg(found, millimetres(given, decimals));
 }
 
 std::vector<int> imagesOfGivenLength(const PanoramaMultiRow& panorama)
@@ -360,9 +371,23 @@ ToldLenses toldLenses(const PanoramaMultiRow& panorama)
         lensLengths[lens] = panorama.flatOriginal
                                 ? images[i]->projection.planeDistance(images.fullsize(i)->dimension())
                                 : toldFocalLength(panorama, i, std::max(givenFor(i), named[size_t(i)]));
+    // Told in whole millimetres, the lenses of a rig a few tenths apart came out as fewer lenses than were aligned:
+    // at 8.3, 8.6 and 8.7 mm, as two. Lenses of one setting that the fit found a few thousandths apart, as through
+    // the frames of one row, are one lens as far as their points tell, and stay told so.
+    // Where all come to one length in whole millimetres, as the lenses of a rig of one make, nothing is told of them.
+    constexpr double apartShare = 0.01;
+    bool mergedApart = false;
+    bool severalTold = false;
+    for (const auto& [lens, length] : lensLengths)
+        for (const auto& [other, otherLength] : lensLengths) {
+            const bool alike = millimetres(length) == millimetres(otherLength);
+            mergedApart = mergedApart || (alike && otherLength > (1 + apartShare) * length);
+            severalTold = severalTold || !alike;
+        }
+    const int decimals = !panorama.flatOriginal && mergedApart && severalTold ? 1 : 0;
     const auto label = [&](double length) {
         if (!panorama.flatOriginal)
-            return millimetres(length);
+            return millimetres(length, decimals);
         const double percent = 100 * length / lensLengths.begin()->second;
         return QObject::tr("%1 %").arg(QString::fromStdString(locale_sprintf("%.1f", percent)));
     };
@@ -377,6 +402,7 @@ ToldLenses toldLenses(const PanoramaMultiRow& panorama)
         if (lens == lenses.told.end()) {
             lens = lenses.told.insert(lenses.told.end(), ToldLens{});
             lens->written = written;
+            lens->decimals = decimals;
         }
         lens->focalLength = length;
         lens->given = std::max(lens->given, givenFor(i));
@@ -385,7 +411,7 @@ ToldLenses toldLenses(const PanoramaMultiRow& panorama)
         if (refiledAgainstItsFile(panorama, named, i))
             continue;
         if (named[size_t(i)] > 0)
-            lens->namedLengths[std::round(named[size_t(i)])] << name;
+            lens->namedLengths[roundedTo(named[size_t(i)], decimals)] << name;
         else
             lens->unnamed << name;
     }
@@ -394,16 +420,16 @@ ToldLenses toldLenses(const PanoramaMultiRow& panorama)
 
 QString toldLensLength(const ToldLens& lens)
 {
-    QString fitted = millimetres(lens.focalLength);
+    QString fitted = millimetres(lens.focalLength, lens.decimals);
     // The files of a lens that the user gave a length for name none, or it would not have been given for it alone.
     if (lens.given > 0)
-        return givenLengthTold(lens.focalLength, lens.given);
+        return givenLengthTold(lens.focalLength, lens.given, lens.decimals);
     std::vector<std::pair<QString, QStringList>> others;
     qsizetype files = lens.unnamed.size();
     for (const auto& [length, names] : lens.namedLengths) {
         files += names.size();
-        if (millimetres(length) != fitted)
-            others.emplace_back(millimetres(length), names);
+        if (millimetres(length, lens.decimals) != fitted)
+            others.emplace_back(millimetres(length, lens.decimals), names);
     }
     if (!lens.unnamed.isEmpty())
         others.emplace_back(QObject::tr("keine"), lens.unnamed);

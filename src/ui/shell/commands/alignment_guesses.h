@@ -48,9 +48,9 @@ double givenFocalLength(const vlx::PanoramaMultiRow& panorama);
 double givenLengthOfLens(const vlx::PanoramaMultiRow& panorama, int image);
 
 /// A lens that the user gave a length for, `given` millimetres, as the lines tell it at the length that the alignment
-/// found at the centre of its frames, `fitted` millimetres: as given where it kept it in whole millimetres, else as
-/// fitted beside what was given.
-QString givenLengthTold(double fitted, double given);
+/// found at the centre of its frames, `fitted` millimetres: as given where it kept it in millimetres written with
+/// `decimals` places, else as fitted beside what was given.
+QString givenLengthTold(double fitted, double given, int decimals = 0);
 
 /// The placed images of `panorama` whose lens a length that the user gave stands for: where no file names a length,
 /// those of the first lens (givenLengthOfLens()) and of the lenses that came out at its length in whole millimetres
@@ -115,9 +115,11 @@ struct ToldLens {
     QString written;        ///< its length as the lines write it; for scans of a flat original, the scale of the first
     QStringList names;      ///< the file names of its images
     double focalLength = 0; ///< millimetres, as the alignment found it; for a flat original, the scale in pixels
-    std::map<double, QStringList> namedLengths; ///< whole millimetres, as the files give them, with those files
+    std::map<double, QStringList> namedLengths; ///< millimetres to `decimals` places, as the files give them, with
+                                                ///< those files
     QStringList unnamed;                        ///< the files that give none
     double given = 0; ///< millimetres, the length that the user gave for this lens; 0 where none was given for it
+    int decimals = 0; ///< places of the millimetres written: 1 where whole ones would tell lenses apart as one
 };
 
 /// The lenses through which the placed images of `panorama` were aligned.
@@ -126,9 +128,10 @@ struct ToldLenses {
     std::vector<ToldLens> told; ///< in the order of their first images, those of one length as written told as one
 };
 
-/// The lenses of the placed images of `panorama`, as toldFocalLength() tells each at the centre of its frames. The
-/// images refiled against their files (refiledAgainstItsFile()) are named by their lenses, but what their files give
-/// is left to the line that names them with both lengths.
+/// The lenses of the placed images of `panorama`, as toldFocalLength() tells each at the centre of its frames, in
+/// whole millimetres, or to a tenth of one where whole ones tell several lenses and some more than 1 % apart alike. The
+/// images refiled against their files (refiledAgainstItsFile()) are named by their lenses, but what their files give is
+/// left to the line that names them with both lengths.
 ToldLenses toldLenses(const vlx::PanoramaMultiRow& panorama);
 
 /// The length of `lens` in the user's language, marked as fitted where its files give another length or none, with

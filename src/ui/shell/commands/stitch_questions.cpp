@@ -362,6 +362,7 @@ std::optional<std::vector<ToldLens>> lensesAsToldBefore(const AlignmentTold& now
     std::vector<ToldLens> lenses = now.lenses;
     for (size_t i = 0; i < lenses.size(); ++i) {
         lenses[i].written = before.lenses[i].written;
+        lenses[i].decimals = before.lenses[i].decimals;
         lenses[i].focalLength = before.lenses[i].focalLength;
     }
     return lenses;
