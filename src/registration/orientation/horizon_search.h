@@ -347,6 +347,8 @@ private:
     /// images are left as they were.
     bool uprightsTellAColumnAsItLies() const;
 
+    // Levelling by upright lines (horizon_levelling.cpp).
+
     /// For a column centred on the horizon, whose lean the alignment does not show: where the upright lines of the
     /// pictures (the edges of buildings, trunks, falling water), in most of its frames that show lines meet either
     /// there or with the column turned end for end, clearly meet overhead elsewhere than at the zenith, and near where

@@ -1,0 +1,384 @@
+#include "registration/orientation/horizon_search.h"
+
+#include "core/interface/debug_message.h"
+#include "photo/pano_image.h"
+#include "registration/image_angles.h"
+#include "registration/orientation/upright_bins.h"
+#include "render/overlap/image_hits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <ranges>
+
+namespace vlx::horizon {
+
+std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame) const
+{
+    // Above whatever gathers where the column lies now, too; a tilt at the end of those read is no gathering but
+    // the rise toward level lines.
+    constexpr double overLevel = 2;   // times what gathers at the present tilt
+    constexpr double poseNear = 1;    // degrees, about as closely as the edges' tilts are read
+    constexpr double poseFar = 6;     // degrees: a column held by hand starts up to five off level, read to one
+    constexpr double belowLevel = 25; // degrees that a tower may start below level, to hold the street at its foot
+    // The lines of a fisheye pair, spread over half the sphere, tell its tilt to a degree or so: a reading as near
+    // level as that leaves the pair as it lies.
+    constexpr double fisheyesNear = 2.5;
+    constexpr double clearlyAboveInAFisheye = 3; // times what most tilts gather in that frame
+    const std::optional<Uprights> uprights = readUprights();
+    if (!uprights)
+        return std::nullopt;
+    const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
+    const Gathered gathered = gatheredOver(all, first, last);
+    std::vector<tvec3<double>> views;
+    views.reserve(images_.size());
+    for (const InputImage* image : images_)
+        views.push_back(viewingDirection(image->projection.orientation));
+    const int peak = allCircularFisheyes()
+                         ? tiltShownByBothLenses(views, up, heading, ofImages, all, first, last)
+                         : int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
+                               gathered.counts.begin());
+    double weighted = 0, weights = 0;
+    for (int bin = peak - window; bin <= peak + window; ++bin) {
+        weighted += all[size_t(bin)] * ((bin + 0.5) * 180.0 / uprightBins - 90);
+        weights += all[size_t(bin)];
+    }
+    if (weights <= 0)
+        return std::nullopt;
+    // A column is shot from level up or down, or on to a pole, or as far up as down, and the upright lines tell
+    // which: their own tilt is read to about a degree, as the lens bends them a little and the frames' grain and
+    // slanting lines spread it, and a tilt far from all of those ways is more likely a chance gathering.
+    const double told = weighted / weights;
+    const double poses[] = {0, -lowest, -highest, 90 - highest, -90 - lowest};
+    const double pose = *std::ranges::min_element(poses, {}, [&](double pose) { return std::abs(pose - told); });
+    // A column held by hand starts a few degrees off any of those ways: the lines then tell its tilt better.
+    const double tilt = std::abs(pose - told) <= poseNear ? pose : told;
+    const double atPeak = gathered.counts[size_t(peak)];
+    const double atLevel = gathered.counts[size_t(std::clamp(binOf(0), first, last))];
+    debug_message("The column's upright lines meet overhead %.1f degrees from the zenith, %.1f times as many as most "
+                  "tilts gather and %.1f times as many as at the zenith",
+                  told, atPeak / std::max(gathered.most, 1e-9), atPeak / std::max(atLevel, 1e-9));
+    // The upright lines of a tower or of trees run through the whole column, and most frames show them meet there:
+    // a gathering that only the frames at one end show comes of lines on the ground or of the grain of a surface.
+    // A fisheye looking far down shows the lines only in the band over the horizon at the top of its circle, among
+    // far more of the ground.
+    const double ownClearly = allCircularFisheyes() ? clearlyAboveInAFisheye : clearlyAbove;
+    // A frame that the tilt lays onto a pole tells nothing of it: every straight line through its middle meets the
+    // pole there, as a railing or a kerb across the frame does by chance.
+    const auto upTiltedBy = [&](double degrees) {
+        const double turn = toRadians(degrees);
+        return up * std::cos(turn) + heading * std::sin(turn);
+    };
+    const tvec3<double> tiltedUp = upTiltedBy(tilt);
+    const auto laidOnAPoleBy = [&](const InputImage* image, const tvec3<double>& upThere) {
+        return std::abs(dot(viewingDirection(image->projection.orientation), upThere)) >=
+               std::cos(toRadians(pastAPole));
+    };
+    const auto laidOnAPole = [&](const InputImage* image) { return laidOnAPoleBy(image, tiltedUp); };
+    // Whether a frame's picture holds the zenith or the nadir of `upThere`: every line through that point of the frame
+    // meets the pole there, whatever it is.
+    const auto showsAPole = [&](const InputImage* image, const tvec3<double>& upThere) {
+        double x = 0, y = 0;
+        return hitsImage(image, size_, homogeneous(upThere, 0.0), x, y) ||
+               hitsImage(image, size_, homogeneous(upThere * -1.0, 0.0), x, y);
+    };
+    // One lens of a fisheye pair is as often shot straight up or down as not, and then sees every wall around rise
+    // to its middle: it counts where it shows them meet there, as the other lens must show the same, which a railing
+    // across the middle does not make it do.
+    const auto showsThem = [&](size_t image, int bin, const tvec3<double>& upThere) {
+        const Gathered own = gatheredOver(ofImages[image], first, last);
+        return (allCircularFisheyes() || !laidOnAPoleBy(images_[image], upThere)) && own.counts[size_t(bin)] > 0 &&
+               own.counts[size_t(bin)] >= ownClearly * own.most;
+    };
+    const auto showsIt = [&](size_t image) { return showsThem(image, peak, tiltedUp); };
+    const int showing = int(std::ranges::count_if(std::views::iota(size_t(0), ofImages.size()), showsIt));
+    // A column shot from level down has the frames of one shot from level up, turned end for end: the reading that
+    // lays the other end level mirrors this one about the column's middle. A frame that shows the lines meet under
+    // neither reading, as one of plain paving, grass, water or sky, holds no lines that tell either way and is not
+    // counted against the column; one that shows them meet under the mirrored reading is, as is one that either
+    // reading lays onto a pole, where whatever crosses its middle meets. A fisheye pair is counted whole, as both
+    // lenses see the same walls.
+    const double mirrored = -lowest - highest - tilt;
+    const tvec3<double> mirroredUp = upTiltedBy(mirrored);
+    const int mirroredBin = std::clamp(binOf(mirrored), first, last);
+    const int telling =
+        allCircularFisheyes()
+            ? int(ofImages.size())
+            : int(std::ranges::count_if(std::views::iota(size_t(0), ofImages.size()), [&](size_t image) {
+                  return showsIt(image) || showsThem(image, mirroredBin, mirroredUp) || laidOnAPole(images_[image]) ||
+                         laidOnAPoleBy(images_[image], mirroredUp);
+              }));
+    debug_message("Of the %zu images, %d show the column's upright lines meet there; %d show them meet there or "
+                  "%.1f degrees from the zenith, with the column turned end for end, or lie on a pole",
+                  ofImages.size(), showing, telling, mirrored);
+    const bool mostFramesShowIt = showing > 0 && 3 * showing >= 2 * telling;
+    // A fisheye looking down sees far more lines on the ground than upright ones, and those meet anywhere; the one
+    // looking up sees the walls rise to where they meet, and tells the tilt best of all, unless the tilt lays it
+    // onto the zenith.
+    const auto uppermost = std::ranges::max_element(images_, {}, [&](const InputImage* image) {
+        return laidOnAPole(image) ? -2.0 : dot(viewingDirection(image->projection.orientation), zenith);
+    });
+    const Gathered lookingUp = gatheredOver(ofImages[size_t(uppermost - images_.begin())], first, last);
+    const int ownPeak = int(std::max_element(lookingUp.counts.begin() + first, lookingUp.counts.begin() + last + 1) -
+                            lookingUp.counts.begin());
+    const bool lookingUpShowsIt = !allCircularFisheyes() || std::abs(ownPeak - peak) <= window ||
+                                  (std::abs(ownPeak - peak) <= 2 * window &&
+                                   lookingUp.counts[size_t(peak)] >= nearlyAsMuch * lookingUp.counts[size_t(ownPeak)]);
+    const bool atAnEnd = peak == first || peak == last;
+    // The lines of a fisheye, read over half the sphere, spread their tilt over a few degrees: where what they gather
+    // falls steadily from the peak to the zenith, the zenith holds the foot of that one gathering, not lines of its
+    // own, and only a reading as near level as the spread (fisheyesNear) leaves the pair as it lies.
+    constexpr double grain = 0.05; // of the peak, that a rise on the way must pass to be a gathering of its own
+    const int levelBin = std::clamp(binOf(0), first, last);
+    const int towardLevel = levelBin < peak ? -1 : 1;
+    bool fallsToLevel = allCircularFisheyes();
+    double lowestOnTheWay = atPeak;
+    for (int bin = peak + towardLevel; fallsToLevel && bin != levelBin + towardLevel; bin += towardLevel) {
+        fallsToLevel = gathered.counts[size_t(bin)] <= lowestOnTheWay + grain * atPeak;
+        lowestOnTheWay = std::min(lowestOnTheWay, gathered.counts[size_t(bin)]);
+    }
+    const bool aboveLevel = atPeak >= overLevel * atLevel || fallsToLevel;
+    // Circular fisheyes see the horizon at whatever pitch they look up and down, and a pair is shot so at any two
+    // pitches as readily as at the natural ones: a reading far from all of those is no chance there, one near level
+    // is.
+    // The pair looks up and down still once tilted: a reading that would turn both frames above the horizon, or
+    // both below it, comes of lines on the ground, as of a railway or a floor where nothing stands upright.
+    const bool upAndDown = told >= -highest - poseFar && told <= -lowest + poseFar;
+    // A tower is often shot from a little below level up, its lowest frame holding the street at its foot: a reading
+    // that lays that frame below level by no more than that is as likely as one that lays it on level. A column shot
+    // from level down onto paving may show the paving's lines gather there as well, but its walls' lines then gather
+    // too where it looks down. Only the frames that such a pose leaves off the poles tell that: one that lays a
+    // frame onto a pole gathers whatever straight lines cross that frame's middle, as the paving at a tower's foot.
+    const auto toldNear = [&](double other) -> std::optional<double> {
+        const tvec3<double> otherUp = upTiltedBy(other);
+        std::vector<double> offThePoles(all.size(), 0);
+        for (size_t image = 0; image < ofImages.size(); ++image)
+            if (!laidOnAPoleBy(images_[image], otherUp))
+                std::ranges::transform(offThePoles, ofImages[image], offThePoles.begin(), std::plus{});
+        const Gathered there = gatheredOver(offThePoles, first, last);
+        const int from = std::clamp(binOf(other - poseFar), first, last);
+        const int to = std::clamp(binOf(other + poseFar), first, last);
+        const auto most = std::max_element(there.counts.begin() + from, there.counts.begin() + to + 1);
+        if (*most < clearlyAbove * gathered.most)
+            return std::nullopt;
+        const int near = int(most - there.counts.begin());
+        double nearWeighted = 0, nearWeights = 0;
+        for (int bin = std::max(near - window, 0); bin <= std::min(near + window, uprightBins - 1); ++bin) {
+            nearWeighted += offThePoles[size_t(bin)] * ((bin + 0.5) * 180.0 / uprightBins - 90);
+            nearWeights += offThePoles[size_t(bin)];
+        }
+        if (nearWeights <= 0)
+            return std::nullopt;
+        // A frame that shows a pole gathers there every line through that point, as the joints of the paving at a
+        // tower's foot do where the tower is laid level from its top: the walls' own lines gather there in frames
+        // that see the pole beyond their edges, as the level frames of a column shot from level down do, though its
+        // lower frames show only paving and no upright lines at all.
+        std::vector<double> poleBeyond(all.size(), 0);
+        for (size_t image = 0; image < ofImages.size(); ++image)
+            if (!laidOnAPoleBy(images_[image], otherUp) && !showsAPole(images_[image], otherUp))
+                std::ranges::transform(poleBeyond, ofImages[image], poleBeyond.begin(), std::plus{});
+        const double beyond =
+            gatheredOver(poleBeyond, first, last).counts[size_t(near)] / std::max(gathered.most, 1e-9);
+        debug_message("Tilted by %.1f degrees, the frames that see the poles beyond their edges gather the lines %.1f "
+                      "degrees from the zenith %.1f times as much as most tilts",
+                      other, (near + 0.5) * 180.0 / uprightBins - 90, beyond);
+        if (beyond < clearlyAbove)
+            return std::nullopt;
+        const double toldThere = nearWeighted / nearWeights;
+        return std::abs(toldThere - other) <= poseNear ? other : toldThere;
+    };
+    const auto gathersNear = [&](double other) { return toldNear(other).has_value(); };
+    const bool fromBelowLevel =
+        told >= -lowest - belowLevel && told <= -lowest && !gathersNear(-highest) && !gathersNear(-90 - lowest);
+    // A reading near none of the ways a column is shot but that of a tower from below level is that tower, though
+    // level may be the nearest of those ways to it; one near level leaves the column as it lies.
+    const bool nearAWay = std::abs(pose - told) <= poseFar;
+    const bool chance =
+        allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown : (nearAWay ? pose == 0 : !fromBelowLevel);
+    // A tower shot from level up over a street shows the paving's joints and the level lines of the walls along the
+    // street meet ahead, in the middle of its lowest frame; a pose that lays that frame onto the nadir gathers them all
+    // there, so that the column would lie looking down, or, as that frame is set aside when the frames are counted or
+    // as the pose lies at the end of the tilts read, be centred. Where the tower's own lines gather too with the lowest
+    // frame level, looking up, in the frames that see the poles beyond their edges, the column stands so.
+    std::optional<double> fromLevelUp;
+    if (!allCircularFisheyes() && nearAWay && pose == -90 - lowest)
+        fromLevelUp = toldNear(-lowest);
+    if (atPeak < clearlyAbove * gathered.most || !aboveLevel || ((atAnEnd || !mostFramesShowIt) && !fromLevelUp) ||
+        !lookingUpShowsIt || chance)
+        return allCircularFisheyes() ? lensOnAPoleBySky(*uprights, told) : std::nullopt;
+    if (byOneFrame)
+        *byOneFrame = showing < 2 && !fromLevelUp;
+    if (fromLevelUp)
+        debug_message("The column's upright lines meet overhead %.1f degrees from the zenith with its lowest frame "
+                      "level, as of a tower shot from level up",
+                      *fromLevelUp);
+    const double standing = fromLevelUp.value_or(tilt);
+    const tvec3<double> standingUp = upTiltedBy(standing);
+    const double looking = fromLevelUp.value_or(told);
+    // A column shot from level down onto a walkway, steps or water shows the lines along the view (joints, kerbs,
+    // the edges of the walkway and of the walls beside it) meet at the horizon ahead, in the middle of its level
+    // frame; a pose that lays that frame onto the zenith gathers them all there, so that the column would stand
+    // looking up. Where the walls' own lines gather too with the top frame level, looking down, the column stands so.
+    if (!allCircularFisheyes() && nearAWay && pose == 90 - highest)
+        if (const std::optional<double> fromLevelDown = toldNear(-highest)) {
+            debug_message("The column's upright lines meet overhead %.1f degrees from the zenith with its top frame "
+                          "level, as of a column shot from level down",
+                          *fromLevelDown);
+            if (byOneFrame)
+                *byOneFrame = false;
+            return upTiltedBy(*fromLevelDown);
+        }
+    // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
+    // along the line that a column's zenith would take.
+    if (mayBeARowStoredTurned()) {
+        // Where the column looks up from its foot, the frames that look above the street weigh it, so long as two or
+        // more do; a column shot down or too short to leave two frames is weighed over all of them.
+        std::vector<size_t> weighing;
+        for (size_t image = 0; image < images_.size(); ++image)
+            if (looking <= 0 || dot(viewingDirection(images_[image]->projection.orientation), standingUp) >
+                                    std::sin(toRadians(poseNear)))
+                weighing.push_back(image);
+        const bool upFromItsFoot = looking > 0 && weighing.size() >= 2;
+        if (!upFromItsFoot) {
+            weighing.clear();
+            for (size_t image = 0; image < images_.size(); ++image)
+                weighing.push_back(image);
+        }
+        const std::optional<tvec3<double>> sideUp = upOnItsSide();
+        const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+        PanoramaOrientation::applyUpVector(images_, *sideUp);
+        const std::optional<Uprights> onItsSide = readUprights();
+        setOrientations(images_, saved);
+        const double asAColumn = sharpnessOver(ofImages, weighing, fromLevelUp ? binOf(standing) : peak, first, last);
+        const double asARow =
+            onItsSide ? sharpnessOver(onItsSide->ofImages, weighing, binOf(0), onItsSide->first, onItsSide->last) : 0;
+        debug_message(
+            "Over %zu of %zu images, the column's upright lines gather %.1f times as much as most tilts, read "
+            "as a row on its side %.1f times",
+            weighing.size(), images_.size(), asAColumn, asARow);
+        // A tower's floors, sills and cornices run across the view in every frame that looks up its face, and read on
+        // their side they all meet at the frames' axis, told the more closely the further the frames look up; its own
+        // edges rise through the middle of the frames, where a line tells the tilt least. So the floors gather
+        // several times as sharply as the tower's edges, as a row's upright lines would: above the street, the
+        // tower's own lines are asked whether they meet clearly where a tower shot from its foot has them meet. A row
+        // stored a quarter turned lies on its side whether or not it is tilted about its axis.
+        // A row stored turned facing a wall is told apart still: read on its side, its upright lines stand on one
+        // side of its horizon, as a wall's rise above a camera held by hand, where a facade's spread over both.
+        const bool readByItsOwnLines = upFromItsFoot && [this] {
+            const std::optional<tvec3<double>> sideUp = upOnItsSide();
+            return !sideUp || !uprightsStandOnOneSide(*sideUp);
+        }();
+        // Where the tower's lines have already been seen meet with its lowest frame level, a narrow tower against a
+        // busy sky may leave them less clear above the street: it is refused there only where the frames read as a
+        // row on its side gather clearly more sharply.
+        const bool asAColumnUnclear = asAColumn < clearlyAbove;
+        const bool clearlyARow = asARow >= clearlyMoreAsARow * asAColumn;
+        if (readByItsOwnLines ? asAColumnUnclear && (!fromLevelUp || clearlyARow) : clearlyARow)
+            return std::nullopt;
+    }
+    return standingUp;
+}
+
+std::optional<tvec3<double>> HorizonSearch::lensOnAPoleBySky(const Uprights& uprights, double told) const
+{
+    constexpr double poseFar = 6;     // degrees that a lens held at a pole by hand, or its lines, may lie off it
+    constexpr double heldAtAPole = 3; // degrees
+    constexpr double clearly = 10;    // 8-bit steps, as for the other readings of the sky
+    const auto& [heading, lowest, highest, ofImages, all, first, last, up] = uprights;
+    // Only a pair a quarter apart lays one lens level where it lays the other onto a pole, and only lines that meet
+    // nearer a tilt that does so than the pair as it lies tell a lens at a pole.
+    if (images_.size() != 2 || std::abs(highest - lowest - 90) > poseFar || 4 * std::abs(told) < highest - lowest)
+        return std::nullopt;
+    const std::vector<Seen> seen = seenDirections();
+    if (seen.empty())
+        return std::nullopt;
+    const Gathered gathered = gatheredOver(all, first, last);
+    const auto upTiltedBy = [&](double degrees) {
+        const double turn = toRadians(degrees);
+        return up * std::cos(turn) + heading * std::sin(turn);
+    };
+    // A pair with one lens level and one straight up or down has its lines meet where the tilt lays that lens onto
+    // its pole, but so do the level lines along the view, which the lens at the pole sees meet at its rim as the
+    // level lens sees the walls meet at its own: laid either way, a lens lies on a pole, and only the sky tells them
+    // apart. Laid right, the level lens has the sky over its middle and the other sees it all round its rim or not
+    // at all, so that the horizon parts them into a bright and a dark side; laid the other way, each side holds as
+    // much sky as ground, and centred between the two they part less than laid right.
+    const double poses[] = {90 - highest, -90 - lowest};
+    // A lens shot straight up or down sees the same all round its middle, the sky round its rim or none at all; one
+    // shot 45 degrees up or down sees the sky on one side of its circle and the ground on the other. The lens that a
+    // tilt lays onto a pole is asked how much brighter the half of its circle toward the other lens is than the half
+    // away from it: no more than clearly.
+    const auto lopsidedAtAPole = [&](const std::vector<Seen>& samples, const tvec3<double>& tiltedUp) {
+        std::vector<tvec3<double>> views;
+        for (const InputImage* image : images_)
+            views.push_back(viewingDirection(image->projection.orientation));
+        const size_t atThePole = std::abs(dot(views[0], tiltedUp)) >= std::abs(dot(views[1], tiltedUp)) ? 0 : 1;
+        const tvec3<double>& view = views[atThePole];
+        const tvec3<double>& other = views[1 - atThePole];
+        const tvec3<double> toward = (other - view * dot(other, view)).normalized();
+        double sums[2] = {0, 0}, counts[2] = {0, 0};
+        for (const Seen& sample : samples)
+            if (size_t(sample.image) == atThePole) {
+                const int side = dot(sample.direction, toward) > 0 ? 0 : 1;
+                sums[side] += sample.brightness;
+                ++counts[side];
+            }
+        if (counts[0] == 0 || counts[1] == 0)
+            return std::numeric_limits<double>::infinity();
+        return std::abs(sums[0] / counts[0] - sums[1] / counts[1]);
+    };
+    const double asTheyLie = skyOverGround(seen, up).value_or(0);
+    std::optional<tvec3<double>> standing;
+    for (size_t which = 0; which < std::size(poses); ++which) {
+        const double pose = poses[which], otherPose = poses[1 - which];
+        // The tilts read end short of laying a lens past its pole, and a gathering there may but rise toward that
+        // end: the sharpest off the ends, near the pose.
+        const int from = std::clamp(binOf(pose - poseFar), first + 1, last - 1);
+        const int to = std::clamp(binOf(pose + poseFar), first + 1, last - 1);
+        if (from >= to)
+            continue;
+        const int near = int(std::max_element(gathered.counts.begin() + from, gathered.counts.begin() + to + 1) -
+                             gathered.counts.begin());
+        // A gathering that but rises toward an end leaves the lens where the alignment lays it onto the pole.
+        const bool rising = near == from || near == to;
+        const int at = rising ? std::clamp(binOf(pose), first, last) : near;
+        if (gathered.counts[size_t(at)] < clearlyAbove * gathered.most)
+            continue;
+        double weighted = 0, weights = 0;
+        for (int bin = std::max(near - window, 0); bin <= std::min(near + window, uprightBins - 1); ++bin) {
+            weighted += all[size_t(bin)] * tiltOf(bin);
+            weights += all[size_t(bin)];
+        }
+        if (weights <= 0)
+            continue;
+        // A lens shot straight up or down is held within a degree or two of it, closer than its lines, spread over
+        // half the sphere, tell.
+        const double tilt = rising || std::abs(weighted / weights - pose) <= heldAtAPole ? pose : weighted / weights;
+        const tvec3<double> tiltedUp = upTiltedBy(tilt);
+        const double brighter = skyOverGround(seen, tiltedUp).value_or(0);
+        const double otherWay = skyOverGround(seen, upTiltedBy(otherPose)).value_or(0);
+        const double lopsided = lopsidedAtAPole(seen, tiltedUp);
+        debug_message("Tilted by %.1f degrees to lay a lens onto a pole, the pictures are %.1f steps brighter above "
+                      "the horizon than below; %.1f as they lie, %.1f tilted to lay the other lens onto the other "
+                      "pole; the lens at the pole shows one half %.1f steps brighter than the other",
+                      tilt, brighter, asTheyLie, otherWay, lopsided);
+        if (brighter > asTheyLie && brighter >= otherWay + clearly && brighter >= clearly && lopsided <= clearly)
+            standing = tiltedUp;
+    }
+    return standing;
+}
+
+HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
+{
+    if (guess != HorizonGuess::columnCentred)
+        return guess;
+    const std::optional<tvec3<double>> up = upByColumnUprights();
+    if (!up)
+        return guess;
+    PanoramaOrientation::applyUpVector(images_, *up);
+    centre(/*centre360=*/true);
+    return HorizonGuess::columnLevelledByUprights;
+}
+
+} // namespace vlx::horizon
