@@ -22,6 +22,7 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame)
     constexpr double poseNear = 1;    // degrees, about as closely as the edges' tilts are read
     constexpr double poseFar = 6;     // degrees: a column held by hand starts up to five off level, read to one
     constexpr double belowLevel = 25; // degrees that a tower may start below level, to hold the street at its foot
+    constexpr double offLevel = 15;   // degrees that a column may be started off level on purpose
     // The lines of a fisheye pair, spread over half the sphere, tell its tilt to a degree or so: a reading as near
     // level as that leaves the pair as it lies.
     constexpr double fisheyesNear = 2.5;
@@ -57,8 +58,9 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame)
     const double atPeak = gathered.counts[size_t(peak)];
     const double atLevel = gathered.counts[size_t(std::clamp(binOf(0), first, last))];
     debug_message("The column's upright lines meet overhead %.1f degrees from the zenith, %.1f times as many as most "
-                  "tilts gather and %.1f times as many as at the zenith",
-                  told, atPeak / std::max(gathered.most, 1e-9), atPeak / std::max(atLevel, 1e-9));
+                  "tilts gather and %.1f times as many as at the zenith; as it lies, its frames look from %.1f to %.1f "
+                  "degrees up",
+                  told, atPeak / std::max(gathered.most, 1e-9), atPeak / std::max(atLevel, 1e-9), lowest, highest);
     // The upright lines of a tower or of trees run through the whole column, and most frames show them meet there:
     // a gathering that only the frames at one end show comes of lines on the ground or of the grain of a surface.
     // A fisheye looking far down shows the lines only in the band over the horizon at the top of its circle, among
@@ -191,11 +193,16 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame)
     const auto gathersNear = [&](double other) { return toldNear(other).has_value(); };
     const bool fromBelowLevel =
         told >= -lowest - belowLevel && told <= -lowest && !gathersNear(-highest) && !gathersNear(-90 - lowest);
-    // A reading near none of the ways a column is shot but that of a tower from below level is that tower, though
-    // level may be the nearest of those ways to it; one near level leaves the column as it lies.
+    // A column is as often started a little off level on purpose, above the traffic or the crowd at a tower's foot,
+    // or below level on a balcony's rail to shoot down: a reading that lays its lowest frame that little above level,
+    // or its top frame that little above or below, is such a column, and the lines tell its tilt.
+    const bool startedOffLevel = (told > -lowest && told <= -lowest + offLevel) || std::abs(told + highest) <= offLevel;
+    // A reading near none of the ways a column is shot but that of a tower from below level, or of a column started
+    // off level, is that column, though level may be the nearest of those ways to it; one near level leaves the
+    // column as it lies.
     const bool nearAWay = std::abs(pose - told) <= poseFar;
-    const bool chance =
-        allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown : (nearAWay ? pose == 0 : !fromBelowLevel);
+    const bool chance = allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown
+                                              : (nearAWay ? pose == 0 : !fromBelowLevel && !startedOffLevel);
     // A tower shot from level up over a street shows the paving's joints and the level lines of the walls along the
     // street meet ahead, in the middle of its lowest frame; a pose that lays that frame onto the nadir gathers them all
     // there, so that the column would lie looking down, or, as that frame is set aside when the frames are counted or

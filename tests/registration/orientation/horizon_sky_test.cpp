@@ -1121,6 +1121,12 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"a tower started to hold the street", column(-10, 65), uprightEdges, 0, byUprights},
         {"a tower started well down the street", column(-14, 58), uprightEdges, 0, byUprights},
         {"a tower started to hold more of the street", column(-20, 55), uprightEdges, 0, byUprights},
+        // Started above the traffic at a tower's foot, or shot down from above or below a balcony's rail, the
+        // lines tell how far off level.
+        {"a tower started above the traffic", column(10, 80), uprightEdges, 0, byUprights},
+        {"a tower started well above the traffic", column(14, 76), uprightEdges, 0, byUprights},
+        {"a well started above level", column(10, -62), uprightEdges, 0, byUprights},
+        {"a well started below level", column(-12, -82), uprightEdges, 0, byUprights},
         // The paving's joints along a walkway meet ahead, in the middle of the top frame: laid onto the zenith, that
         // frame would gather them all there.
         {"a walkway from a bridge", column(0, -75), walkwayBetweenWalls, 0, byUprights},
@@ -1172,6 +1178,7 @@ TEST(HorizonSky, ATowerInPortraitFramesStandsByItsOwnUprightLinesThoughItsFloors
         {"started 16 degrees below level", column(-16, 56, 5), towerFaceOverPaving},
         {"started 20 degrees below level, four frames", column(-20, 52, 4), towerFaceOverPaving},
         {"started 12 degrees below level, six frames", column(-12, 62, 6), towerFaceOverPaving},
+        {"started 10 degrees above level", column(10, 78, 5), towerFaceOverPaving},
         // The lines along a narrow street meet in the middle of the lowest frame shot from level, where a pose that
         // lays that frame onto the nadir gathers them all.
         {"from level over a narrow street", column(0, 72, 5), towerOverANarrowStreet},
