@@ -710,12 +710,16 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);
     }
-    // Each such row starts at the length found for it, named by no file, and shares the bend of the one lens body.
+    // Each such row starts at the length found for it, named by no file, and shares the bend of the one lens body,
+    // and its centre where that lay off the middle of the frames: held at a centre each, the rows' lenses took up
+    // less of it than from scratch.
     if (rowsKept) {
-        groups.front().bendShared = true;
-        for (size_t number = 1; number < groups.size(); ++number) {
+        for (size_t number = 0; number < groups.size(); ++number) {
             lensImageGroup& row = groups[number];
             row.bendShared = true;
+            row.centreFree = rowsAtOneLength.apartCentreFree;
+            if (number == 0)
+                continue;
             row.namedFocalLength = 0;
             row.focalMin = row.focalMax = -1;
         }

@@ -69,10 +69,17 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(const InputImages& images,
     // alternating zoom settings came out several times less accurate than one shot at a single setting. With one
     // lens every image turns together with the shift, which the overlaps then tell apart, but not along one row (see
     // lensImageGroup::keptCentre). A fisheye's centre is held by the border of its view, so it keeps its shift.
+    // Lenses that are one body at several settings, each sharing the bend and freeing the centre, share that centre
+    // too: then every image turns with the one shift, as through one lens, and a centre off the middle of the frames,
+    // as of a shifted lens, is told across the rows of a zoom.
+    const bool oneCentre = lensGroups.size() > 1 && std::ranges::all_of(lensGroups, [](const lensImageGroup& lens) {
+                               return lens.bendShared && lens.centreFree;
+                           });
     for (size_t group = 0; group < lensGroups.size(); ++group) {
         const lensImageGroup& lens = lensGroups[group];
         groupParams[group].lens = lens;
-        groupParams[group].centreHeld = (lensGroups.size() > 1 || lens.keptCentre) && !isFisheye(lens.lensType);
+        groupParams[group].centreHeld =
+            ((lensGroups.size() > 1 && !oneCentre) || lens.keptCentre) && !isFisheye(lens.lensType);
     }
     initImages(images, imageSet);
     initSamples(usedPairs);
@@ -250,6 +257,13 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
             makeFree(group.focal, {index, -1});
         if (optimiseLens && group.canFitDistortion() && group.lens.bendShared && sharing) {
             group.distortion[barrelCoefficient].index = sharing->distortion[barrelCoefficient].index;
+            // Lenses that share one centre share the whole polynomial about it: with the bend alone shared, the
+            // other terms of the first lens traded against that centre, and a third row of a zoom whose centre lay
+            // off the middle came out a percent short.
+            if (group.lens.centreFree && sharing->lens.centreFree && !group.centreHeld && !sharing->centreHeld)
+                for (size_t i = 0; i < group.distortion.size(); ++i)
+                    if (sharing->distortion[i].isFree())
+                        group.distortion[i].index = sharing->distortion[i].index;
         } else if (optimiseLens && group.canFitDistortion()) {
             if (group.lens.bendShared)
                 sharing = &group;

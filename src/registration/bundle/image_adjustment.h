@@ -276,6 +276,14 @@ private:
                                        const BundleOptions& options,
                                        const std::vector<VxMatching::MatchingImgPair>& links,
                                        const std::vector<tImageProjection>& starts);
+    /// Where alignSettingsOfRowsAsOneAgain() kept the settings: where the points as they lie fit the lenses clearly
+    /// better sharing one bend and one centre free off the middle of the frames, aligns the images again from `starts`
+    /// through those lenses and keeps that where it places and keeps as many, outvotes no more and fits better;
+    /// otherwise gives back the alignment as it was.
+    void alignSettingsAroundOneCentre(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                                      const BundleOptions& options,
+                                      const std::vector<VxMatching::MatchingImgPair>& links,
+                                      const std::vector<tImageProjection>& starts);
     /// Aligns the images once more as bundleAdjustMain() did the first time: each image's projection back at its start
     /// in `starts`, by image number, and the pairs back to `links`, then fitted with `options`.
     void alignAgainFromStarts(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,

@@ -73,10 +73,23 @@ private:
 
 } // namespace
 
+namespace {
+
+bool fitsApart(const RowsAtOneLength& found, double byRow)
+{
+    return byRow > 0 && byRow < ownLengthsGain * found.oneLength && byRow < centreFreeGain * found.oneLengthCentreFree;
+}
+
+} // namespace
+
 bool RowsAtOneLength::doubled() const
 {
-    return !images.empty() && lengthByRow < ownLengthsGain * oneLength &&
-           lengthByRow < centreFreeGain * oneLengthCentreFree;
+    return !images.empty() && (fitsApart(*this, lengthByRow) || fitsApart(*this, lengthByRowCentreFree));
+}
+
+bool RowsAtOneLength::doubledOffCentre() const
+{
+    return doubled() && !fitsApart(*this, lengthByRow);
 }
 
 RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) const
@@ -135,13 +148,31 @@ RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) co
     std::vector<lensImageGroup> byRow(rows.size() + 1, lens);
     for (lensImageGroup& row : byRow)
         row.bendShared = true;
-    {
+    const auto fitByRow = [&](const std::vector<lensImageGroup>& lenses) {
         const FiledByRows filed(images, rows);
         const std::unique_ptr<MinimizePanoFeaturesTask> fitted =
-            solve(pairs.imageIndices(), pairs, wholeFit, byRow, gridAlign);
-        found.lengthByRow = rootMeanSquare(fitted->pixelErrors());
+            solve(pairs.imageIndices(), pairs, wholeFit, lenses, gridAlign);
+        found.rowLengths.clear();
         for (size_t row = 0; row < rows.size(); ++row)
             found.rowLengths.push_back(fitted->centreLengthOf(row + 1));
+        return rootMeanSquare(fitted->pixelErrors());
+    };
+    found.lengthByRow = fitByRow(byRow);
+    // A zoom whose centre lies off the middle of its frames spreads the points of its rows unlike at any one length
+    // and unlike at lengths of their own about the middle: its rows fit only with both, its centre shared by them
+    // all as its bend is. A lens for each row with a centre of its own would turn its row instead.
+    if (!fitsApart(found, found.lengthByRow) && !lens.centreFree) {
+        std::vector<lensImageGroup> byRowCentreFree = byRow;
+        for (lensImageGroup& row : byRowCentreFree) {
+            row.centreFree = true;
+            row.keptCentre.reset();
+        }
+        const std::vector<double> centredLengths = found.rowLengths;
+        found.lengthByRowCentreFree = fitByRow(byRowCentreFree);
+        if (!fitsApart(found, found.lengthByRowCentreFree))
+            found.rowLengths = centredLengths;
+        debug_message("With a length for each row and the centre free, shared by the rows, their points miss by %.3f",
+                      found.lengthByRowCentreFree);
     }
     for (std::vector<int>& row : rows) {
         std::ranges::sort(row);
@@ -177,12 +208,21 @@ void ImageAdjustment::alignRowsApart(ImagePairsList& pairs, ImageMatch& match, c
     std::vector<std::vector<int>> apart;
     // One lens body at two settings bends its rays alike, and the bend is told far better by all overlaps at once:
     // a bend for each row trades with the length along the row.
-    lensGroups.front().bendShared = true;
+    // Rows that only a centre off the middle of the frames told apart share that centre as well.
+    const bool centreFree = found.doubledOffCentre();
+    const auto oneBody = [centreFree](lensImageGroup& lens) {
+        lens.bendShared = true;
+        if (centreFree) {
+            lens.centreFree = true;
+            lens.keptCentre.reset();
+        }
+    };
+    oneBody(lensGroups.front());
     for (size_t row = 0; row < found.rows.size(); ++row) {
         if (row == keeper)
             continue;
         lensImageGroup& lens = lensGroups.emplace_back(one);
-        lens.bendShared = true;
+        oneBody(lens);
         lens.namedFocalLength = 0;
         lens.namedSpread = lens.pullUnit = 0;
         lens.focalLength = found.rowLengths[row];
@@ -214,6 +254,7 @@ void ImageAdjustment::alignRowsApart(ImagePairsList& pairs, ImageMatch& match, c
     for (size_t lens = 1; lens < lengths.size(); ++lens)
         found.apartRatios.push_back(lengths[lens] / lengths.front());
     found.apart = std::move(apart);
+    found.apartCentreFree = lensGroups.front().centreFree;
 }
 
 } // namespace vlx::VxRegistration

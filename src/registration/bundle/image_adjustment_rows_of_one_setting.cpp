@@ -1,11 +1,14 @@
 #include "core/interface/debug_message.h"
 #include "photo/input_images.h"
 #include "registration/bundle/image_adjustment.h"
+#include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/placement/metadata_or_grid_align.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <numeric>
 #include <vector>
 
 namespace vlx::VxRegistration {
@@ -26,6 +29,8 @@ constexpr double settingsGain = 0.8;
 /// rows of a zoom through a lens whose centre lies off their middle fit neither a setting for each row nor the one
 /// lens, which misses by a tenth and more as they lie further apart, and tells no cut.
 constexpr double cutFit = 0.1;
+
+constexpr AdjustOptions wholeFit{.optimiseLens = true, .optimiseViewpoint = true, .final = true};
 
 /// An ordinary lens whose length and bend the fit finds, as rows of one setting can share.
 bool fittedOrdinaryLens(const lensImageGroup& lens)
@@ -95,6 +100,7 @@ void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, Image
         for (int number = 0; number < images.size(); ++number)
             images[number]->stitchParams.alignGroup = filed[size_t(number)];
         giveBack(first, pairs, match);
+        alignSettingsAroundOneCentre(pairs, match, options, links, starts);
         return;
     }
     rowsTakenAtOneSetting = true;
@@ -103,6 +109,54 @@ void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, Image
     // no closer than a zoom's rows, the job tells only that the files' length does not fit.
     if (pairs.rmsError < cutFit)
         cutFramesTaken = true;
+}
+
+void ImageAdjustment::alignSettingsAroundOneCentre(ImagePairsList& pairs, ImageMatch& match,
+                                                   const BundleOptions& options,
+                                                   const std::vector<MatchingImgPair>& links,
+                                                   const std::vector<tImageProjection>& starts)
+{
+    // Settings of a zoom whose centre lies off the middle of its frames: each lens centred, the step between the rows
+    // was taken up by the lengths and by the rows' pitches, and the panorama came out torn by degrees. A lens for
+    // each setting cannot hold a centre of its own, which would turn its images against the others' (see
+    // MinimizePanoFeaturesTask); the lenses of one body share one, as they share its bend. The points as they lie
+    // tell first whether such a centre fits them clearly better.
+    std::vector<lensImageGroup> oneBody = lensGroups;
+    for (lensImageGroup& lens : oneBody) {
+        lens.bendShared = true;
+        lens.centreFree = true;
+        lens.keptCentre.reset();
+    }
+    const auto miss = [&](const std::vector<lensImageGroup>& lenses) {
+        const std::vector<double> errors =
+            solve(pairs.imageIndices(), pairs, wholeFit, lenses, gridAlign)->pixelErrors();
+        return errors.empty() ? 0.0 : std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
+    };
+    const double apartMiss = miss(lensGroups);
+    const double sharedMiss = miss(oneBody);
+    const bool offCentre = sharedMiss < settingsGain * apartMiss;
+    debug_message("Through the lenses of the settings the points miss by %.3f pixels, sharing one centre free off the "
+                  "middle of the frames by %.3f%s",
+                  apartMiss, sharedMiss, offCentre ? ": the settings are taken for a zoom off its middle" : "");
+    if (!offCentre)
+        return;
+    const Alignment first = alignmentOf(pairs, match);
+    lensGroups = oneBody;
+    alignAgainFromStarts(pairs, match, options, links, starts);
+    const auto outvoted = [](const MatchingImgPair& pair) {
+        return pair.standing != VxMatching::LinkStanding::placing;
+    };
+    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
+                        std::ranges::count_if(pairs, [&](const MatchingImgPair* pair) { return outvoted(*pair); }) <=
+                            std::ranges::count_if(first.links, outvoted) &&
+                        pairs.rmsError < first.error;
+    debug_message("Aligned again through the lenses of the settings sharing one centre, the images miss by %.3f "
+                  "against %.3f, keeping %d pairs against %d, placing %d against %d: %s",
+                  pairs.rmsError, first.error, int(pairs.size()), int(first.links.size()),
+                  int(pairs.imageIndices().size()), first.placed,
+                  stands ? "the settings share the centre" : "each setting stays centred");
+    if (!stands)
+        giveBack(first, pairs, match);
 }
 
 } // namespace vlx::VxRegistration
