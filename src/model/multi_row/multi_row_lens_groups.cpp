@@ -572,13 +572,23 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         !rows.apart.empty() && rows.apart.size() == rows.apartRatios.size() && lengths.front().focalLength > 0 &&
         std::ranges::equal(rowsAtOneLengthOf, images)) {
         const double length = lengths.front().focalLength;
-        FocalLengthGroup others{.focalLength = length, .images = {}};
-        for (int image = 0; image < images.size(); ++image)
-            if (std::ranges::none_of(rows.apart, [image](const std::vector<int>& row) {
-                    return std::ranges::find(row, image) != row.end();
-                }))
-                others.images.push_back(image);
-        lengths = {std::move(others)};
+        const auto apart = [&rows](int image) {
+            return std::ranges::any_of(rows.apart, [image](const std::vector<int>& row) {
+                return std::ranges::find(row, image) != row.end();
+            });
+        };
+        // Under several lengths that the files name, the rows left under each keep it.
+        if (std::ranges::any_of(rows.rowLenses, [](int32_t lens) { return lens > 0; })) {
+            for (FocalLengthGroup& group : lengths)
+                std::erase_if(group.images, apart);
+            std::erase_if(lengths, [](const FocalLengthGroup& group) { return group.images.empty(); });
+        } else {
+            FocalLengthGroup others{.focalLength = length, .images = {}};
+            for (int image = 0; image < images.size(); ++image)
+                if (!apart(image))
+                    others.images.push_back(image);
+            lengths = {std::move(others)};
+        }
         for (size_t lens = 0; lens < rows.apart.size(); ++lens)
             lengths.push_back({.focalLength = length * rows.apartRatios[lens], .images = rows.apart[lens]});
         rowsKept = true;
@@ -714,11 +724,12 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // and its centre where that lay off the middle of the frames: held at a centre each, the rows' lenses took up
     // less of it than from scratch.
     if (rowsKept) {
+        const size_t firstRow = groups.size() - rowsAtOneLength.apart.size();
         for (size_t number = 0; number < groups.size(); ++number) {
             lensImageGroup& row = groups[number];
             row.bendShared = true;
             row.centreFree = rowsAtOneLength.apartCentreFree;
-            if (number == 0)
+            if (number < firstRow)
                 continue;
             row.namedFocalLength = 0;
             row.focalMin = row.focalMax = -1;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace vlx::VxRegistration {
@@ -46,30 +47,36 @@ double rootMeanSquare(const std::vector<double>& errors)
     return errors.empty() ? 0.0 : std::sqrt(sum / double(errors.size()));
 }
 
-/// Files the images of rows under lenses of their own while it lives, row k + 1 under lens k + 1, and back under
-/// the first lens when it goes.
+/// Files the images of rows under lenses of their own while it lives, row k under lens `firstLens` + k, and back
+/// under the lenses they were filed under when it goes.
 class FiledByRows {
 public:
-    FiledByRows(InputImages& images, const std::vector<std::vector<int>>& rows) : images(images)
+    FiledByRows(InputImages& images, const std::vector<std::vector<int>>& rows, size_t firstLens) : images(images)
     {
         for (size_t row = 0; row < rows.size(); ++row)
             for (const int number : rows[row]) {
-                filed.push_back(number);
-                images[number]->stitchParams.alignGroup = int32_t(row + 1);
+                filed.emplace_back(number, images[number]->stitchParams.alignGroup);
+                images[number]->stitchParams.alignGroup = int32_t(firstLens + row);
             }
     }
     ~FiledByRows()
     {
-        for (const int number : filed)
-            images[number]->stitchParams.alignGroup = 0;
+        for (const auto& [number, lens] : filed)
+            images[number]->stitchParams.alignGroup = lens;
     }
     FiledByRows(const FiledByRows&) = delete;
     FiledByRows& operator=(const FiledByRows&) = delete;
 
 private:
     InputImages& images;
-    std::vector<int> filed;
+    std::vector<std::pair<int, int32_t>> filed;
 };
+
+/// An ordinary lens whose length and bend the fit finds, as a zoom's settings are.
+bool fittedOrdinaryLens(const lensImageGroup& lens)
+{
+    return lens.detectLens && lens.lensType == tLens::regular && !lens.focalHeld && lens.samePixels.empty();
+}
 
 } // namespace
 
@@ -94,11 +101,10 @@ bool RowsAtOneLength::doubledOffCentre() const
 
 RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) const
 {
-    if (lensGroups.size() != 1 || (gridAlign && gridAlign->gridEnabled()) || pairs.empty())
+    if (lensGroups.empty() || (gridAlign && gridAlign->gridEnabled()) || pairs.empty() ||
+        !std::ranges::all_of(lensGroups, fittedOrdinaryLens))
         return {};
     const lensImageGroup& lens = lensGroups.front();
-    if (!lens.detectLens || lens.lensType != tLens::regular || lens.focalHeld || !lens.samePixels.empty())
-        return {};
     // Up as the frames were held: a camera held upright turns about it from shot to shot, and the images' own up
     // lies along it, whichever way the first image was laid.
     struct View {
@@ -131,6 +137,20 @@ RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) co
     std::erase_if(rows, [](const std::vector<int>& row) { return std::ssize(row) < fewestInRow; });
     if (rows.size() < 2)
         return {};
+    // Where the files name several lengths, a row may share its tag with another row at another setting, as where a
+    // zoom stepped row by row and its files name fewer lengths than it was set to: the rows under one lens are told
+    // as under a single lens. Each row lies under one lens; rows whose frames the files name otherwise, as a ring of
+    // alternating lengths, have their lenses already.
+    std::vector<int32_t> rowLenses;
+    for (const std::vector<int>& row : rows) {
+        const int32_t rowLens = images[row.front()]->stitchParams.alignGroup;
+        if (std::ranges::any_of(row, [&](int number) { return images[number]->stitchParams.alignGroup != rowLens; }))
+            return {};
+        rowLenses.push_back(rowLens);
+    }
+    if (lensGroups.size() > 1 &&
+        std::ranges::all_of(rowLenses, [&](int32_t rowLens) { return std::ranges::count(rowLenses, rowLens) < 2; }))
+        return {};
     constexpr AdjustOptions wholeFit{.optimiseLens = true, .optimiseViewpoint = true, .final = true};
     RowsAtOneLength found;
     const auto miss = [&](const std::vector<lensImageGroup>& lenses) {
@@ -141,20 +161,27 @@ RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) co
     // otherwise than those of the row below, as two settings would: rows of a shifted lens, taken for a zoom's, were
     // left with the centre held at the middle and came out torn by a degree. A zoom's rows do not close at one length
     // wherever its centre lies.
+    // Several lenses of one body share that centre, as they share its bend (see MinimizePanoFeaturesTask).
     std::vector<lensImageGroup> centreFree = lensGroups;
-    centreFree.front().centreFree = true;
-    centreFree.front().keptCentre.reset();
+    for (lensImageGroup& one : centreFree) {
+        one.centreFree = true;
+        one.keptCentre.reset();
+        one.bendShared = one.bendShared || lensGroups.size() > 1;
+    }
     found.oneLengthCentreFree = lens.centreFree ? found.oneLength : miss(centreFree);
-    std::vector<lensImageGroup> byRow(rows.size() + 1, lens);
+    // Each row through a lens of its own, after the lenses as they are.
+    std::vector<lensImageGroup> byRow = lensGroups;
+    for (const int32_t rowLens : rowLenses)
+        byRow.push_back(lensGroups[size_t(rowLens)]);
     for (lensImageGroup& row : byRow)
         row.bendShared = true;
     const auto fitByRow = [&](const std::vector<lensImageGroup>& lenses) {
-        const FiledByRows filed(images, rows);
+        const FiledByRows filed(images, rows, lensGroups.size());
         const std::unique_ptr<MinimizePanoFeaturesTask> fitted =
             solve(pairs.imageIndices(), pairs, wholeFit, lenses, gridAlign);
         found.rowLengths.clear();
         for (size_t row = 0; row < rows.size(); ++row)
-            found.rowLengths.push_back(fitted->centreLengthOf(row + 1));
+            found.rowLengths.push_back(fitted->centreLengthOf(lensGroups.size() + row));
         return rootMeanSquare(fitted->pixelErrors());
     };
     found.lengthByRow = fitByRow(byRow);
@@ -174,6 +201,7 @@ RowsAtOneLength ImageAdjustment::rowsAtOneLength(const ImagePairsList& pairs) co
         debug_message("With a length for each row and the centre free, shared by the rows, their points miss by %.3f",
                       found.lengthByRowCentreFree);
     }
+    found.rowLenses = std::move(rowLenses);
     for (std::vector<int>& row : rows) {
         std::ranges::sort(row);
         found.images.insert(found.images.end(), row.begin(), row.end());
@@ -196,19 +224,31 @@ void ImageAdjustment::alignRowsApart(ImagePairsList& pairs, ImageMatch& match, c
         return;
     // The lens's tag, where its files give one, names the setting of the row that lies nearest it; the other rows
     // each get a lens of their own, unnamed, starting at the length that their fit showed. Frames outside the rows,
-    // as one looking up, stay with the first lens.
-    const lensImageGroup one = lensGroups.front();
-    const double named = one.namedFocalLength > 0 ? one.namedFocalLength : found.rowLengths.front();
-    size_t keeper = 0;
-    for (size_t row = 1; row < found.rows.size(); ++row)
-        if (std::abs(std::log(found.rowLengths[row] / named)) < std::abs(std::log(found.rowLengths[keeper] / named)))
-            keeper = row;
+    // as one looking up, stay with the lens they were filed under. Where the files name several lengths, so it is
+    // for the rows under each.
+    const std::vector<lensImageGroup> filed = lensGroups;
+    std::vector<size_t> keepers;
+    for (size_t lens = 0; lens < filed.size(); ++lens) {
+        std::optional<size_t> keeper;
+        double named = filed[lens].namedFocalLength;
+        for (size_t row = 0; row < found.rows.size(); ++row) {
+            if (size_t(found.rowLenses[row]) != lens)
+                continue;
+            if (!(named > 0))
+                named = found.rowLengths[row];
+            if (!keeper || std::abs(std::log(found.rowLengths[row] / named)) <
+                               std::abs(std::log(found.rowLengths[*keeper] / named)))
+                keeper = row;
+        }
+        if (keeper)
+            keepers.push_back(*keeper);
+    }
     const Alignment first = alignmentOf(pairs, match);
     const std::vector<std::optional<std::array<double, 4>>> firstCentres = startCentres;
     std::vector<std::vector<int>> apart;
     // One lens body at two settings bends its rays alike, and the bend is told far better by all overlaps at once:
-    // a bend for each row trades with the length along the row.
-    // Rows that only a centre off the middle of the frames told apart share that centre as well.
+    // a bend for each row trades with the length along the row. Rows that only a centre off the middle of the frames
+    // told apart share that centre as well.
     const bool centreFree = found.doubledOffCentre();
     const auto oneBody = [centreFree](lensImageGroup& lens) {
         lens.bendShared = true;
@@ -217,17 +257,19 @@ void ImageAdjustment::alignRowsApart(ImagePairsList& pairs, ImageMatch& match, c
             lens.keptCentre.reset();
         }
     };
-    oneBody(lensGroups.front());
+    for (lensImageGroup& lens : lensGroups)
+        oneBody(lens);
     for (size_t row = 0; row < found.rows.size(); ++row) {
-        if (row == keeper)
+        if (std::ranges::find(keepers, row) != keepers.end())
             continue;
-        lensImageGroup& lens = lensGroups.emplace_back(one);
+        const auto rowLens = size_t(found.rowLenses[row]);
+        lensImageGroup& lens = lensGroups.emplace_back(filed[rowLens]);
         oneBody(lens);
         lens.namedFocalLength = 0;
         lens.namedSpread = lens.pullUnit = 0;
         lens.focalLength = found.rowLengths[row];
         lens.focalMin = lens.focalMax = -1;
-        startCentres.push_back(startCentres.front());
+        startCentres.push_back(startCentres.at(rowLens));
         for (const int number : found.rows[row])
             images[number]->stitchParams.alignGroup = int32_t(lensGroups.size() - 1);
         apart.push_back(found.rows[row]);
@@ -246,12 +288,12 @@ void ImageAdjustment::alignRowsApart(ImagePairsList& pairs, ImageMatch& match, c
     if (!stands || !(lengths.front() > 0)) {
         giveBack(first, pairs, match);
         startCentres = firstCentres;
-        for (const std::vector<int>& row : apart)
-            for (const int number : row)
-                images[number]->stitchParams.alignGroup = 0;
+        for (size_t row = 0; row < found.rows.size(); ++row)
+            for (const int number : found.rows[row])
+                images[number]->stitchParams.alignGroup = found.rowLenses[row];
         return;
     }
-    for (size_t lens = 1; lens < lengths.size(); ++lens)
+    for (size_t lens = filed.size(); lens < lengths.size(); ++lens)
         found.apartRatios.push_back(lengths[lens] / lengths.front());
     found.apart = std::move(apart);
     found.apartCentreFree = lensGroups.front().centreFree;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace vlx::VxRegistration {
@@ -21,11 +22,13 @@ struct RowsAtOneLength {
     /// the centre of the frames.
     std::vector<std::vector<int>> rows;
     std::vector<double> rowLengths;
+    /// The lens that each row's images were filed under, where the files name several lengths; all 0 under one.
+    std::vector<int32_t> rowLenses;
     /// Where the images were aligned again with a lens for each row and that stood: the images of each lens after the
     /// first, by their numbers; the first lens holds all others. Empty where they stay through one lens.
     std::vector<std::vector<int>> apart;
     /// The lengths that the alignment through a lens for each row fitted, lens by lens as in `apart`, as shares of
-    /// the first lens's.
+    /// the first lens's. The lenses of `apart` follow those that the files gave; rows left under those keep them.
     std::vector<double> apartRatios;
     /// Whether the lenses of `apart` and the first share one centre, free to lie off the middle of the frames.
     bool apartCentreFree = false;

@@ -475,7 +475,9 @@ TEST(BundleAdjustment, AlignsTwoRowsOfAZoomThatOneLengthLaidDownAtOddsEachThroug
     // lens of its own, the points meet as closely as those of one setting. Rows of one setting fit a length for each
     // row no better and stay through one lens, through a barrel or a pincushion too, nor where the lens's centre lies
     // off the frames' middle across the rows, as the centre freed from it fits: taken for a zoom's, such rows were left
-    // with the centre at the middle and came out torn.
+    // with the centre at the middle and came out torn. The rows of a zoom whose centre lies off their middle fit
+    // neither one length with the centre free nor a length for each row about the middle; with both, one centre
+    // shared by the rows' lenses, they tell the zoom, which was laid down torn by degrees.
     struct Case {
         double longer; ///< the upper ring's length, as a share of the lower's
         double distortion;
@@ -484,7 +486,8 @@ TEST(BundleAdjustment, AlignsTwoRowsOfAZoomThatOneLengthLaidDownAtOddsEachThroug
     };
     for (const auto& [longer, distortion, centreBelow, doubled] :
          {Case{1, 0.03, 0, false}, Case{1, -0.03, 0, false}, Case{1.05, 0.03, 0, true}, Case{1.05, -0.03, 0, true},
-          Case{1, 0.03, 0.1, false}, Case{1, -0.03, -0.1, false}}) {
+          Case{1, 0.03, 0.1, false}, Case{1, -0.03, -0.1, false}, Case{1.05, 0.03, 0.1, true},
+          Case{1.06, -0.03, -0.08, true}}) {
         SCOPED_TRACE(testing::Message() << "the upper ring " << longer << " times as long, bent by " << distortion
                                         << ", the centre " << centreBelow << " of the height below the middle");
         std::vector<Camera> cameras =
@@ -522,17 +525,22 @@ TEST(BundleAdjustment, RowsFiledAtTwoSettingsOfOneTagAlignThroughOneLensWhereIts
     // settings of one tag: each lens centred, the panorama came out torn by degrees. The rows of a zoom keep their two
     // settings. Only rows that one lens with its centre free fits as closely as noise leaves the points are taken
     // for frames cut alike: rows of a zoom 2 or 3 % apart through a lens whose centre lies off their middle fit
-    // neither reading well and were told as cut from larger photographs; their panorama stays torn.
+    // neither reading well and were told as cut from larger photographs. The rows of a zoom 5 % apart and more fit
+    // their settings once the lenses share one centre off the middle, as one body's lenses share a bend, whichever
+    // way they were first taken; each centred, the panorama was torn by degrees.
     struct Case {
         double longer;                  ///< the upper ring's true length, as a share of the lower's
         double filedLonger;             ///< the upper ring's lens as filed
         double centreBelow;             ///< see withCentreBelowTheMiddle()
-        std::optional<bool> oneSetting; ///< none where neither reading fits, as either may stand
+        std::optional<bool> oneSetting; ///< none where either reading may stand
         bool cut;
+        bool laidRight; ///< false where the settings lie too close to be told through a centre off the middle
     };
-    for (const auto& [longer, filedLonger, centreBelow, oneSetting, cut] :
-         {Case{1, 0.965, 0.1, true, true}, Case{1, 1.04, -0.1, true, true}, Case{1.07, 1.07, 0, false, false},
-          Case{1.02, 1.02, 0.1, std::nullopt, false}, Case{1.03, 1.03, -0.15, std::nullopt, false}}) {
+    for (const auto& [longer, filedLonger, centreBelow, oneSetting, cut, laidRight] :
+         {Case{1, 0.965, 0.1, true, true, true}, Case{1, 1.04, -0.1, true, true, true},
+          Case{1.07, 1.07, 0, false, false, true}, Case{1.02, 1.02, 0.1, std::nullopt, false, false},
+          Case{1.03, 1.03, -0.15, std::nullopt, false, false}, Case{1.05, 1.05, 0.1, std::nullopt, false, true},
+          Case{1.06, 1.06, -0.08, std::nullopt, false, true}}) {
         SCOPED_TRACE(testing::Message() << "the upper ring " << longer << " times as long, filed " << filedLonger
                                         << ", the centre " << centreBelow << " of the height below the middle");
         std::vector<Camera> cameras =
@@ -553,11 +561,13 @@ TEST(BundleAdjustment, RowsFiledAtTwoSettingsOfOneTagAlignThroughOneLensWhereIts
 
         EXPECT_EQ(adjustment.takenForCutFrames(), cut);
         EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        if (laidRight) {
+            EXPECT_LT(shoot.worstCentreAngleError(), 0.05);
+        }
         if (!oneSetting)
             continue;
         EXPECT_EQ(adjustment.rowsTakenForOneSetting(), *oneSetting);
         EXPECT_EQ(shoot.images[15]->stitchParams.alignGroup, *oneSetting ? 0 : 1);
-        EXPECT_LT(shoot.worstCentreAngleError(), 0.05);
     }
 }
 
