@@ -193,7 +193,8 @@ TEST_F(JobReport, TellsLensesApartThatWholeMillimetresWouldTellAsOne)
 {
     // Three lenses of a rig a few tenths of a millimetre apart, as their image circles show them, were told in whole
     // millimetres as two, "9 mm" for the first and the third. Where whole millimetres keep the lenses apart, or merge
-    // only lenses a few thousandths apart, as the fit leaves the lenses of one setting, the line keeps them.
+    // only lenses a few thousandths apart, as the fit leaves the lenses of one setting, the line keeps them, unless
+    // they misstate a short one by a fiftieth: a row at 21.5 mm was told at 22 mm.
     const SceneProject rig(ProcessingStep::exposureCorrected, {{.width = 450, .height = 300, .hfov = 62},
                                                                {.width = 450, .height = 300, .yaw = 30, .hfov = 62},
                                                                {.width = 450, .height = 300, .yaw = 60, .hfov = 62}});
@@ -216,11 +217,15 @@ TEST_F(JobReport, TellsLensesApartThatWholeMillimetresWouldTellAsOne)
         {{28, 27.9, 30.4}, 28, "28 mm: photo0.png, photo1.png; 30 mm (fitted; the files give 28 mm): photo2.png"},
         {{21.5, 30.4, 21.5},
          0,
-         "22 mm (fitted; the files give none): photo0.png, photo2.png; 30 mm (fitted; the files "
+         "21.5 mm (fitted; the files give none): photo0.png, photo2.png; 30.4 mm (fitted; the files "
          "give none): photo1.png"},
         {{21.5, 30.4, 50},
          30,
-         "22 mm (fitted; the files give 30 mm): photo0.png; 30 mm: photo1.png; 50 mm (fitted; the files give 30 mm): "
+         "21.5 mm (fitted; the files give 30.0 mm): photo0.png; 30.4 mm (fitted; the files give 30.0 mm): photo1.png; "
+         "50.0 mm (fitted; the files give 30.0 mm): photo2.png"},
+        {{23.4, 30.4, 50},
+         30,
+         "23 mm (fitted; the files give 30 mm): photo0.png; 30 mm: photo1.png; 50 mm (fitted; the files give 30 mm): "
          "photo2.png"},
     };
     for (const auto& [lengths, named, told] : cases) {

@@ -375,16 +375,23 @@ ToldLenses toldLenses(const PanoramaMultiRow& panorama)
     // at 8.3, 8.6 and 8.7 mm, as two. Lenses of one setting that the fit found a few thousandths apart, as through
     // the frames of one row, are one lens as far as their points tell, and stay told so.
     // Where all come to one length in whole millimetres, as the lenses of a rig of one make, nothing is told of them.
+    // Short lengths lose more to the rounding: a row of a zoom at 21.5 mm beside one at 30 mm was told at 22 mm, a
+    // setting the zoom was not at. Where a whole millimetre misstates one of several lenses by a fiftieth of its
+    // length, as it does only below 25 mm, they are told to a tenth too.
     constexpr double apartShare = 0.01;
+    constexpr double misstatedShare = 0.02;
     bool mergedApart = false;
     bool severalTold = false;
-    for (const auto& [lens, length] : lensLengths)
+    bool misstated = false;
+    for (const auto& [lens, length] : lensLengths) {
+        misstated = misstated || std::abs(std::round(length) - length) > misstatedShare * length;
         for (const auto& [other, otherLength] : lensLengths) {
             const bool alike = millimetres(length) == millimetres(otherLength);
             mergedApart = mergedApart || (alike && otherLength > (1 + apartShare) * length);
             severalTold = severalTold || !alike;
         }
-    const int decimals = !panorama.flatOriginal && mergedApart && severalTold ? 1 : 0;
+    }
+    const int decimals = !panorama.flatOriginal && (mergedApart || misstated) && severalTold ? 1 : 0;
     const auto label = [&](double length) {
         if (!panorama.flatOriginal)
             return millimetres(length, decimals);
