@@ -518,6 +518,43 @@ TEST(BundleAdjustment, AlignsTwoRowsOfAZoomThatOneLengthLaidDownAtOddsEachThroug
     }
 }
 
+TEST(BundleAdjustment, RowsOfAZoomSteppedRowByRowWhoseFilesNameFewerLengthsEachGetALensOfTheirOwn)
+{
+    // Three rings of a zoom stepped 5 % from ring to ring, the files naming the lower two rings at one length and the
+    // upper at its own: with a lens for each length named, the two rings under one tag were laid down at odds and the
+    // panorama came out torn by degrees, without a word. Their own lengths tell the middle ring a lens of its own.
+    struct Case {
+        double centreBelow; ///< see withCentreBelowTheMiddle()
+    };
+    for (const auto& [centreBelow] : {Case{0}, Case{0.08}}) {
+        SCOPED_TRACE(testing::Message() << "the centre " << centreBelow << " of the height below the middle");
+        std::vector<Camera> cameras =
+            rings({.width = 640, .height = 480, .hfov = 60, .distortion = 0.02}, 10, {-30, 0, 30});
+        for (int number = 10; number < std::ssize(cameras); ++number)
+            cameras[size_t(number)].hfov =
+                toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / (number < 20 ? 1.05 : 1.1)));
+        withCentreBelowTheMiddle(cameras, centreBelow);
+        Shoot shoot(cameras, /*focalError=*/1);
+        shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
+        shoot.lenses.push_back(shoot.lenses.front());
+        shoot.lenses[1].focalLength = shoot.lenses[1].namedFocalLength = 1.1 * shoot.lenses.front().focalLength;
+        for (int number = 20; number < shoot.images.size(); ++number)
+            shoot.images[number]->stitchParams.alignGroup = 1;
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        const RowsAtOneLength& rows = adjustment.rowsAtOneLengthFound();
+        EXPECT_TRUE(rows.doubled()) << rows.lengthByRow << " against " << rows.oneLength << " pixels";
+        ASSERT_EQ(rows.apart.size(), 1u);
+        EXPECT_NEAR(rows.apartRatios.front(), 1.05, 0.005);
+        for (int number = 0; number < std::ssize(cameras); ++number)
+            EXPECT_EQ(shoot.images[number]->stitchParams.alignGroup, number < 10 ? 0 : number < 20 ? 2 : 1) << number;
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        EXPECT_LT(shoot.worstCentreAngleError(), 0.05);
+    }
+}
+
 TEST(BundleAdjustment, RowsFiledAtTwoSettingsOfOneTagAlignThroughOneLensWhereItsCentreLiesOffTheirMiddle)
 {
     // Through a lens whose centre lies off the frames' middle across the rows, the points of a row above level spread
