@@ -308,24 +308,23 @@ bool ImageAdjustment::bendsAsAFisheye(const ImagePairsList& pairs) const
         lens.lensType = tLens::fullFrameFisheye;
         lens.focalMin = lens.focalMax = -1;
     }
-    const auto meanMiss = [&](const std::vector<lensImageGroup>& lenses) {
-        const std::vector<double> errors =
-            solve(pairs.imageIndices(), pairs, everything(/*final=*/true), lenses, gridAlign)->pixelErrors();
-        return errors.empty() ? 0.0 : std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
+    const auto missThrough = [&](const std::vector<lensImageGroup>& lenses) {
+        return meanMiss(pairs.imageIndices(), pairs, everything(/*final=*/true), lenses);
     };
-    double ordinaryMiss = meanMiss(lensGroups);
-    double fisheyeMiss = meanMiss(fisheye);
+    double ordinaryMiss = missThrough(lensGroups);
+    double fisheyeMiss = missThrough(fisheye);
     // Where one fisheye fits all frames about as well, it needs none of those lengths, and the ordinary lens is judged
     // at one length too: with a length and a bend of their own, the frames looking up and down over a ring took up
     // part of the fisheye's curvature, so that the ordinary lens missed by 1.4 times what the fisheye did, against 2.3
     // at one length.
     if (lensGroups.size() > 1) {
         const FiledUnderOneLens oneLens(images, pairs.imageIndices());
-        if (const double oneFisheyeMiss = meanMiss({fisheye.front()}); oneFisheyeMiss <= ownLengthsGain * fisheyeMiss) {
+        if (const double oneFisheyeMiss = missThrough({fisheye.front()});
+            oneFisheyeMiss <= ownLengthsGain * fisheyeMiss) {
             debug_message("Through a fisheye the points miss by %.3f pixels at %d lengths and by %.3f at one: the "
                           "lenses are judged at one length",
                           fisheyeMiss, int(lensGroups.size()), oneFisheyeMiss);
-            ordinaryMiss = meanMiss({lensGroups.front()});
+            ordinaryMiss = missThrough({lensGroups.front()});
             fisheyeMiss = oneFisheyeMiss;
         }
     }
@@ -605,6 +604,13 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::heldAtOneScale(const 
             lens.namedFocalLength *= scale;
         }
     return solve(imageSet, usedPairs, options, lenses, gridAlign);
+}
+
+double ImageAdjustment::meanMiss(const std::vector<int>& imageSet, const ImagePairsList& usedPairs,
+                                 const AdjustOptions& options, const std::vector<lensImageGroup>& lenses) const
+{
+    const std::vector<double> errors = solve(imageSet, usedPairs, options, lenses, gridAlign)->pixelErrors();
+    return errors.empty() ? 0.0 : std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
 }
 
 std::unique_ptr<MinimizePanoFeaturesTask>

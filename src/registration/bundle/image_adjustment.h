@@ -208,6 +208,10 @@ private:
     std::unique_ptr<MinimizePanoFeaturesTask>
     solve(const std::vector<int>& imageSet, const VxMatching::ImagePairsList& usedPairs, const AdjustOptions& options,
           const std::vector<lensImageGroup>& lenses, const GridAlign* grid) const;
+    /// How far the points of `usedPairs` miss, on average, in pixels, in the fit of the images in `imageSet` that
+    /// solve() finds through `lenses` (with the grid, where one aligns them); 0 where no point is fitted.
+    double meanMiss(const std::vector<int>& imageSet, const VxMatching::ImagePairsList& usedPairs,
+                    const AdjustOptions& options, const std::vector<lensImageGroup>& lenses) const;
     /// The fit of the images in `imageSet` to `usedPairs` with the lengths that `holding` holds where the files name
     /// them pulled toward those lengths instead, where its points fit clearly better than those of `holding`; null
     /// where they do not, as where the overlaps hardly tell the length. Where the files name several, the lengths

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 #include <optional>
 
 namespace vlx::VxRegistration {
@@ -61,12 +60,8 @@ bool ImageAdjustment::namedLengthBelied(const ImagePairsList& pairs, const std::
     ImagePairsList all;
     for (MatchingImgPair& link : between)
         all.push_back(&link);
-    const auto meanMiss = [&](const std::vector<lensImageGroup>& lenses) {
-        const std::vector<double> errors = solve(placed, all, wholeFit, lenses, gridAlign)->pixelErrors();
-        return errors.empty() ? 0.0 : std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
-    };
-    const double namedMiss = meanMiss(lensGroups);
-    const double ownMiss = meanMiss(unnamed);
+    const double namedMiss = meanMiss(placed, all, wholeFit, lensGroups);
+    const double ownMiss = meanMiss(placed, all, wholeFit, unnamed);
     const bool belied = ownMiss < offCentreGain * namedMiss;
     debug_message("With the %d of %d links that the alignment left out, the points miss by %.3f pixels at the length "
                   "that the files name and by %.3f at a length of their own%s",
@@ -95,13 +90,8 @@ void ImageAdjustment::alignOffCentreAgain(ImagePairsList& pairs, ImageMatch& mat
     std::vector<lensImageGroup> freed = centred;
     freed.front().keptCentre.reset();
     freed.front().centreFree = true;
-    const auto meanMiss = [&](const std::vector<lensImageGroup>& lenses) {
-        const std::vector<double> errors =
-            solve(pairs.imageIndices(), pairs, wholeFit, lenses, gridAlign)->pixelErrors();
-        return errors.empty() ? 0.0 : std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
-    };
-    const double centredMiss = meanMiss(centred);
-    const double freeMiss = meanMiss(freed);
+    const double centredMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, centred);
+    const double freeMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, freed);
     const bool offCentre = freeMiss < offCentreGain * centredMiss;
     debug_message("Through a lens centred in its frames the points miss by %.3f pixels, with its centre free by %.3f%s",
                   centredMiss, freeMiss, offCentre ? ": the frames are taken for cut off their middle" : "");

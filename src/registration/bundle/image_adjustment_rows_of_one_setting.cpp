@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 namespace vlx::VxRegistration {
@@ -127,13 +126,8 @@ void ImageAdjustment::alignSettingsAroundOneCentre(ImagePairsList& pairs, ImageM
         lens.centreFree = true;
         lens.keptCentre.reset();
     }
-    const auto miss = [&](const std::vector<lensImageGroup>& lenses) {
-        const std::vector<double> errors =
-            solve(pairs.imageIndices(), pairs, wholeFit, lenses, gridAlign)->pixelErrors();
-        return errors.empty() ? 0.0 : std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
-    };
-    const double apartMiss = miss(lensGroups);
-    const double sharedMiss = miss(oneBody);
+    const double apartMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, lensGroups);
+    const double sharedMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, oneBody);
     const bool offCentre = sharedMiss < settingsGain * apartMiss;
     debug_message("Through the lenses of the settings the points miss by %.3f pixels, sharing one centre free off the "
                   "middle of the frames by %.3f%s",
