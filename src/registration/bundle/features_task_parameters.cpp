@@ -5,6 +5,7 @@
 #include "registration/matching/matching_img_pair.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -51,6 +52,26 @@ _tpointd fromCentre(double x, double y, tpoint size)
 double focalDistanceOf(const InputImage& image, tLens lens)
 {
     return tImageProjection::planeDistance(image.fullImage->dimension(), image.projection.orientation.fov, lens);
+}
+
+/// The image circle that the crop of `image` outlines, as the centre shift that puts the axis of its lens on the
+/// circle's centre, in the lens model's units of half the shorter side, and the circle's radius in pixels of the
+/// image. None where the crop outlines no circle.
+std::optional<std::pair<_tpointd, double>> imageCircleOf(const InputImage& image)
+{
+    // Pixels of the full-size image. A circle is found to about half of one, as where the frame cuts it at the top
+    // and bottom, and one found nearer than this to the middle of the frame is taken to lie there.
+    constexpr double centredCircle = 1;
+    const _CircularCrop& crop = image.projection.crop;
+    if (!crop.isActive() || crop.centreX < 0)
+        return std::nullopt;
+    const tImageDimension& size = image.fullImage->dimension();
+    // A point's offset is taken from the middle of the frame's pixels, and the shift carries it to the lens's axis.
+    _tpointd off{(crop.centreX - 0.5) * (size.width - 1), (crop.centreY - 0.5) * (size.height - 1)};
+    if (std::hypot(off.x, off.y) < centredCircle)
+        off = {};
+    const double halfShorter = std::min(size.width, size.height) / 2.0;
+    return std::pair{_tpointd{-off.x / halfShorter, -off.y / halfShorter}, crop.radius * halfShorter};
 }
 
 } // namespace
@@ -184,16 +205,29 @@ void MinimizePanoFeaturesTask::initGroup(alignGroupParameters& group, const alig
     group.focalScale = focalDistanceOf(image, group.lens.lensType) / first.pixelScale / group.focal.stored;
 
     const ImageDistortion* model = image.projection.lens.get();
-    if (!model || !group.canFitDistortion())
+    // A group whose frames show circles of their own, as where one length was given for the lenses of a rig, keeps
+    // the middle of the frame: the first frame's circle tells nothing of the others' centres.
+    const auto showsFirstCircle = [&](const alignImageParameters& entry) {
+        return &groupParams.at(entry.group) != &group || entry.image->projection.crop == image.projection.crop;
+    };
+    const auto circle = group.lens.byImageCircle && std::ranges::all_of(imageParams, showsFirstCircle)
+                            ? imageCircleOf(image)
+                            : std::nullopt;
+    if (circle)
+        group.circleRadius = circle->second / first.pixelScale;
+    if ((!model && !circle) || !group.canFitDistortion())
         return;
-    const auto [a, b, c, d] = model->coefficients();
+    const auto [a, b, c, d] = model ? model->coefficients() : std::array<double, 4>{};
     const bool portrait = image.fullImage->height() > image.fullImage->width();
-    _tpointd upright = portrait ? model->shiftPortrait() : _tpointd();
-    _tpointd level = portrait ? _tpointd() : model->shiftLandscape();
+    _tpointd upright = portrait && model ? model->shiftPortrait() : _tpointd();
+    _tpointd level = portrait || !model ? _tpointd() : model->shiftLandscape();
     if (const std::optional<std::array<double, 4>>& kept = group.lens.keptCentre; kept && group.centreHeld) {
         upright = portrait ? _tpointd{(*kept)[0], (*kept)[1]} : _tpointd();
         level = portrait ? _tpointd() : _tpointd{(*kept)[2], (*kept)[3]};
     }
+    // A square frame is taken as a portrait one where its points are carried to rays, so both hold the circle's.
+    if (circle)
+        upright = level = circle->first;
     const std::array values{a, b, c, d, upright.x, upright.y, level.x, level.y};
     for (size_t i = 0; i < values.size(); ++i)
         group.distortion[i].stored = group.lens.oneBend && !group.fitsDistortion(i) ? 0 : values[i] * coeffScale;
@@ -249,12 +283,21 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
 {
     const tAlignFlags allowed = optimiseViewpoint ? alignRotation | alignViewpoint : alignRotation;
     const alignGroupParameters* sharing = nullptr; ///< the first held lens, whose distortion the others share
+    const alignGroupParameters* circled = nullptr; ///< the first lens told by its circle, whose length others share
     for (int index = 0; index < std::ssize(groupParams); ++index) {
         alignGroupParameters& group = groupParams[index];
         if (!group.firstImage)
             continue;
-        if (group.fitsFocalLength())
-            makeFree(group.focal, {index, -1});
+        if (group.fitsFocalLength() && group.circleRadius > 0 && circled) {
+            group.focal = circled->focal;
+            group.focalScale = circled->focalScale * group.circleRadius / circled->circleRadius;
+            group.lengthOfAnother = true;
+        } else if (group.fitsFocalLength()) {
+            makeFree(group.focal, {index, -1, /*shared=*/false, /*bendsRays=*/false,
+                                   /*lengthShared=*/group.circleRadius > 0});
+            if (group.circleRadius > 0)
+                circled = &group;
+        }
         if (optimiseLens && group.canFitDistortion() && group.lens.bendShared && sharing) {
             group.distortion[barrelCoefficient].index = sharing->distortion[barrelCoefficient].index;
             // Lenses that share one centre share the whole polynomial about it: with the bend alone shared, the
@@ -294,7 +337,8 @@ bool MinimizePanoFeaturesTask::influences(Owner owner, int position) const
     if (owner.position >= 0)
         return position == owner.position;
     const int group = imageParams[position].group;
-    return group == owner.group || (owner.shared && groupParams[group].lens.bendShared);
+    return group == owner.group || (owner.shared && groupParams[group].lens.bendShared) ||
+           (owner.lengthShared && groupParams[group].lengthOfAnother);
 }
 
 RowRuns MinimizePanoFeaturesTask::encodeJacobiColumn(int column) const
@@ -349,7 +393,7 @@ std::array<double, 8> MinimizePanoFeaturesTask::fittingLimits(const alignGroupPa
 void MinimizePanoFeaturesTask::getBounds(ParameterBounds& bounds) const
 {
     for (const alignGroupParameters& group : groupParams) {
-        if (group.focal.isFree()) {
+        if (group.focal.isFree() && !group.lengthOfAnother) {
             Bound& bound = bounds[group.focal.index];
             if (group.lens.focalMin > 0)
                 bound.lower = group.lens.focalMin / group.focalScale;
@@ -428,9 +472,8 @@ void MinimizePanoFeaturesTask::setDetectedParameters() const
         const tLens lens = group.lens.lensType;
         InputImage& image = *entry.image;
         setPose(image.projection, poseAt(entry, parameters));
-        const auto value = [&](size_t i) {
-            return group.distortionActive() ? group.distortion[i].at(parameters) / coeffScale : 0;
-        };
+        const bool written = group.distortionActive() || (group.lens.byImageCircle && group.bends());
+        const auto value = [&](size_t i) { return written ? group.distortion[i].at(parameters) / coeffScale : 0; };
         if (entry.isCutOut()) {
             // Its own lens, in its own units, bends and centres its pixels as the frame's lens does.
             const ImageDistortion* model = image.projection.lens.get();

@@ -379,9 +379,14 @@ void ImageAdjustment::searchFocalRange(ImagePairsList& pairs, ImageMatch& match,
 double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList& usedPairs,
                                const AdjustOptions& options)
 {
-    const bool optimiseLens = options.optimiseLens && linksFixDistortion(images, usedPairs);
+    const bool bendTold = linksFixDistortion(images, usedPairs);
+    const bool optimiseLens = options.optimiseLens && bendTold;
     const AdjustOptions fitOptions{optimiseLens, options.optimiseViewpoint, options.final};
     std::vector<lensImageGroup> lenses = lensGroups;
+    // Where the links tell no bend, as between fisheyes back to back, a circular fisheye's image circle tells its lens.
+    if (!bendTold)
+        for (lensImageGroup& lens : lenses)
+            lens.byImageCircle = lens.lensType == tLens::circularFisheye;
     // A pair outvoted as on a near object holds nothing of the scale: the others alone place its images. Where such
     // pairs close the only loops that would let the focal lengths be fitted freely, as where a near object fills the
     // whole overlap of two shots of a ring, the far scene's links run along an open row, and a length that the files

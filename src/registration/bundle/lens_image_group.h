@@ -57,6 +57,15 @@ struct lensImageGroup {
     /// portrait frames show it 0.43 of their half shorter side above their middle, where a lens's own centre lies
     /// within 0.02 of it.
     bool centreFree = false;
+    /// Tell a circular fisheye's lens by the image circle of its first image, as where the links tell no bend: its
+    /// axis meets the circle's centre, and its length keeps the ratio of that circle's radius to the others' of the
+    /// lenses so told, which share one fitted length. The lenses of a camera that sees all round are made alike and
+    /// draw their circles about their axes. Back to back they overlap only in a ring about 90 degrees from both axes,
+    /// which tells neither their centres nor more than the sum of their fields: through the middle of the frame,
+    /// circles 5-40 pixels off it tore such a panorama by 0.6-2.9 degrees, and two lengths fitted on their own came
+    /// out a few tenths of a percent off the ratio of their circles, which tore it by a tenth of a degree. Set for
+    /// circular fisheyes only.
+    bool byImageCircle = false;
 
     /// Frees the centre (see `centreFree`) of frames cut off their middle, and their length: the length that their
     /// files name is the whole frame's, taken against the cut frame's shorter diagonal, and is no longer named.

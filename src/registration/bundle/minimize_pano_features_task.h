@@ -86,6 +86,11 @@ private:
 
         /// Set where the centre shifts stay as they are while the polynomial is fitted.
         bool centreHeld = false;
+        /// Where the lens is told by its image circle (lensImageGroup::byImageCircle): the circle's radius, in the
+        /// group's pixels; 0 otherwise.
+        double circleRadius = 0;
+        /// Whether `focal` is the one of another group told by its circle, at the ratio of their circles.
+        bool lengthOfAnother = false;
 
         bool canFitDistortion() const { return lens.detectLens && lens.lensType != tLens::noDistortion; }
         bool fitsFocalLength() const { return lens.detectLens && !lens.focalHeld; }
@@ -96,7 +101,10 @@ private:
         }
         bool distortionActive() const { return distortion[0].isFree() || distortion[barrelCoefficient].isFree(); }
         /// Whether the rays bend as the distortion values say, fitted or kept.
-        bool bends() const { return distortionActive() || (lens.bendKept && canFitDistortion()); }
+        bool bends() const
+        {
+            return distortionActive() || ((lens.bendKept || lens.byImageCircle) && canFitDistortion());
+        }
         /// Whether a fit of the lens frees `distortion[i]`. Overlaps of lenses held to the files' lengths see only the
         /// edges of the frames, which tell a single bend but not where the polynomial turns within the frame; a lens
         /// fitted with one plain bend frees only that too.
@@ -142,8 +150,9 @@ private:
     struct Owner {
         int group;
         int position;
-        bool shared = false;    ///< a distortion value of every lens that holds its focal length
-        bool bendsRays = false; ///< an image's value that moves its rays in its own frame, as a cut-out's offset
+        bool shared = false;       ///< a distortion value of every lens that holds its focal length
+        bool bendsRays = false;    ///< an image's value that moves its rays in its own frame, as a cut-out's offset
+        bool lengthShared = false; ///< the focal length of every lens told by its image circle
     };
 
     /// The control points of one image pair.

@@ -958,6 +958,90 @@ TEST(BundleAdjustment, AlignsFisheyesBackToBackWhoseOverlapLiesPastTheirSides)
     EXPECT_NEAR(shoot.images[0]->projection.orientation.fov, front.hfov, 0.5);
 }
 
+TEST(BundleAdjustment, TellsFisheyesBackToBackByTheirImageCircles)
+{
+    // The two lenses of a camera that sees all round, each a lens of its own: 200-degree circles in 600-pixel frames,
+    // drawn about the lens's axis wherever the lens put it. They overlap only in a ring about 90 degrees from both
+    // axes, which tells neither lens's bend nor centre, nor more than the sum of their fields.
+    constexpr int side = 600;
+    constexpr int frame = 680;
+    constexpr double halfAngle = toRadians(100.0);
+    struct Circle {
+        double radius; ///< pixels
+        _tpointd off;  ///< pixels of its centre from the middle of the frame
+    };
+    struct Lenses {
+        const char* shooting;
+        std::array<Circle, 2> circles;
+    };
+    const Lenses shootings[] = {
+        {"circles in the middle", {{{280, {0, 0}}, {280, {0, 0}}}}},
+        {"circles off the middle both ways", {{{280, {20, -12}}, {280, {-15, 10}}}}},
+        {"circles off along one side each", {{{280, {35, 0}}, {280, {0, -30}}}}},
+        {"circles 3 % apart in size", {{{280, {0, 0}}, {272, {0, 0}}}}},
+        {"circles apart in size and off the middle", {{{276, {-25, 18}}, {284, {12, 30}}}}},
+    };
+    for (const auto& [shooting, circles] : shootings) {
+        SCOPED_TRACE(shooting);
+        std::vector<Camera> cameras;
+        for (const int lens : {0, 1}) {
+            // The lens's axis meets the middle of a larger frame, of which each file holds a part.
+            const Circle& circle = circles[size_t(lens)];
+            cameras.push_back({.width = side,
+                               .height = side,
+                               .yaw = 180.0 * lens,
+                               .pitch = 1,
+                               .roll = 2 - 3.0 * lens,
+                               .hfov = toDegrees(frame * halfAngle / circle.radius),
+                               .fisheye = true,
+                               .frameWidth = frame,
+                               .frameHeight = frame,
+                               .cutX = (frame - side) / 2.0 - circle.off.x,
+                               .cutY = (frame - side) / 2.0 - circle.off.y});
+        }
+        Shoot shoot(cameras, 1.02, 200);
+        const auto inside = [&](int image, double x, double y) {
+            const Circle& circle = circles[size_t(image)];
+            return std::hypot(x - (side - 1) / 2.0 - circle.off.x, y - (side - 1) / 2.0 - circle.off.y) <=
+                   circle.radius;
+        };
+        for (MatchingImgPair* pair : shoot.match.getPairsList())
+            std::erase_if(pair->inliers, [&](const VxMatching::_ControlPointPair& point) {
+                return !inside(pair->image1, point.x1, point.y1) || !inside(pair->image2, point.x2, point.y2);
+            });
+        // Each starts at the length that its circle gives at the usual angle, as the program starts it.
+        shoot.lenses.clear();
+        for (const int lens : {0, 1}) {
+            const Circle& circle = circles[size_t(lens)];
+            shoot.lenses.push_back({tLens::circularFisheye, circle.radius / toRadians(95.0)});
+            shoot.images[lens]->stitchParams.alignGroup = lens;
+            shoot.images[lens]->projection.crop = {.centreX = 0.5 + circle.off.x / (side - 1),
+                                                   .centreY = 0.5 + circle.off.y / (side - 1),
+                                                   .radius = circle.radius / (side / 2.0)};
+        }
+        shoot.align({});
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+        for (const int lens : {0, 1})
+            EXPECT_NEAR(shoot.images.orientation(lens).fov / cameras[size_t(lens)].hfov * frame / side, 1, 5e-4)
+                << lens;
+        // The rays along which the two lenses see each point, past 90 degrees from their axes, as rendering lays them.
+        double miss = 0;
+        int points = 0;
+        for (const MatchingImgPair* pair : shoot.match.getPairsList())
+            for (const VxMatching::_ControlPointPair& point : pair->inliers) {
+                const auto ray = [&](int image, double x, double y) {
+                    const tImageProjection& projection = shoot.images[image]->projection;
+                    return projection.seenDirection(shoot.images.fullsize(image)->dimension(), {x, y}).xyz();
+                };
+                miss += toDegrees(
+                    angleBetween(ray(pair->image1, point.x1, point.y1), ray(pair->image2, point.x2, point.y2)));
+                ++points;
+            }
+        ASSERT_GT(points, 20);
+        EXPECT_LT(miss / points, 0.5);
+    }
+}
+
 TEST(BundleAdjustment, TellsFramesThatAFisheyeFillsAlsoWhereTheyAreFiledUnderSeveralLengths)
 {
     // Where nothing names the lens, the ratios of a fisheye's points may give a frame a length of its own, as the one
