@@ -120,10 +120,11 @@ bool showNeighbouringView(const InputImage& a, const InputImage& b)
 
 /// The places in `list` in the order in which they seed the groups of one view. The frames that show one view with a
 /// frame tagged more than half a stop apart, as the exposures of a bracket do, come first, the closest such pairs
-/// first; then the others in the order of `list`. A frame shot beside a bracket that seeded first would take the
-/// bracket's frame next to it into a group of its own, or one of the bracket's frames would leave out the frame
-/// beside that its neighbour takes in, and the other exposures would look as if they chained on through a dense
-/// row: the order in which the files were given would decide whether the bracket is merged.
+/// first; then the others in the order of `list`. Frames without tags are compared with the others without tags, by
+/// the exposures last fitted. A frame shot beside a bracket that seeded first would take the bracket's frame next to
+/// it into a group of its own, or one of the bracket's frames would leave out the frame beside that its neighbour
+/// takes in, and the other exposures would look as if they chained on through a dense row: the order in which the
+/// files were given would decide whether the bracket is merged.
 std::vector<int> seedOrder(const ImageList& list, const MetadataOrGridAlign* grid)
 {
     constexpr double halfAStop = 0.5;
@@ -133,10 +134,11 @@ std::vector<int> seedOrder(const ImageList& list, const MetadataOrGridAlign* gri
     // none.
     const auto closestOtherExposure = [&](int image) {
         float closest = std::numeric_limits<float>::lowest();
-        const double ev = exifEV(list[image]);
-        for (int other = 0; other < std::ssize(list) && tagged(ev); ++other) {
-            const double otherEV = exifEV(list[other]);
-            if (other == image || !tagged(otherEV) || std::abs(otherEV - ev) <= halfAStop ||
+        const bool byTags = tagged(exifEV(list[image]));
+        const auto exposure = [&](int frame) { return byTags ? exifEV(list[frame]) : calculatedEV(list[frame]); };
+        for (int other = 0; other < std::ssize(list); ++other) {
+            if (other == image || tagged(exifEV(list[other])) != byTags ||
+                std::abs(exposure(other) - exposure(image)) <= halfAStop ||
                 !sameStackConnected(list[image], list[other], grid, image, other))
                 continue;
             const InputImage& a = *list[image];
@@ -450,14 +452,86 @@ std::vector<tvec3<double>> viewCentres(const ImageList& list)
     return centres;
 }
 
+/// Takes out of a group without exposure tags, the group `group` of `groups`, the frames that repeat one of its fitted
+/// exposures within half a stop and lie further from its other exposures than the frame they repeat, each into a group
+/// of its own, and tells whether the rest make a bracket that stands apart from the frames beside it: three exposures
+/// or more, each once, lying closer to one another than to any other frame. A bracket fires each exposure once; a
+/// frame shot close beside it, at the exposure that the camera metered there, comes into its group when it lies
+/// within a view of it, or takes one of its exposures into a group of its own, and so chains the bracket on as if it
+/// were a dense row. Neighbours of such a row lie as far from the next frame as from each other.
+bool separateRepeatedExposures(const ImageList& list, std::vector<std::vector<int>>& groups, size_t group,
+                               std::vector<int>& groupOf)
+{
+    constexpr double halfAStop = 0.5;
+    constexpr size_t fewestExposures = 3;
+
+    // The levels as holdsThreeExposures() takes them: from the darkest up, each more than half a stop above the first
+    // exposure of the level below.
+    std::vector<int> members = groups[group];
+    std::ranges::sort(members, {}, [&](int member) { return calculatedEV(list[member]); });
+    std::vector<std::vector<int>> levels;
+    for (const int member : members)
+        if (levels.empty() || calculatedEV(list[member]) - calculatedEV(list[levels.back().front()]) > halfAStop)
+            levels.push_back({member});
+        else
+            levels.back().push_back(member);
+    if (levels.size() < fewestExposures)
+        return false;
+
+    const std::vector<tvec3<double>> centres = viewCentres(list);
+    const auto angle = [&](int a, int b) { return angleBetween(centres[a], centres[b]); };
+    // Of the frames of one level, the one that lies closest to all the other levels' is the bracket's.
+    std::vector<int> bracket, frames;
+    for (const std::vector<int>& level : levels) {
+        const auto farthestFromOthers = [&](int frame) {
+            double farthest = 0;
+            for (const std::vector<int>& other : levels)
+                if (&other != &level)
+                    for (const int member : other)
+                        farthest = std::max(farthest, angle(frame, member));
+            return farthest;
+        };
+        const int kept = *std::ranges::min_element(level, {}, farthestFromOthers);
+        bracket.push_back(kept);
+        for (const int member : level)
+            if (member != kept)
+                frames.push_back(member);
+    }
+
+    double widest = 0;
+    double nearestOther = std::numeric_limits<double>::max();
+    for (const int member : bracket)
+        for (int other = 0; other < std::ssize(list); ++other) {
+            if (other == member)
+                continue;
+            if (std::ranges::find(bracket, other) != bracket.end())
+                widest = std::max(widest, angle(member, other));
+            else
+                nearestOther = std::min(nearestOther, angle(member, other));
+        }
+    if (!(widest < nearestOther))
+        return false;
+
+    std::ranges::sort(bracket);
+    groups[group] = std::move(bracket);
+    for (const int frame : frames) {
+        groupOf[frame] = static_cast<int>(groups.size());
+        groups.emplace_back(1, frame);
+    }
+    return true;
+}
+
 /// The exposures of one view fired in one go: frames of `list` that show one view and lie far closer to one another
-/// than any of them lies to another frame, tagged more than half a stop apart and, where all are dated, each shot
-/// within a second of the one before. The camera is not turned between the exposures of a bracket, so that the
-/// alignment lays them apart by its own error and the shake of the hand only, while the next frame of a row lies a
-/// step of the hand away, however dense the row. Dates count whole seconds and tell a bracket from two neighbours of
-/// a row shot a second apart no better than the geometry does. The hand turns the camera by unequal steps, but seldom
-/// by one a quarter of the next, so that two neighbours of a row that happen to lie closer together than to the
-/// frames beside them do not lie that much closer. Each group is numbered by the places in `list`, rising.
+/// than any of them lies to another frame, tagged more than half a stop apart or, untagged, holding three fitted
+/// exposures (holdsThreeExposures()), and, where all are dated, each shot within a second of the one before. The
+/// camera is not turned between the exposures of a bracket, so that the alignment lays them apart by its own error and
+/// the shake of the hand only, while the next frame of a row lies a step of the hand away, however dense the row.
+/// Dates count whole seconds and tell a bracket from two neighbours of a row shot a second apart no better than the
+/// geometry does. The hand turns the camera by unequal steps, but seldom by one a quarter of the next, so that two
+/// neighbours of a row that happen to lie closer together than to the frames beside them do not lie that much closer.
+/// A hand that holds the camera through a slow bracket may drift by more than the overlap asked of one view, the
+/// more so in frames cut small: three exposures or more that lie that much closer together still show one view where
+/// each pair shows a neighbouring one. Each group is numbered by the places in `list`, rising.
 std::vector<std::vector<int>> closeExposures(const ImageList& list)
 {
     constexpr size_t mostExposures = 9;
@@ -467,19 +541,27 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         const auto isMember = [&](int image) { return std::ranges::find(members, image) != members.end(); };
         double widest = 0;
         double nearestOther = std::numeric_limits<double>::max();
+        bool oneView = true;
         for (const int member : members) {
             for (int other = 0; other < std::ssize(list); ++other) {
                 if (other == member)
                     continue;
-                if (!isMember(other))
+                if (!isMember(other)) {
                     nearestOther = std::min(nearestOther, angle(member, other));
-                else if (!showSameView(*list[member], *list[other]))
+                    continue;
+                }
+                if (!showNeighbouringView(*list[member], *list[other]))
                     return false;
-                else
-                    widest = std::max(widest, angle(member, other));
+                oneView = oneView && showSameView(*list[member], *list[other]);
+                widest = std::max(widest, angle(member, other));
             }
         }
-        if (!(widest * exposuresCloserByAtLeast < nearestOther) || !taggedAsBracket(list, members))
+        // Drifted further than one view, the frames must lie that much closer together than to some other frame:
+        // with none beside them, they might be all of a dense row or grid.
+        const bool byTags = taggedAsBracket(list, members);
+        const bool standApart = oneView || nearestOther < std::numeric_limits<double>::max();
+        if (!(widest * exposuresCloserByAtLeast < nearestOther) || !(byTags || untagged(list, members)) ||
+            !((oneView && byTags) || (holdsThreeExposures(list, members) && standApart)))
             return false;
         if (!std::ranges::all_of(members, [&](int member) { return exifDate(list[member]) > 0; }))
             return true;
@@ -562,9 +644,14 @@ void keepCloseExposures(const ImageList& list, const std::vector<std::vector<int
         }
         const auto inBracket = [&](int image) { return std::ranges::find(bracket, image) != bracket.end(); };
         const auto outsideGroup = [&](int image) { return keptIn[image] != group; };
+        // A bracket without tags was told by the exposures fitted, and so is a frame that repeats one of them.
+        const bool byFit = untagged(list, bracket);
+        const auto exposure = [byFit](const InputImage* image) {
+            return byFit ? static_cast<double>(calculatedEV(image)) : exifEV(image);
+        };
         std::erase_if(groups[group], [&](int member) {
-            return !inBracket(member) && std::ranges::any_of(bracket, [&](int exposure) {
-                return std::abs(exifEV(list[member]) - exifEV(list[exposure])) < halfAStop;
+            return !inBracket(member) && std::ranges::any_of(bracket, [&](int level) {
+                return std::abs(exposure(list[member]) - exposure(list[level])) < halfAStop;
             }) && !(nearest(member, inBracket) * exposuresCloserByAtLeast < nearest(member, outsideGroup));
         });
     }
@@ -667,7 +754,8 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
     // another, only the exposure tags tell brackets from the chance pairs of a dense row, and the tags tell it only
     // with the time of the shots: a row's automatic exposure differs from frame to frame too. A bracket stays a stack
     // beside single shots: a frame shot beside it is a layer of its own. Without tags, a group that holds three fitted
-    // exposures each more than half a stop apart, closer together than to any other frame, is such a bracket too.
+    // exposures each more than half a stop apart, closer together than to any other frame, is such a bracket too, once
+    // the frames beside it that repeat one of its exposures are taken out.
     std::vector<bool> separated(groups.size());
     for (size_t group = 0; group < separated.size(); ++group)
         separated[group] = groups[group].size() > 1 && chainsOn(list, grid, groups[group], groupOf) &&
@@ -679,6 +767,11 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
         if (!separated[group] && groups[group].size() > 1 && taggedAsBracket(list, groups[group]) &&
             !chainsOn(list, grid, groups[group], groupOf))
             separated[group] = separateFramesShotApart(list, groups, group, groupOf);
+    separated.resize(groups.size());
+
+    for (size_t group = 0; group < separated.size(); ++group)
+        if (!separated[group] && untagged(list, groups[group]))
+            separated[group] = separateRepeatedExposures(list, groups, group, groupOf);
     separated.resize(groups.size());
 
     std::vector<bool> apart(groups.size()), brackets(groups.size());

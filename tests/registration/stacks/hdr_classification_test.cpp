@@ -248,6 +248,85 @@ TEST(StacksByAlignment, ABracketKeepsTheExposuresThatTouchAFrameBeside)
     }
 }
 
+TEST(StacksByAlignment, ABracketHeldByHandIsFoundInAGridOfFramesWithoutTags)
+{
+    // Yaw, pitch, the exposure value that the fit found and the one tagged, NAN for none. One view counts within
+    // 2.9 degrees, a neighbouring one within 10.9. The other frames of the grid lie 30 degrees apart, at the middle
+    // exposure.
+    struct Frame {
+        double yaw, pitch, fitted, ev = NAN;
+    };
+    using Frames = std::vector<Frame>;
+    const Frames grid = {{30, 30, 0}, {60, 0, 0}, {60, 30, 0}, {0, 0, 0}, {0, 30, 0}};
+    const auto withGrid = [&](Frames frames) {
+        frames.insert(frames.end(), grid.begin(), grid.end());
+        return frames;
+    };
+    const auto tagged = [](Frames frames) {
+        for (Frame& frame : frames)
+            frame.ev = frame.fitted;
+        return frames;
+    };
+    // The hand drifted through a slow bracket: the brightest exposure lies 3.4 degrees from the middle one.
+    const Frames drifted = withGrid({{30, 0, 0}, {31, -0.5, -2}, {33, 1.5, 2}});
+    const Frames driftedFive = withGrid({{30, 0, 0}, {30.8, 0.4, -1}, {31.6, 0.8, -2}, {32.4, 1.2, 1}, {33.4, 1.6, 2}});
+    // A frame of a dense row beside the bracket, 2.6 degrees from it at the middle exposure, comes into its group; the
+    // row goes on in steps of 3.5 degrees.
+    const Frames frameInTheGroup = {{0, 0, 0}, {0.6, 0.3, -2}, {359.4, -0.3, 2}, {2.6, 0, 0}, {6.1, 0, 0}, {9.6, 0, 0}};
+    // Neighbours of a dense grid metered a stop apart each: as close to one another as to the frames beside.
+    const Frames denseGrid = {{0, 0, -1}, {3, 0, 0}, {6, 0, 1},  {9, 0, -1},
+                              {0, 3, 0},  {3, 3, 1}, {6, 3, -1}, {9, 3, 0}};
+    // Three frames a stop apart beside each other, turned 5 degrees each, with a grid 30 degrees away: too far apart
+    // for one view, too close to the grid for a bracket's drift.
+    const Frames threeNeighbours = withGrid({{30, 0, -1}, {35, 0, 0}, {40, 0, 1}});
+    // A frame beside the bracket, at an exposure of its own, stays out of it.
+    const Frames besideAtTwoStops = {{0, 0, 0}, {0.6, 0.3, -2}, {359.4, -0.3, 2}, {2.6, 0, 2}, {6.1, 0, 0}};
+
+    const struct {
+        const char* name;
+        Frames frames;
+        Stacks expected;
+    } cases[] = {
+        {"drifted", drifted, {{0, 1, 2}}},
+        {"drifted, tagged", tagged(drifted), {{0, 1, 2}}},
+        {"five drifted", driftedFive, {{0, 1, 2, 3, 4}}},
+        {"a frame in the group", frameInTheGroup, {{0, 1, 2}}},
+        {"a dense grid", denseGrid, {}},
+        {"three neighbours", threeNeighbours, {}},
+        {"the grid alone", grid, {}},
+        {"beside at two stops", besideAtTwoStops, {{0, 1, 2}}},
+    };
+    for (const auto& [name, frames, expected] : cases) {
+        for (size_t first = 0; first < frames.size(); ++first) {
+            for (const bool backwards : {false, true}) {
+                std::vector<int> order(frames.size());
+                for (size_t place = 0; place < order.size(); ++place)
+                    order[place] = int((first + (backwards ? frames.size() - place : place)) % frames.size());
+                test::PhotoSet images;
+                for (const int shot : order) {
+                    const Frame& frame = frames[size_t(shot)];
+                    InputImage& image = images.add({.width = 4, .height = 3, .yaw = frame.yaw, .pitch = frame.pitch});
+                    image.projection.exposure->setParameters(nullptr, VxRegistration::default_emor,
+                                                             float(std::exp2(frame.fitted)), nullptr);
+                    if (std::isnan(frame.ev))
+                        continue;
+                    image.metadata.init();
+                    const unsigned time[6] = {unsigned(500 * std::exp2(-frame.ev)), 1000};
+                    image.metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+                }
+                Stacks found = stacksByAlignment(images);
+                for (std::vector<int>& stack : found) {
+                    for (int& place : stack)
+                        place = order[size_t(place)];
+                    std::ranges::sort(stack);
+                }
+                std::ranges::sort(found);
+                EXPECT_EQ(found, expected) << name << ", given from frame " << first << (backwards ? " backwards" : "");
+            }
+        }
+    }
+}
+
 TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongThemIs)
 {
     // Yaw in degrees, exposure value and second of each shot, given with the dates and without them. Views within 2.9
