@@ -467,8 +467,9 @@ bool Job::align()
     bool aligned = false;
     {
         const LongOperation operation(window_);
-        aligned =
-            panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
+        // In a window the stacks found by the alignment are asked about, as those found by the tags are on loading.
+        aligned = panorama->StitchMultirow(
+            {.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = Messages::unattended});
     }
     if (!aligned)
         return outOfMemory();

@@ -7,6 +7,7 @@
 #include "support/scene_project.h"
 #include "ui/command_line/command_line.h"
 #include "ui/shell/pano_scroll_canvas.h"
+#include "ui/toolboxes/hdr/hdr_mode_dialog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +43,34 @@ TEST(WindowJob, ShowsThePanoramaAfterRenderingItToAFile)
             .toImage();
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return coloursIn(shown()) > 500; }, 30'000));
+}
+
+TEST(WindowJob, AsksHowToMergeABracketThatOnlyTheAlignmentFinds)
+{
+    MainWindow window;
+    // The middle view of a row shot at three exposures, in files without exposure tags: only the fitted exposures
+    // tell the bracket, once the images are aligned.
+    std::vector<Camera> cameras = smallRow();
+    for (const double exposure : {-2.0, 2.0}) {
+        Camera exposed = cameras[1];
+        exposed.exposure = exposure;
+        cameras.push_back(exposed);
+    }
+    QStringList arguments{"Vexlora", "-pA"};
+    for (const std::wstring& photo : writePhotographs(window.folder, cameras))
+        arguments << QString::fromStdWString(photo);
+
+    bool asked = false;
+    {
+        const NextModal<HdrModeDialog> user([&](HdrModeDialog& dialog) {
+            asked = true;
+            dialog.accept();
+        });
+        const CmdLineProcessor::Outcome job = CmdLineProcessor::process(arguments);
+        EXPECT_FALSE(job.failed);
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(window.project().panorama()->options.hdrMode, hdr::hdrExposureFusion);
 }
 
 TEST(WindowJob, SaysSoWhenTheImagesCannotBeLoaded)
