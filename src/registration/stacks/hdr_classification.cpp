@@ -270,6 +270,19 @@ std::vector<int> longestBurst(const ImageList& list, std::vector<int> members)
     return longest;
 }
 
+/// Keeps `bracket` as the group `group` of `groups` and puts each of `frames`, taken out of it, into a group of its
+/// own.
+void keepApart(std::vector<std::vector<int>>& groups, size_t group, std::vector<int>& groupOf, std::vector<int> bracket,
+               const std::vector<int>& frames)
+{
+    std::ranges::sort(bracket);
+    groups[group] = std::move(bracket);
+    for (const int frame : frames) {
+        groupOf[frame] = static_cast<int>(groups.size());
+        groups.emplace_back(1, frame);
+    }
+}
+
 /// Takes out of a tagged group apart from the rest, the group `group` of `groups`, the members shot at another time
 /// than its longest burst, each into a group of its own, and tells whether it did: only where the burst still makes a
 /// bracket by its tags. A row that passed the place of a bracket left a frame there that shows the same view; once
@@ -283,11 +296,7 @@ bool separateFramesShotApart(const ImageList& list, std::vector<std::vector<int>
     std::ranges::sort(burst);
     std::vector<int> frames;
     std::ranges::set_difference(groups[group], burst, std::back_inserter(frames));
-    groups[group] = std::move(burst);
-    for (const int frame : frames) {
-        groupOf[frame] = static_cast<int>(groups.size());
-        groups.emplace_back(1, frame);
-    }
+    keepApart(groups, group, groupOf, std::move(burst), frames);
     return true;
 }
 
@@ -340,12 +349,7 @@ bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid
     if (bracket.size() < 2 || !taggedAsBracket(list, bracket) ||
         (apart.size() == 1 && (bracket.size() < fewestAroundOne || !exposuresApart())))
         return false;
-    std::ranges::sort(bracket);
-    groups[group] = std::move(bracket);
-    for (const int frame : frames) {
-        groupOf[frame] = static_cast<int>(groups.size());
-        groups.emplace_back(1, frame);
-    }
+    keepApart(groups, group, groupOf, std::move(bracket), frames);
     return true;
 }
 
@@ -512,12 +516,7 @@ bool separateRepeatedExposures(const ImageList& list, std::vector<std::vector<in
     if (!(widest < nearestOther))
         return false;
 
-    std::ranges::sort(bracket);
-    groups[group] = std::move(bracket);
-    for (const int frame : frames) {
-        groupOf[frame] = static_cast<int>(groups.size());
-        groups.emplace_back(1, frame);
-    }
+    keepApart(groups, group, groupOf, std::move(bracket), frames);
     return true;
 }
 

@@ -39,6 +39,39 @@ Stacks stacksByAlignment(test::PhotoSet& images)
     return stacks;
 }
 
+/// An order in which the frames of a case are given: from frame `first` on, forwards or backwards round them.
+struct GivenOrder {
+    std::vector<int> frames;
+    size_t first = 0;
+    bool backwards = false;
+};
+
+/// Every order that starts at one of `count` frames and runs forwards or backwards round them: a stack found in each
+/// does not lean on the order in which the files come.
+std::vector<GivenOrder> ordersRound(size_t count)
+{
+    std::vector<GivenOrder> orders;
+    for (size_t first = 0; first < count; ++first)
+        for (const bool backwards : {false, true}) {
+            GivenOrder order{std::vector<int>(count), first, backwards};
+            for (size_t place = 0; place < count; ++place)
+                order.frames[place] = int((first + (backwards ? count - place : place)) % count);
+            orders.push_back(std::move(order));
+        }
+    return orders;
+}
+
+/// The stacks `found` among images given in `order`, each as the numbers of the case's own frames, sorted.
+Stacks asTheCaseNumbersThem(Stacks found, const GivenOrder& order)
+{
+    for (std::vector<int>& stack : found) {
+        for (int& place : stack)
+            place = order.frames[size_t(place)];
+        std::ranges::sort(stack);
+    }
+    return found;
+}
+
 std::vector<int> placesByMetadata(const std::vector<Shot>& shots)
 {
     test::PhotoSet images;
@@ -297,32 +330,23 @@ TEST(StacksByAlignment, ABracketHeldByHandIsFoundInAGridOfFramesWithoutTags)
         {"beside at two stops", besideAtTwoStops, {{0, 1, 2}}},
     };
     for (const auto& [name, frames, expected] : cases) {
-        for (size_t first = 0; first < frames.size(); ++first) {
-            for (const bool backwards : {false, true}) {
-                std::vector<int> order(frames.size());
-                for (size_t place = 0; place < order.size(); ++place)
-                    order[place] = int((first + (backwards ? frames.size() - place : place)) % frames.size());
-                test::PhotoSet images;
-                for (const int shot : order) {
-                    const Frame& frame = frames[size_t(shot)];
-                    InputImage& image = images.add({.width = 4, .height = 3, .yaw = frame.yaw, .pitch = frame.pitch});
-                    image.projection.exposure->setParameters(nullptr, VxRegistration::default_emor,
-                                                             float(std::exp2(frame.fitted)), nullptr);
-                    if (std::isnan(frame.ev))
-                        continue;
-                    image.metadata.init();
-                    const unsigned time[6] = {unsigned(500 * std::exp2(-frame.ev)), 1000};
-                    image.metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
-                }
-                Stacks found = stacksByAlignment(images);
-                for (std::vector<int>& stack : found) {
-                    for (int& place : stack)
-                        place = order[size_t(place)];
-                    std::ranges::sort(stack);
-                }
-                std::ranges::sort(found);
-                EXPECT_EQ(found, expected) << name << ", given from frame " << first << (backwards ? " backwards" : "");
+        for (const GivenOrder& order : ordersRound(frames.size())) {
+            test::PhotoSet images;
+            for (const int shot : order.frames) {
+                const Frame& frame = frames[size_t(shot)];
+                InputImage& image = images.add({.width = 4, .height = 3, .yaw = frame.yaw, .pitch = frame.pitch});
+                image.projection.exposure->setParameters(nullptr, VxRegistration::default_emor,
+                                                         float(std::exp2(frame.fitted)), nullptr);
+                if (std::isnan(frame.ev))
+                    continue;
+                image.metadata.init();
+                const unsigned time[6] = {unsigned(500 * std::exp2(-frame.ev)), 1000};
+                image.metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
             }
+            Stacks found = asTheCaseNumbersThem(stacksByAlignment(images), order);
+            std::ranges::sort(found);
+            EXPECT_EQ(found, expected) << name << ", given from frame " << order.first
+                                       << (order.backwards ? " backwards" : "");
         }
     }
 }
@@ -406,31 +430,21 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
     for (const auto& [frames, withDates, withoutDates] : cases) {
         for (const bool dated : {true, false}) {
             const Stacks& expected = dated ? withDates : withoutDates;
-            for (size_t first = 0; first < frames.size(); ++first) {
-                for (const bool backwards : {false, true}) {
-                    std::vector<int> order(frames.size());
-                    for (size_t place = 0; place < order.size(); ++place)
-                        order[place] = int((first + (backwards ? frames.size() - place : place)) % frames.size());
-                    test::PhotoSet images;
-                    for (const int shot : order) {
-                        const Frame& frame = frames[size_t(shot)];
-                        ImgMetadata& metadata = images.add({.width = 4, .height = 3, .yaw = frame.yaw}).metadata;
-                        metadata.init();
-                        const unsigned time[6] = {unsigned(std::lround(500 * std::exp2(-frame.ev))), 1000};
-                        const std::string date = "2020:05:17 12:00:" + std::to_string(10 + frame.second);
-                        metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
-                        if (dated)
-                            metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "", date.c_str(), time);
-                    }
-                    Stacks found = stacksByAlignment(images);
-                    for (std::vector<int>& stack : found) {
-                        for (int& place : stack)
-                            place = order[size_t(place)];
-                        std::ranges::sort(stack);
-                    }
-                    EXPECT_EQ(found, expected) << frames.size() << " shots" << (dated ? "" : " without dates")
-                                               << ", given from shot " << first << (backwards ? " backwards" : "");
+            for (const GivenOrder& order : ordersRound(frames.size())) {
+                test::PhotoSet images;
+                for (const int shot : order.frames) {
+                    const Frame& frame = frames[size_t(shot)];
+                    ImgMetadata& metadata = images.add({.width = 4, .height = 3, .yaw = frame.yaw}).metadata;
+                    metadata.init();
+                    const unsigned time[6] = {unsigned(std::lround(500 * std::exp2(-frame.ev))), 1000};
+                    const std::string date = "2020:05:17 12:00:" + std::to_string(10 + frame.second);
+                    metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+                    if (dated)
+                        metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "", date.c_str(), time);
                 }
+                EXPECT_EQ(asTheCaseNumbersThem(stacksByAlignment(images), order), expected)
+                    << frames.size() << " shots" << (dated ? "" : " without dates") << ", given from shot "
+                    << order.first << (order.backwards ? " backwards" : "");
             }
         }
     }
