@@ -142,6 +142,7 @@ private:
                 in_.fail();
         }
         pap::readWhiteBalance(load_);
+        engine_.keepLensesAsLoaded();
     }
 
     void readPlacement(InputImage& image)

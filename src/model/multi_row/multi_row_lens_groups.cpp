@@ -738,6 +738,71 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     return pixelsPerMM;
 }
 
+void PanoramaMultiRow::keepLensesAsLoaded()
+{
+    // The lenses as saved, by the images' groups, each with its length as a share of its images' diagonal.
+    std::vector<std::vector<int>> saved;
+    std::vector<double> lengths;
+    for (int number = 0; number < images.size(); ++number) {
+        const InputImage& image = *images[number];
+        const int lens = image.stitchParams.alignGroup;
+        if (lens < 0 || !image.projection.lens)
+            return;
+        if (size_t(lens) >= saved.size()) {
+            saved.resize(size_t(lens) + 1);
+            lengths.resize(size_t(lens) + 1, 0);
+        }
+        if (saved[size_t(lens)].empty()) {
+            const tImageDimension& size = images.fullsize(number)->dimension();
+            lengths[size_t(lens)] =
+                tImageProjection::planeDistance(size, image.projection.orientation.fov, image.projection.lensType()) /
+                size.diagonal();
+        }
+        saved[size_t(lens)].push_back(number);
+    }
+    if (isFisheye(lensType()) || saved.size() < 2 || std::ranges::any_of(saved, &std::vector<int>::empty) ||
+        saved.front().front() != 0 ||
+        !std::ranges::all_of(lengths, [](double length) { return std::isfinite(length) && length > 0; }))
+        return;
+    // Only images under one tag are parted so; lengths that the files name a little apart, as a zoom moved between
+    // shots writes them, are told apart again by those lengths, and where the files name none, the pairs tell the
+    // settings again from the lenses that the images were saved under.
+    const auto lensOf = [this](int number) { return images[number]->stitchParams.alignGroup; };
+    const std::vector<double> named = namedFocalLengths(images);
+    const std::vector<FocalLengthGroup> filed = focalLengthGroups(images);
+    bool parted = false;
+    for (const FocalLengthGroup& group : filed) {
+        const int first = group.images.front();
+        if (std::ranges::all_of(group.images, [&](int number) { return lensOf(number) == lensOf(first); }))
+            continue;
+        if (named[size_t(first)] <= 0 || std::ranges::any_of(group.images, [&](int number) {
+                return named[size_t(number)] != named[size_t(first)];
+            }))
+            return;
+        parted = true;
+    }
+    if (!parted)
+        return;
+    // The files' lengths alone would put those images under one lens again, and a refinement's fewer points, which
+    // scatter along a row by as much as the rows step, do not tell the settings apart as the alignment did: two
+    // rows of a zoom under one tag, saved each through a lens of its own, came out doubled by the refinement after
+    // the project was opened again.
+    std::vector<VxRegistration::Refiling> refilings;
+    for (const FocalLengthGroup& group : filed)
+        for (const int number : group.images) {
+            const int own = lensOf(number), ofFiles = lensOf(group.images.front());
+            if (own == ofFiles)
+                continue;
+            refilings.push_back({.image = number,
+                                 .named = named[size_t(number)],
+                                 .seen = named[size_t(number)] * lengths[size_t(own)] / lengths[size_t(ofFiles)]});
+        }
+    refiledImages = std::move(refilings);
+    settingsOfRowsFromScratch.assign(images.begin(), images.end());
+    debug_message("The project keeps %d lenses, %d images filed under another length than their files name",
+                  int(saved.size()), int(refiledImages.size()));
+}
+
 std::optional<std::vector<FocalLengthGroup>>
 PanoramaMultiRow::flatOriginalGroups(const VxRegistration::ScanPointError& earlier)
 {

@@ -141,6 +141,12 @@ public:
     /// Aligns again after edits. Apart from `realign`, the alignment is touched only below ProcessingStep::aligned.
     /// Fails as StitchMultirow() does.
     bool OptimizeStitch(tOptimizeAlignMode mode, bool quiet);
+    /// After the alignment of a saved project is read: where the lenses that its images were saved under part images
+    /// that their files name alike, as the settings of a zoom under one tag that the alignment told apart, a
+    /// refinement keeps those lenses, as it keeps them after that alignment itself: the images under another lens
+    /// than the first of their files' length count as refiled under the setting that their lens shows
+    /// (`refiledImages`). Images that name no length are left to what their pairs show.
+    void keepLensesAsLoaded();
 
     void setDetectionQuality(int quality);
     void enhanceDetectionQuality();

@@ -2,10 +2,13 @@
 
 #include "core/io/atomic_file.h"
 #include "core/io/binary_writer.h"
+#include "core/io/file_operations.h"
 #include "core/stream/stream_image.h"
 #include "files/project/thumbnail_block.h"
+#include "formats/host/tiff_bytes.h"
 #include "model/hotspots/hotspots.h"
 #include "model/layers/layer_images.h"
+#include "model/multi_row/stitching.h"
 #include "support/full_disk.h"
 #include "support/scene_project.h"
 
@@ -122,6 +125,76 @@ TEST(ProjectFile, APanoramaAllTheWayRoundGivenAloneReopensAsOne)
     ASSERT_EQ(again.result, Result::loaded);
     EXPECT_EQ(again.engine.images[0]->projection.type, tTransformType::spherical);
     EXPECT_EQ(again.engine.images[0]->projection.orientation, saved.engine.images[0]->projection.orientation);
+}
+
+/// Writes each photograph again as a JPEG file whose EXIF data names `millimetres`, as much as a 35 mm equivalent, and
+/// answers the new paths.
+PanoramaBase::Paths taggedAsJpeg(const PanoramaBase::Paths& photographs, int millimetres)
+{
+    constexpr uint16_t make = 271, model = 272, exifDirectory = 34665, focalLength = 37386, focalLength35 = 41989;
+    test::TiffBytes tiff;
+    const int lengths = tiff.addDirectory({{focalLength, test::TiffBytes::rationals, {millimetres, 1}},
+                                           {focalLength35, test::TiffBytes::shorts, {millimetres}}});
+    tiff.addDirectory({test::TiffBytes::textEntry(make, "Test"),
+                       test::TiffBytes::textEntry(model, "Test"),
+                       {exifDirectory, test::TiffBytes::longs, {lengths}}});
+    const Bytes block = tiff.exifBlock();
+    PanoramaBase::Paths paths;
+    for (const std::wstring& photograph : photographs) {
+        const QString path = QString::fromStdWString(photograph) + ".jpg";
+        EXPECT_TRUE(QImage(QString::fromStdWString(photograph)).save(path, "JPEG", /*quality=*/95));
+        Bytes jpeg = readFile(path.toStdWString()).value_or(Bytes());
+        jpeg.insert(jpeg.insert(jpeg.begin() + 2, {0xFF, 0xE1}) + 2, block.begin(), block.end());
+        EXPECT_TRUE(replaceFile(path.toStdWString(), jpeg));
+        paths.push_back(path.toStdWString());
+    }
+    return paths;
+}
+
+TEST(ProjectFile, TwoRowsOfAZoomUnderOneTagKeepTheirLensesThroughARefinementAfterReopening)
+{
+    // The upper row a setting 7.5 % longer than the lower, every file naming the lower one's length. The alignment
+    // tells the settings apart and the project is saved with a lens for each row; reopened, the refinement built the
+    // lenses from the files and their fewer points again, put frames of one row under the other row's lens or both
+    // rows under one, and the panorama came out doubled where the rows meet.
+    std::vector<test::Camera> cameras;
+    for (const double pitch : {-20.0, 20.0})
+        for (test::Camera camera : test::row({.width = 300, .height = 400, .hfov = 66, .distortion = 0.02}, 10, 36)) {
+            camera.pitch = pitch;
+            camera.yaw += pitch > 0 ? 18 : 0;
+            cameras.push_back(camera);
+        }
+    const int named = int(std::lround(cameras.front().focalLength35()));
+    const double longer = 2 * toDegrees(std::atan(std::tan(toRadians(66) / 2) / 1.075));
+    for (size_t i = 10; i < cameras.size(); ++i)
+        cameras[i].hfov = longer;
+    Saved saved(ProcessingStep::empty, cameras);
+    saved.paths = taggedAsJpeg(saved.paths, named);
+    test::advance(saved.project, saved.paths, ProcessingStep::exposureCorrected);
+    const auto lensesOf = [](const PanoramaMultiRow& engine) {
+        std::vector<int> lenses;
+        for (const InputImage* image : engine.images)
+            lenses.push_back(image->stitchParams.alignGroup);
+        return lenses;
+    };
+    std::vector<int> rows(cameras.size(), 0);
+    std::fill(rows.begin() + 10, rows.end(), 1);
+    ASSERT_EQ(lensesOf(saved.engine), rows);
+    ASSERT_LT(test::alignmentError(saved.engine, cameras), 0.2);
+    saved.save();
+
+    Reopened again(saved.path, /*batch=*/true);
+    ASSERT_EQ(again.result, Result::loaded);
+    EXPECT_EQ(lensesOf(again.engine), rows);
+    for (const tOptimizeAlignMode mode : {tOptimizeAlignMode::redistribute, tOptimizeAlignMode::readjust}) {
+        // As the window asks for it.
+        _panoconfig& config = again.engine.options.config;
+        config.focalMode = config.previousFocalMode;
+        again.engine.status.processingStep = ProcessingStep::matched;
+        ASSERT_TRUE(again.engine.OptimizeStitch(mode, /*quiet=*/true));
+        EXPECT_EQ(lensesOf(again.engine), rows) << int(mode);
+        EXPECT_LT(test::alignmentError(again.engine, cameras), 0.2) << int(mode);
+    }
 }
 
 TEST(ProjectFile, AFinishedProjectMovesWithItsFolderAndRendersTheSamePicture)
