@@ -253,10 +253,7 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame)
                 weighing.push_back(image);
         }
         const std::optional<tvec3<double>> sideUp = upOnItsSide();
-        const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-        PanoramaOrientation::applyUpVector(images_, *sideUp);
-        const std::optional<Uprights> onItsSide = readUprights();
-        setOrientations(images_, saved);
+        const std::optional<Uprights> onItsSide = uprightsLaidOnItsSide(*sideUp);
         const double asAColumn = sharpnessOver(ofImages, weighing, fromLevelUp ? binOf(standing) : peak, first, last);
         const double asARow =
             onItsSide ? sharpnessOver(onItsSide->ofImages, weighing, binOf(0), onItsSide->first, onItsSide->last) : 0;

@@ -497,6 +497,15 @@ HorizonSearch::RowAxis HorizonSearch::turningAxis(const tvec3<double>& up, doubl
 
 void HorizonSearch::layAsARowOnItsSide(const tvec3<double>& sideUp)
 {
+    constexpr tvec3<double> vertical{0, 1, 0};
+    const LaidOnItsSide row = laidOnItsSide(sideUp);
+    debug_message("Laid on its side as a row, the images level %.1f degrees off the plane of their axes%s",
+                  toDegrees(angleBetween(row.up, vertical)),
+                  row.aboutTurningAxis ? ", about the axis their views turned about" : "");
+}
+
+HorizonSearch::LaidOnItsSide HorizonSearch::laidOnItsSide(const tvec3<double>& sideUp) const
+{
     // Either sign of an up lays the images alike, with the side up that lies nearer the vertical as they are; as the
     // row lies on its side, a degree's roll may tip that, so the roll is taken out once the row is laid.
     constexpr tvec3<double> vertical{0, 1, 0};
@@ -506,10 +515,8 @@ void HorizonSearch::layAsARowOnItsSide(const tvec3<double>& sideUp)
     constexpr double quarterTurn = 90;
     const RowAxis turning = turningAxis(vertical, quarterTurn);
     const tvec3<double> up = turning.axis ? *turning.axis : withoutCommonRoll(vertical, quarterTurn);
-    debug_message("Laid on its side as a row, the images level %.1f degrees off the plane of their axes%s",
-                  toDegrees(angleBetween(up, vertical)),
-                  turning.axis ? ", about the axis their views turned about" : "");
     PanoramaOrientation::applyUpVector(images_, up);
+    return {up, turning.axis.has_value()};
 }
 
 } // namespace vlx::horizon

@@ -34,6 +34,11 @@ int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<d
 /// Which of the upright lines a reading counts, by where they lie against the horizon as the images lie.
 enum class LinesWhere { anywhere, aboveTheHorizon, belowTheHorizon };
 
+/// Where the direction of an edge is read: from the single pixels that the lines are sampled at, or from the means of
+/// the pixels of each sample's cell. A line that leans a few degrees off the samples' rows or columns crosses single
+/// pixels as a staircase, whose treads turn it toward the nearer of those; the cells' means keep it straight.
+enum class EdgeDirections { ofSamples, ofCellMeans };
+
 /// Which way a ring of views whose horizontal axes all point one way is read.
 enum class RingReading {
     upright,   ///< The camera was held upright and tilted.
@@ -277,7 +282,8 @@ private:
     /// With `shortOfRims`, circular fisheyes are read only inside their image circles.
     std::vector<UprightTilts> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
                                            const std::vector<double>& sideways, LinesWhere where = LinesWhere::anywhere,
-                                           bool shortOfRims = false) const;
+                                           bool shortOfRims = false,
+                                           EdgeDirections directions = EdgeDirections::ofSamples) const;
 
     /// The images' upright lines as they lie: how far the views rise, toward which heading, and the tilts that the
     /// lines tell of each image (`ofImages`) and of all (`all`), of which those from bin `first` to `last` carry
@@ -294,7 +300,14 @@ private:
         tvec3<double> up;
     };
 
-    std::optional<Uprights> readUprights(LinesWhere where = LinesWhere::anywhere, bool shortOfRims = false) const;
+    std::optional<Uprights> readUprights(LinesWhere where = LinesWhere::anywhere, bool shortOfRims = false,
+                                         EdgeDirections directions = EdgeDirections::ofSamples) const;
+    /// readUprights() of the images laid as a row on their side, `sideUp` made vertical and the roll their frames
+    /// share taken out (laidOnItsSide()), the edges' directions read from the cells' means: a crooked camera on its
+    /// side rolls the row's upright lines off the pixels' columns, and leans the plane of the frames' axes with them.
+    /// Circular fisheyes, which are laid keeping the plane of their views, are read with `sideUp` made vertical and
+    /// their edges' directions from the samples. The images are left as they were.
+    std::optional<Uprights> uprightsLaidOnItsSide(const tvec3<double>& sideUp, bool shortOfRims = false) const;
 
     /// How sharply the images' upright lines gather as they lie, in times what most tilts gather: at the sharpest
     /// tilt, at the zenith, and at the sharpest tilt within the lean that centring may leave a column with.
@@ -308,11 +321,14 @@ private:
     std::optional<AsTheyLie> uprightsAsTheyLie() const;
 
     /// How many times as much as most tilts the images' upright lines gather at the zenith, read a quarter turned as
-    /// a row on its side; 0 where they cannot be read so. Where `framesShowingThem` is given, it is set to how many
-    /// images hold a fair part of the lines gathered there. The images are left as they were.
+    /// a row on its side (uprightsLaidOnItsSide()); 0 where they cannot be read so. Where `framesShowingThem` is given,
+    /// it is set to how many images hold a fair part of the lines gathered there. The images are left as they were.
     double uprightsAsARowOnItsSide(int* framesShowingThem = nullptr, bool shortOfRims = false) const;
     /// As uprightsAsARowOnItsSide(), with `up` made vertical.
     double uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem = nullptr, bool shortOfRims = false) const;
+    /// How many times as much as most tilts the lines of `uprights` gather at its zenith; `framesShowingThem` as for
+    /// uprightsAsARowOnItsSide().
+    static double gatheredAtZenith(const std::optional<Uprights>& uprights, int* framesShowingThem);
     /// For two circular fisheyes that lie as a row shot upright: whether their upright lines, read inside the image
     /// circles with `sideUp` (the up of the quarter turned reading) made vertical, clearly meet at its zenith, and
     /// clearly more than at the zenith as they lie. The images are left as they were.
@@ -578,6 +594,12 @@ private:
     /// (withoutCommonRoll()), the frames' axes read a quarter turned. A camera held crooked on its side leans the
     /// plane of those axes, and `sideUp` with it, as it does held upright. The side laid up stays up.
     void layAsARowOnItsSide(const tvec3<double>& sideUp);
+    struct LaidOnItsSide {
+        tvec3<double> up;              ///< The up that levelled the row once laid on its side.
+        bool aboutTurningAxis = false; ///< Levelled about the axis its views turned about.
+    };
+    /// Lays the images as layAsARowOnItsSide() does, without a word.
+    LaidOnItsSide laidOnItsSide(const tvec3<double>& sideUp) const;
 
     /// The least-squares solution of the normal equations `normal` x = `right`.
     static std::array<double, 3> solved(const tmatrix3x3<double>& normal, const std::array<double, 3>& right);

@@ -47,7 +47,8 @@ std::optional<double> leanWhereQuadrantsAgree(const std::vector<double>& sideway
 std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3<double>& axis,
                                                                      const tvec3<double>& heading,
                                                                      const std::vector<double>& sideways,
-                                                                     LinesWhere where, bool shortOfRims) const
+                                                                     LinesWhere where, bool shortOfRims,
+                                                                     EdgeDirections directions) const
 {
     // An edge counts where it is clear against the noise and the grain of a plain surface, straight over a few
     // samples, and where its circle crosses the plane that the zenith is tilted in steeply enough to tell the tilt:
@@ -93,7 +94,10 @@ std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3
             return !cropped || std::hypot(column * step - circle.centreX * pixels->width(),
                                           row * step - circle.centreY * pixels->height()) <= radius;
         };
+        // Each sample is one pixel, and where asked the mean of the pixels of its cell as well.
+        const bool cellMeans = directions == EdgeDirections::ofCellMeans;
         std::vector<double> grey(index(0, rows), -1);
+        std::vector<double> meanGrey(cellMeans ? grey.size() : 0, -1);
         dispatchRgba(pixels->pixelType(), [&]<class Pixel>(Pixel) {
             for (int row = 0; row < rows; ++row) {
                 const Pixel* line = pixels->row<Pixel>(row * step);
@@ -106,26 +110,51 @@ std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3
                         grey[index(column, row)] = brightness(pixel);
                 }
             }
+            if (!cellMeans)
+                return;
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column) {
+                    if (grey[index(column, row)] < 0)
+                        continue;
+                    double sum = 0;
+                    bool whole = true;
+                    for (int y = row * step; y < (row + 1) * step; ++y) {
+                        const Pixel* line = pixels->row<Pixel>(y);
+                        for (int x = column * step; x < (column + 1) * step; ++x) {
+                            const Pixel8 pixel = InternalCMS::default_sRGB.convertPixel<Pixel8>(line[size_t(x)]);
+                            whole &= !pixel.isEmpty();
+                            sum += brightness(pixel);
+                        }
+                    }
+                    if (whole)
+                        meanGrey[index(column, row)] = sum / double(step * step);
+                }
         });
         // Scharr gradients, none where the picture ends. Sobel's would turn a sharp edge that leans a few degrees
         // toward the nearer axis of the samples, so that the upright lines of a frame tilted up or down converge
         // less than they do and meet short of the zenith.
-        std::vector<std::array<double, 2>> gradients(grey.size(), {0, 0});
-        for (int row = 1; row + 1 < rows; ++row)
-            for (int column = 1; column + 1 < columns; ++column) {
-                double near[3][3];
-                bool inside = true;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        inside &= (near[dy + 1][dx + 1] = grey[index(column + dx, row + dy)]) >= 0;
-                if (!inside)
-                    continue;
-                const double right = 3 * (near[0][2] + near[2][2]) + 10 * near[1][2];
-                const double left = 3 * (near[0][0] + near[2][0]) + 10 * near[1][0];
-                const double below = 3 * (near[2][0] + near[2][2]) + 10 * near[2][1];
-                const double above = 3 * (near[0][0] + near[0][2]) + 10 * near[0][1];
-                gradients[index(column, row)] = {(right - left) / 16, (below - above) / 16};
-            }
+        const auto scharr = [&](const std::vector<double>& of) {
+            std::vector<std::array<double, 2>> gradients(of.size(), {0, 0});
+            for (int row = 1; row + 1 < rows; ++row)
+                for (int column = 1; column + 1 < columns; ++column) {
+                    double near[3][3];
+                    bool inside = true;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            inside &= (near[dy + 1][dx + 1] = of[index(column + dx, row + dy)]) >= 0;
+                    if (!inside)
+                        continue;
+                    const double right = 3 * (near[0][2] + near[2][2]) + 10 * near[1][2];
+                    const double left = 3 * (near[0][0] + near[2][0]) + 10 * near[1][0];
+                    const double below = 3 * (near[2][0] + near[2][2]) + 10 * near[2][1];
+                    const double above = 3 * (near[0][0] + near[0][2]) + 10 * near[0][1];
+                    gradients[index(column, row)] = {(right - left) / 16, (below - above) / 16};
+                }
+            return gradients;
+        };
+        const std::vector<std::array<double, 2>> gradients = scharr(grey);
+        const std::vector<std::array<double, 2>> meanGradients =
+            cellMeans ? scharr(meanGrey) : std::vector<std::array<double, 2>>{};
         const VxRenderer::Mapper toWorld{
             /*inverse=*/false, image->projection.getMapping(dimension, /*withLens=*/true), {}};
         const auto world = [&](double column, double row) {
@@ -155,6 +184,18 @@ std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3
                     }
                 if (std::hypot(xx - yy, 2 * xy) < straight * (xx + yy))
                     continue;
+                // Which edges count is read from the single pixels, which way they run from the cells' means where
+                // asked.
+                if (cellMeans) {
+                    xx = xy = yy = 0;
+                    for (int dy = -around; dy <= around; ++dy)
+                        for (int dx = -around; dx <= around; ++dx) {
+                            const auto [x, y] = meanGradients[index(column + dx, row + dy)];
+                            xx += x * x;
+                            xy += x * y;
+                            yy += y * y;
+                        }
+                }
                 const double across = std::atan2(2 * xy, xx - yy) / 2;
                 const double alongX = -std::sin(across), alongY = std::cos(across);
                 if (std::abs(uprightAlongX ? alongX : alongY) < converging)
@@ -235,7 +276,8 @@ int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<d
     return other;
 }
 
-std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where, bool shortOfRims) const
+std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where, bool shortOfRims,
+                                                                   EdgeDirections directions) const
 {
     Uprights uprights;
     tvec3<double> views{0, 0, 0};
@@ -263,7 +305,8 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
             sideways.push_back(side);
     }
     const tvec3<double> axis = cross(uprights.heading, zenith).normalized();
-    const std::vector<UprightTilts> read = uprightTilts(axis, uprights.heading, sideways, where, shortOfRims);
+    const std::vector<UprightTilts> read =
+        uprightTilts(axis, uprights.heading, sideways, where, shortOfRims, directions);
     // Only tilts that carry no view past a pole.
     uprights.first = binOf(-90 - pastAPole - uprights.lowest) + window;
     uprights.last = binOf(90 + pastAPole - uprights.highest) - window;
@@ -324,30 +367,50 @@ double HorizonSearch::uprightsAsARowOnItsSide(int* framesShowingThem, bool short
     const std::optional<tvec3<double>> up = upOnItsSide();
     if (!up)
         return 0;
-    const double atZenith = uprightsAtZenith(*up, framesShowingThem, shortOfRims);
+    const double atZenith = gatheredAtZenith(uprightsLaidOnItsSide(*up, shortOfRims), framesShowingThem);
     debug_message("Read as a row on its side, the images' upright lines gather at the zenith %.1f times as much as "
                   "most tilts",
                   atZenith);
     return atZenith;
 }
 
+std::optional<HorizonSearch::Uprights> HorizonSearch::uprightsLaidOnItsSide(const tvec3<double>& sideUp,
+                                                                            bool shortOfRims) const
+{
+    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+    const bool fisheyes = allCircularFisheyes();
+    if (fisheyes)
+        PanoramaOrientation::applyUpVector(images_, sideUp);
+    else
+        laidOnItsSide(sideUp);
+    std::optional<Uprights> laid = readUprights(LinesWhere::anywhere, shortOfRims,
+                                                fisheyes ? EdgeDirections::ofSamples : EdgeDirections::ofCellMeans);
+    setOrientations(images_, saved);
+    return laid;
+}
+
 double HorizonSearch::uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem, bool shortOfRims) const
 {
-    if (framesShowingThem)
-        *framesShowingThem = 0;
     const std::vector<_ImageOrientation> saved = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, up);
     const std::optional<Uprights> turned = readUprights(LinesWhere::anywhere, shortOfRims);
     setOrientations(images_, saved);
-    if (!turned)
+    return gatheredAtZenith(turned, framesShowingThem);
+}
+
+double HorizonSearch::gatheredAtZenith(const std::optional<Uprights>& uprights, int* framesShowingThem)
+{
+    if (framesShowingThem)
+        *framesShowingThem = 0;
+    if (!uprights)
         return 0;
-    const Gathered gathered = gatheredOver(turned->all, turned->first, turned->last);
-    const int centre = std::clamp(binOf(0), turned->first, turned->last);
+    const Gathered gathered = gatheredOver(uprights->all, uprights->first, uprights->last);
+    const int centre = std::clamp(binOf(0), uprights->first, uprights->last);
     const double atLevel = gathered.counts[size_t(centre)];
     if (framesShowingThem) {
         // A frame shows them where it holds at least a quarter of an even share of the lines gathered there.
-        const double quarterShare = atLevel / (4.0 * double(std::max<size_t>(turned->ofImages.size(), 1)));
-        for (const std::vector<double>& image : turned->ofImages) {
+        const double quarterShare = atLevel / (4.0 * double(std::max<size_t>(uprights->ofImages.size(), 1)));
+        for (const std::vector<double>& image : uprights->ofImages) {
             const double own =
                 std::accumulate(image.begin() + centre - window, image.begin() + centre + window + 1, 0.0);
             *framesShowingThem += atLevel > 0 && own >= quarterShare;

@@ -1084,6 +1084,32 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
     }
 }
 
+TEST(HorizonSky, ARowStoredTurnedAndHeldCrookedIsReadByItsUprightLinesAsOneHeldLevel)
+{
+    // Frames large enough to be read over cells of several pixels, of 24 mm, stored a quarter turned without a tag,
+    // facing a windowed wall across a street: the rows of windows meet where the zenith of a column would lie, and
+    // only the wall's upright lines tell the row. A camera held crooked rolls those lines off the pixels' columns,
+    // which then cross them as staircases, and leans the plane of the frames' axes; held level or crooked, the row
+    // comes out level.
+    const auto row = [](double roll) {
+        return test::row({.width = 600, .height = 800, .roll = roll, .hfov = 53}, 4, 40);
+    };
+    const std::tuple<const char*, double> cases[] = {
+        {"held level", 90},
+        {"held level, turned the other way", -90},
+        {"held crooked by 5", 95},
+        {"held crooked by -5", 85},
+        {"held crooked by 4, turned the other way", -94},
+        {"held crooked by 6, turned the other way", -96},
+    };
+    for (const auto& [name, roll] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(row(roll), windowedWallOverPaving, {}, tLens::regular);
+        EXPECT_NEAR(result.tilt, 0, 1);
+        EXPECT_EQ(result.guess, HorizonGuess::laidOnItsSideByUprights);
+    }
+}
+
 TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLines)
 {
     // Every tilt about a column's axis levels its frames alike, and centred on the horizon a tower shot from its foot
