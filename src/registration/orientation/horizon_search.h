@@ -344,8 +344,9 @@ private:
     /// were.
     bool uprightsTellARowOnItsSide(bool evenWhereTheyMeetAtTheZenith = false) const;
 
-    /// With `up` made vertical, the side of the horizon on which the images' upright lines clearly gather at the
-    /// zenith, and twice as much as on the other; nothing where neither does. The images are left as they were.
+    /// Laid as a row on its side, `up` made vertical as for uprightsLaidOnItsSide(), the side of the horizon on which
+    /// the images' upright lines clearly gather at the zenith, and twice as much as on the other; nothing where
+    /// neither does. The images are left as they were.
     std::optional<LinesWhere> uprightsStandOnOneSide(const tvec3<double>& up) const;
 
     /// How many times as much as most tilts the images' upright lines gather at the zenith as they lie, counting the
@@ -355,7 +356,9 @@ private:
         double below = 0;
     };
 
-    std::optional<UprightsAboutTheHorizon> uprightsAboutTheHorizon() const;
+    /// `directions` as for uprightTilts().
+    std::optional<UprightsAboutTheHorizon>
+    uprightsAboutTheHorizon(EdgeDirections directions = EdgeDirections::ofSamples) const;
 
     /// Whether the images' upright lines tell a column standing as it lies: as they lie they clearly meet at or near
     /// the zenith, and read a quarter turned as a row on its side they gather at its zenith not clearly more sharply

@@ -432,11 +432,12 @@ bool HorizonSearch::uprightsTellAPairOnItsSide(const tvec3<double>& sideUp) cons
     return turned >= clearlyAbove && turned >= clearlyMoreUpright * asTheyLie;
 }
 
-std::optional<HorizonSearch::UprightsAboutTheHorizon> HorizonSearch::uprightsAboutTheHorizon() const
+std::optional<HorizonSearch::UprightsAboutTheHorizon>
+HorizonSearch::uprightsAboutTheHorizon(EdgeDirections directions) const
 {
-    const std::optional<Uprights> all = readUprights();
-    const std::optional<Uprights> above = readUprights(LinesWhere::aboveTheHorizon);
-    const std::optional<Uprights> below = readUprights(LinesWhere::belowTheHorizon);
+    const std::optional<Uprights> all = readUprights(LinesWhere::anywhere, /*shortOfRims=*/false, directions);
+    const std::optional<Uprights> above = readUprights(LinesWhere::aboveTheHorizon, /*shortOfRims=*/false, directions);
+    const std::optional<Uprights> below = readUprights(LinesWhere::belowTheHorizon, /*shortOfRims=*/false, directions);
     if (!all || !above || !below)
         return std::nullopt;
     const double most = std::max(gatheredOver(all->all, all->first, all->last).most, 1e-9);
@@ -456,9 +457,15 @@ std::optional<LinesWhere> HorizonSearch::uprightsStandOnOneSide(const tvec3<doub
     // A wall's upright lines rise far above a camera held at the height of a head and reach only a little below it;
     // the facade of a column read on its side lies as far on either side of the horizon as the column's two halves.
     constexpr double clearlyMoreOnOneSide = 2; // times what gathers on the other side
+    // Read as the row is read on its side (uprightsLaidOnItsSide()).
     const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-    PanoramaOrientation::applyUpVector(images_, up);
-    const std::optional<UprightsAboutTheHorizon> lines = uprightsAboutTheHorizon();
+    const bool fisheyes = allCircularFisheyes();
+    if (fisheyes)
+        PanoramaOrientation::applyUpVector(images_, up);
+    else
+        laidOnItsSide(up);
+    const std::optional<UprightsAboutTheHorizon> lines =
+        uprightsAboutTheHorizon(fisheyes ? EdgeDirections::ofSamples : EdgeDirections::ofCellMeans);
     setOrientations(images_, saved);
     if (!lines)
         return std::nullopt;
