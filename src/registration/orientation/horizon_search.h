@@ -308,6 +308,8 @@ private:
     /// Circular fisheyes, which are laid keeping the plane of their views, are read with `sideUp` made vertical and
     /// their edges' directions from the samples. The images are left as they were.
     std::optional<Uprights> uprightsLaidOnItsSide(const tvec3<double>& sideUp, bool shortOfRims = false) const;
+    /// Lays the images as uprightsLaidOnItsSide() reads them, and tells how the edges' directions are read so.
+    EdgeDirections layToReadOnItsSide(const tvec3<double>& sideUp) const;
 
     /// How sharply the images' upright lines gather as they lie, in times what most tilts gather: at the sharpest
     /// tilt, at the zenith, and at the sharpest tilt within the lean that centring may leave a column with.

@@ -174,28 +174,25 @@ std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3
                 if (strength < clearEdge)
                     continue;
                 // The edge's direction from the gradients round it, which a single one gives only roughly.
-                double xx = 0, xy = 0, yy = 0;
-                for (int dy = -around; dy <= around; ++dy)
-                    for (int dx = -around; dx <= around; ++dx) {
-                        const auto [x, y] = gradients[index(column + dx, row + dy)];
-                        xx += x * x;
-                        xy += x * y;
-                        yy += y * y;
-                    }
-                if (std::hypot(xx - yy, 2 * xy) < straight * (xx + yy))
+                const auto summedRound = [&](const std::vector<std::array<double, 2>>& field) {
+                    struct {
+                        double xx = 0, xy = 0, yy = 0;
+                    } sums;
+                    for (int dy = -around; dy <= around; ++dy)
+                        for (int dx = -around; dx <= around; ++dx) {
+                            const auto [x, y] = field[index(column + dx, row + dy)];
+                            sums.xx += x * x;
+                            sums.xy += x * y;
+                            sums.yy += y * y;
+                        }
+                    return sums;
+                };
+                const auto ofPixels = summedRound(gradients);
+                if (std::hypot(ofPixels.xx - ofPixels.yy, 2 * ofPixels.xy) < straight * (ofPixels.xx + ofPixels.yy))
                     continue;
                 // Which edges count is read from the single pixels, which way they run from the cells' means where
                 // asked.
-                if (cellMeans) {
-                    xx = xy = yy = 0;
-                    for (int dy = -around; dy <= around; ++dy)
-                        for (int dx = -around; dx <= around; ++dx) {
-                            const auto [x, y] = meanGradients[index(column + dx, row + dy)];
-                            xx += x * x;
-                            xy += x * y;
-                            yy += y * y;
-                        }
-                }
+                const auto [xx, xy, yy] = cellMeans ? summedRound(meanGradients) : ofPixels;
                 const double across = std::atan2(2 * xy, xx - yy) / 2;
                 const double alongX = -std::sin(across), alongY = std::cos(across);
                 if (std::abs(uprightAlongX ? alongX : alongY) < converging)
@@ -374,17 +371,22 @@ double HorizonSearch::uprightsAsARowOnItsSide(int* framesShowingThem, bool short
     return atZenith;
 }
 
+EdgeDirections HorizonSearch::layToReadOnItsSide(const tvec3<double>& sideUp) const
+{
+    if (allCircularFisheyes()) {
+        PanoramaOrientation::applyUpVector(images_, sideUp);
+        return EdgeDirections::ofSamples;
+    }
+    laidOnItsSide(sideUp);
+    return EdgeDirections::ofCellMeans;
+}
+
 std::optional<HorizonSearch::Uprights> HorizonSearch::uprightsLaidOnItsSide(const tvec3<double>& sideUp,
                                                                             bool shortOfRims) const
 {
     const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-    const bool fisheyes = allCircularFisheyes();
-    if (fisheyes)
-        PanoramaOrientation::applyUpVector(images_, sideUp);
-    else
-        laidOnItsSide(sideUp);
-    std::optional<Uprights> laid = readUprights(LinesWhere::anywhere, shortOfRims,
-                                                fisheyes ? EdgeDirections::ofSamples : EdgeDirections::ofCellMeans);
+    const EdgeDirections directions = layToReadOnItsSide(sideUp);
+    std::optional<Uprights> laid = readUprights(LinesWhere::anywhere, shortOfRims, directions);
     setOrientations(images_, saved);
     return laid;
 }
@@ -459,13 +461,7 @@ std::optional<LinesWhere> HorizonSearch::uprightsStandOnOneSide(const tvec3<doub
     constexpr double clearlyMoreOnOneSide = 2; // times what gathers on the other side
     // Read as the row is read on its side (uprightsLaidOnItsSide()).
     const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-    const bool fisheyes = allCircularFisheyes();
-    if (fisheyes)
-        PanoramaOrientation::applyUpVector(images_, up);
-    else
-        laidOnItsSide(up);
-    const std::optional<UprightsAboutTheHorizon> lines =
-        uprightsAboutTheHorizon(fisheyes ? EdgeDirections::ofSamples : EdgeDirections::ofCellMeans);
+    const std::optional<UprightsAboutTheHorizon> lines = uprightsAboutTheHorizon(layToReadOnItsSide(up));
     setOrientations(images_, saved);
     if (!lines)
         return std::nullopt;
