@@ -275,15 +275,16 @@ private:
     /// its length unbounded and starting from the mean of those that the first alignment came to, every image filed
     /// under it, and keeps that alignment where it places every image that the first placed, keeps every pair,
     /// outvotes no more of them and the lenses of the settings do not fit clearly better; otherwise gives back the
-    /// first alignment and the images' lens groups.
+    /// first alignment and the images' lens groups. Where the files name the settings themselves, as outside
+    /// BundleOptions::settingsUnderOneTag and not BundleOptions::reAdjustOnly, only alignSettingsAroundOneCentre().
     void alignSettingsOfRowsAsOneAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                                        const BundleOptions& options,
                                        const std::vector<VxMatching::MatchingImgPair>& links,
                                        const std::vector<tImageProjection>& starts);
-    /// Where alignSettingsOfRowsAsOneAgain() kept the settings: where the points as they lie fit the lenses clearly
-    /// better sharing one bend and one centre free off the middle of the frames, aligns the images again from `starts`
-    /// through those lenses and keeps that where it places and keeps as many, outvotes no more and fits better;
-    /// otherwise gives back the alignment as it was.
+    /// Where alignSettingsOfRowsAsOneAgain() kept the settings, or the files named them: where the points as they lie
+    /// fit the lenses clearly better sharing one bend and one centre free off the middle of the frames, aligns the
+    /// images again from `starts` through those lenses and keeps that where it places and keeps as many, outvotes no
+    /// more and fits better; otherwise gives back the alignment as it was.
     void alignSettingsAroundOneCentre(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                                       const BundleOptions& options,
                                       const std::vector<VxMatching::MatchingImgPair>& links,

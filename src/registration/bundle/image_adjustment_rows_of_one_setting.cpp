@@ -46,9 +46,17 @@ void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, Image
                                                     const std::vector<tImageProjection>& starts)
 {
     rowsTakenAtOneSetting = false;
-    if (!options.settingsUnderOneTag || lensGroups.size() < 2 || (gridAlign && gridAlign->gridEnabled()) ||
-        pairs.empty() || !std::ranges::all_of(lensGroups, fittedOrdinaryLens))
+    if (lensGroups.size() < 2 || (gridAlign && gridAlign->gridEnabled()) || pairs.empty() ||
+        !std::ranges::all_of(lensGroups, fittedOrdinaryLens))
         return;
+    // Settings that the files name each by its own length, as a zoom's rows or a ring of alternating lengths, are no
+    // settings of one lens misfiled, but their lenses may still lie off the middle of the frames alike: each centred,
+    // they came out torn by degrees.
+    if (!options.settingsUnderOneTag) {
+        if (!options.reAdjustOnly)
+            alignSettingsAroundOneCentre(pairs, match, options, links, starts);
+        return;
+    }
     // A lens whose centre lies off the middle of its frames across the rows, as a shifted lens or frames cut alike
     // off their middle from larger ones, shows the overlaps of a row above level further from its centre than those of
     // the row below, and the spreads of their points step from row to row as where a zoom was turned between them:

@@ -608,6 +608,39 @@ TEST(BundleAdjustment, RowsFiledAtTwoSettingsOfOneTagAlignThroughOneLensWhereIts
     }
 }
 
+TEST(BundleAdjustment, RowsWhoseFilesNameEachSettingShareOneCentreWhereItLiesOffTheirMiddle)
+{
+    // Rows of a zoom whose files name each setting rightly, through a lens whose centre lies off the frames' middle:
+    // each lens held centred, the step between the rows went into their pitches and the panorama came out torn by
+    // degrees. Centred lenses keep their centres where they were.
+    struct Case {
+        double longer;      ///< the upper ring's length, as a share of the lower's, as its files name it
+        double centreBelow; ///< see withCentreBelowTheMiddle()
+    };
+    for (const auto& [longer, centreBelow] : {Case{1.08, 0.1}, Case{1.05, -0.12}, Case{1.1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "the upper ring " << longer << " times as long, the centre " << centreBelow
+                                        << " of the height below the middle");
+        std::vector<Camera> cameras =
+            rings({.width = 640, .height = 480, .hfov = 60, .distortion = 0.02}, 10, {-15, 15});
+        for (Camera& camera : cameras | std::views::drop(10))
+            camera.hfov = toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / longer));
+        withCentreBelowTheMiddle(cameras, centreBelow);
+        Shoot shoot(cameras, /*focalError=*/1);
+        shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
+        shoot.lenses.push_back(shoot.lenses.front());
+        shoot.lenses[1].focalLength = shoot.lenses[1].namedFocalLength = longer * shoot.lenses.front().focalLength;
+        for (int number = 10; number < shoot.images.size(); ++number)
+            shoot.images[number]->stitchParams.alignGroup = 1;
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        EXPECT_LT(shoot.worstCentreAngleError(), 0.05);
+        EXPECT_EQ(shoot.images[15]->stitchParams.alignGroup, 1);
+    }
+}
+
 /// Every other shot at 2.5 times the focal length, overlapping its neighbours by 10 degrees: no overlap joins two
 /// images of one lens, and the chain stops. `bends` of the short lens and the long one.
 /// Frames of `wideView` degrees and of a lens `longer` times as long in turn, neighbours overlapping by `overlap`
