@@ -467,6 +467,27 @@ void withCentreBelowTheMiddle(std::vector<Camera>& cameras, double below)
     }
 }
 
+/// Two rings of ten frames at -15 and 15 degrees, the upper one shot `longer` times as long as the lower, through a
+/// lens whose centre lies `centreBelow` of the height below the frames' middle (withCentreBelowTheMiddle()).
+std::vector<Camera> twoRingsOfAZoom(double longer, double centreBelow)
+{
+    std::vector<Camera> cameras = rings({.width = 640, .height = 480, .hfov = 60, .distortion = 0.02}, 10, {-15, 15});
+    for (Camera& camera : cameras | std::views::drop(10))
+        camera.hfov = toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / longer));
+    withCentreBelowTheMiddle(cameras, centreBelow);
+    return cameras;
+}
+
+/// Files the upper ring of twoRingsOfAZoom() under a lens of its own, named `filedLonger` times the lower's length.
+void fileAtTwoSettings(Shoot& shoot, double filedLonger)
+{
+    shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
+    shoot.lenses.push_back(shoot.lenses.front());
+    shoot.lenses[1].focalLength = shoot.lenses[1].namedFocalLength = filedLonger * shoot.lenses.front().focalLength;
+    for (int number = 10; number < shoot.images.size(); ++number)
+        shoot.images[number]->stitchParams.alignGroup = 1;
+}
+
 TEST(BundleAdjustment, AlignsTwoRowsOfAZoomThatOneLengthLaidDownAtOddsEachThroughALensOfItsOwn)
 {
     // Two rings under one lens, the upper one 5 % longer, as a zoom turned between them under one tag: nothing before
@@ -580,17 +601,9 @@ TEST(BundleAdjustment, RowsFiledAtTwoSettingsOfOneTagAlignThroughOneLensWhereIts
           Case{1.06, 1.06, -0.08, std::nullopt, false, true}}) {
         SCOPED_TRACE(testing::Message() << "the upper ring " << longer << " times as long, filed " << filedLonger
                                         << ", the centre " << centreBelow << " of the height below the middle");
-        std::vector<Camera> cameras =
-            rings({.width = 640, .height = 480, .hfov = 60, .distortion = 0.02}, 10, {-15, 15});
-        for (Camera& camera : cameras | std::views::drop(10))
-            camera.hfov = toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / longer));
-        withCentreBelowTheMiddle(cameras, centreBelow);
+        const std::vector<Camera> cameras = twoRingsOfAZoom(longer, centreBelow);
         Shoot shoot(cameras, /*focalError=*/1);
-        shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
-        shoot.lenses.push_back(shoot.lenses.front());
-        shoot.lenses[1].focalLength = shoot.lenses[1].namedFocalLength = filedLonger * shoot.lenses.front().focalLength;
-        for (int number = 10; number < shoot.images.size(); ++number)
-            shoot.images[number]->stitchParams.alignGroup = 1;
+        fileAtTwoSettings(shoot, filedLonger);
         shoot.match.createSets();
         ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
         adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match,
@@ -620,17 +633,9 @@ TEST(BundleAdjustment, RowsWhoseFilesNameEachSettingShareOneCentreWhereItLiesOff
     for (const auto& [longer, centreBelow] : {Case{1.08, 0.1}, Case{1.05, -0.12}, Case{1.1, 0}}) {
         SCOPED_TRACE(testing::Message() << "the upper ring " << longer << " times as long, the centre " << centreBelow
                                         << " of the height below the middle");
-        std::vector<Camera> cameras =
-            rings({.width = 640, .height = 480, .hfov = 60, .distortion = 0.02}, 10, {-15, 15});
-        for (Camera& camera : cameras | std::views::drop(10))
-            camera.hfov = toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / longer));
-        withCentreBelowTheMiddle(cameras, centreBelow);
+        const std::vector<Camera> cameras = twoRingsOfAZoom(longer, centreBelow);
         Shoot shoot(cameras, /*focalError=*/1);
-        shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
-        shoot.lenses.push_back(shoot.lenses.front());
-        shoot.lenses[1].focalLength = shoot.lenses[1].namedFocalLength = longer * shoot.lenses.front().focalLength;
-        for (int number = 10; number < shoot.images.size(); ++number)
-            shoot.images[number]->stitchParams.alignGroup = 1;
+        fileAtTwoSettings(shoot, longer);
         shoot.match.createSets();
         ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
         adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
