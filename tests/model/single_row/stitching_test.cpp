@@ -37,6 +37,64 @@ QImage grainyScan(const QImage& page, const QRect& area, QRandomGenerator& rando
     return scan;
 }
 
+/// A month in seven columns of boxes, a period of 220 pixels, with its day numbers at the top left and the boxes
+/// after the 31st empty, on a page of 1600 by 1150 pixels.
+QImage calendarPage()
+{
+    QImage page(1600, 1150, QImage::Format_RGB32);
+    page.fill(QColor(248, 248, 248));
+    QPainter painter(&page);
+    // The seven bars of a figure 18 by 32 pixels, and those lit for each figure.
+    const QRect bars[] = {{0, 0, 18, 3},  {15, 0, 3, 16}, {15, 16, 3, 16}, {0, 29, 18, 3},
+                          {0, 16, 3, 16}, {0, 0, 3, 16},  {0, 15, 18, 3}};
+    const int lit[] = {0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
+                       0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111};
+    for (int week = 0; week < 5; ++week)
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            const QPoint corner(40 + weekday * 220, 140 + week * 195);
+            painter.setPen(QPen(QColor(120, 120, 120), 2));
+            painter.drawRect(QRect(corner, QSize(210, 185)));
+            const int day = week * 7 + weekday + 1;
+            const QString figures = day <= 31 ? QString::number(day) : QString();
+            for (int i = 0; i < figures.size(); ++i)
+                for (int bar = 0; bar < 7; ++bar)
+                    if (lit[figures[i].digitValue()] & (1 << bar))
+                        painter.fillRect(bars[bar].translated(corner + QPoint(10 + 26 * i, 12)), QColor(40, 40, 40));
+        }
+    painter.end();
+    return page;
+}
+
+/// Squared paper of 40-pixel boxes in faint lines, written on only near its left edge.
+QImage squaredPage()
+{
+    QImage page(1600, 1150, QImage::Format_RGB32);
+    page.fill(QColor(247, 246, 244));
+    QPainter painter(&page);
+    painter.setPen(QColor(226, 214, 204));
+    for (int x = 20; x < page.width(); x += 40)
+        painter.drawLine(x, 0, x, page.height());
+    for (int y = 20; y < page.height(); y += 40)
+        painter.drawLine(0, y, page.width(), y);
+    QRandomGenerator random(5);
+    painter.setPen(QPen(QColor(150, 40, 30), 3));
+    QPoint pen(120, 500);
+    for (int stroke = 0; stroke < 40; ++stroke) {
+        const QPoint next(std::clamp(pen.x() + random.bounded(-40, 41), 60, 420),
+                          std::clamp(pen.y() + random.bounded(-40, 41), 300, 800));
+        painter.drawLine(pen, next);
+        pen = next;
+    }
+    painter.end();
+    return page;
+}
+
+/// Whether the window would offer the panorama mode for the document that `row` aligned.
+bool asksToSwitch(const singlerow::PanoramaSingleRow& row)
+{
+    return !row.imagesOutOfRow().empty() || !row.scansTurnedApart().empty() || !row.scansScaledApart().empty();
+}
+
 std::vector<int> geometryOf(const RowProject& row)
 {
     std::vector<int> numbers;
@@ -399,31 +457,10 @@ TEST(SingleRowStitch, ADocumentOfFinePrintThatRepeatsAsksWhereItsScansCameInAnot
 
 TEST(SingleRowStitch, ACalendarWhoseScansMeetAtEmptyBoxesIsLaidRightOrAsks)
 {
-    // A month in seven columns of boxes, a period of 220 pixels, with its day numbers at the top left and the boxes
-    // after the 31st empty. Where the last two scans meet, a narrow strip of empty boxes a column off fits the
+    // Where the last two scans of the calendar meet, a narrow strip of empty boxes a column off fits the
     // reduced copies better than the true overlap, whose numbers they sample at another phase; which one wins
     // depends on where the pixels fall.
-    QImage page(1600, 1150, QImage::Format_RGB32);
-    page.fill(QColor(248, 248, 248));
-    QPainter painter(&page);
-    // The seven bars of a figure 18 by 32 pixels, and those lit for each figure.
-    const QRect bars[] = {{0, 0, 18, 3},  {15, 0, 3, 16}, {15, 16, 3, 16}, {0, 29, 18, 3},
-                          {0, 16, 3, 16}, {0, 0, 3, 16},  {0, 15, 18, 3}};
-    const int lit[] = {0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
-                       0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111};
-    for (int week = 0; week < 5; ++week)
-        for (int weekday = 0; weekday < 7; ++weekday) {
-            const QPoint corner(40 + weekday * 220, 140 + week * 195);
-            painter.setPen(QPen(QColor(120, 120, 120), 2));
-            painter.drawRect(QRect(corner, QSize(210, 185)));
-            const int day = week * 7 + weekday + 1;
-            const QString figures = day <= 31 ? QString::number(day) : QString();
-            for (int i = 0; i < figures.size(); ++i)
-                for (int bar = 0; bar < 7; ++bar)
-                    if (lit[figures[i].digitValue()] & (1 << bar))
-                        painter.fillRect(bars[bar].translated(corner + QPoint(10 + 26 * i, 12)), QColor(40, 40, 40));
-        }
-    painter.end();
+    const QImage page = calendarPage();
 
     // Five scans 615 pixels wide overlapping by 60 %, the last one a little off its even step, each with its own grain.
     constexpr int scanWidth = 615;
@@ -446,6 +483,50 @@ TEST(SingleRowStitch, ACalendarWhoseScansMeetAtEmptyBoxesIsLaidRightOrAsks)
             laidRight = laidRight && std::abs(fullOverlap(row, int(i)) - (scanWidth - lefts[i] + lefts[i - 1])) <= 1;
         // A question where a column is laid twice, none where the page is right.
         EXPECT_EQ(row.engine.imagesOutOfRow().empty(), laidRight);
+    }
+}
+
+TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhereThatIsAGridAlone)
+{
+    // Where scans meet on a calendar, a narrow strip of empty boxes fits as well as the true overlap, but only the
+    // true one holds the day numbers; where they meet on squared paper, the grid fits as well a box further on.
+    struct Case {
+        const char* page;
+        QImage image;
+        int scanWidth;
+        std::vector<QPoint> corners;
+        bool placesTold; ///< the scans show where they meet, so that each lies where it was cut from the page
+        bool asks;
+    };
+    const std::vector<Case> cases{
+        {"a calendar in four scans", calendarPage(), 640, {{0, 0}, {320, 0}, {640, 0}, {960, 0}}, true, false},
+        {"a calendar in five scans",
+         calendarPage(),
+         615,
+         {{0, 0}, {246, 0}, {492, 0}, {739, 0}, {985, 0}},
+         true,
+         false},
+        {"squared paper whose right scans hold only the grid",
+         squaredPage(),
+         560,
+         {{0, 4}, {260, 0}, {520, 6}, {780, 2}, {1040, 0}},
+         false,
+         true},
+    };
+    QRandomGenerator random(11);
+    for (const auto& [kind, page, scanWidth, corners, placesTold, asks] : cases) {
+        SCOPED_TRACE(kind);
+        RowProject row(std::vector<Camera>{});
+        for (const QPoint corner : corners)
+            row.add(grainyScan(page, QRect(corner, QSize(scanWidth, page.height() - 10)), random));
+        row.engine.setPanoType(tPanoramaType::document);
+        ASSERT_TRUE(row.stitch());
+        for (size_t i = 1; i < corners.size() && placesTold; ++i) {
+            const QPoint shift = corners[i] - corners[i - 1];
+            EXPECT_NEAR(fullOverlap(row, int(i)), scanWidth - shift.x(), 1) << i;
+            EXPECT_NEAR(row.info(int(i)).offsetY, shift.y(), 1) << i;
+        }
+        EXPECT_EQ(asksToSwitch(row.engine), asks);
     }
 }
 

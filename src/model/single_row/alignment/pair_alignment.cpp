@@ -137,6 +137,22 @@ tpoint refined(const BlockCopies& copies, tpoint position, bool withSpread)
     return tpoint{position.x / step + best.shift.x, best.shift.y} * step;
 }
 
+/// How unlike itself the print about a place of the right image in the left one is, `apart` further along: each scan
+/// is laid over itself that far on, over the overlap at `place` and as far again beyond it as `apart` reaches, the left
+/// one before the overlap and the right one after it. The less of the two is unexplained: from 0, where either repeats
+/// there, up to 2. 0 also where too little of a scan is left to tell.
+double leastUnlikeItself(const PanoImage& left, const PanoImage& right, tpoint place, tpoint apart)
+{
+    const int shared = left.width() - place.x;
+    const auto leftPart = left.scale2tile({std::max(0, place.x - apart.x), 0, left.width(), left.height()}, 1, 0);
+    const auto rightPart = right.scale2tile({0, 0, std::min(right.width(), shared + apart.x), right.height()}, 1, 0);
+    const auto unlike = [apart](const PanoImage& part) {
+        const double correlation = ImageCompare::correlation(part, part, apart);
+        return correlation == 0 ? 0 : 1 - correlation;
+    };
+    return std::min(unlike(*leftPart), unlike(*rightPart));
+}
+
 } // namespace
 
 ReducedPair::ReducedPair(const PanoImage& leftImage, const PanoImage& rightImage, int smallestSide)
@@ -217,21 +233,56 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         judged.emplace_back(candidate, same != judged.end() ? same->second
                                                             : 1 - ImageCompare::correlation(left, right, candidate));
     };
-    const auto choose = [&judged, samePlace = std::max(2, pair.reduction / 2), width = left.width()] {
+    const int samePlace = std::max(2, pair.reduction / 2);
+    // Where a narrower place agrees about as well as a wider one, either the print repeats over the wider overlap and
+    // a little beyond, or the narrower one only meets a part of the wider overlap that looks like another, as bare
+    // ruling or the empty boxes of a calendar do. Only where both scans' print about the wider place is plainly unlike
+    // itself as far on as the places lie apart, as the day numbers of a calendar are, is the wider one the true place.
+    // Scans laid a little turned agree too poorly anywhere to tell.
+    const auto outweighs = [&](const std::pair<tpoint, double>& wider, const std::pair<tpoint, double>& narrower) {
+        constexpr double plainlyUnlike = 10, unlikeAtLeast = 0.05;
+        const tpoint apart = narrower.first - wider.first;
+        const double agreement = std::max(wider.second, narrower.second);
+        return apart.x > samePlace && !(narrower.second < wider.second / 2) &&
+               leastUnlikeItself(left, right, wider.first, apart) > std::max(plainlyUnlike * agreement, unlikeAtLeast);
+    };
+    // A place where the print looks as it does at the place taken, as a grid of like boxes or bare ruling does one box
+    // or line on: each scan fits itself that far on about as well as the two fit each other at either place, and
+    // closely, as a grid does through a scanner's grain and a slight turn. Where scans fit each other poorly, as
+    // halftone print scanned twice may, print that is only alike in its kind would fit as well.
+    const auto looksAlike = [&](const std::pair<tpoint, double>& taken, const std::pair<tpoint, double>& other) {
+        constexpr double aboutAsWell = 1.25, closely = 0.25;
+        const bool wider = other.first.x < taken.first.x;
+        const tpoint apart = wider ? taken.first - other.first : other.first - taken.first;
+        const double unlikeItself = leastUnlikeItself(left, right, wider ? other.first : taken.first, apart);
+        return unlikeItself <= closely && unlikeItself <= aboutAsWell * std::min(taken.second, other.second);
+    };
+    const auto choose = [&judged, &outweighs, &looksAlike, samePlace, width = left.width()] {
         // Candidates that end up within half a pixel of the reduced copies of the place taken are that place, its
         // strokes not quite met.
-        PairPlace chosen{judged.front().first, true};
-        double unexplained = judged.front().second;
-        for (const auto& [candidate, candidateUnexplained] : judged)
-            if (candidateUnexplained < unexplained / 2)
-                std::tie(chosen.position, unexplained) = std::pair(candidate, candidateUnexplained);
+        std::pair<tpoint, double> taken = judged.front();
+        for (const auto& candidate : judged)
+            if (candidate.second < taken.second / 2)
+                taken = candidate;
+        // Each step takes a wider place, so that the search ends.
+        for (auto outweighing = judged.begin(); outweighing != judged.end();) {
+            outweighing = std::ranges::find_if(judged, [&](const auto& candidate) {
+                return candidate.first.x < taken.first.x && outweighs(candidate, taken);
+            });
+            if (outweighing != judged.end())
+                taken = *outweighing;
+        }
         // A place that shares less than half as much, such as a strip of empty boxes of a form, is weaker evidence
         // however well it agrees.
-        for (const auto& [candidate, candidateUnexplained] : judged) {
-            const tpoint apart = candidate - chosen.position;
+        PairPlace chosen{taken.first, true};
+        for (const auto& candidate : judged) {
+            const tpoint apart = candidate.first - chosen.position;
             if (std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace &&
-                2 * apart.x <= width - chosen.position.x && !(unexplained < candidateUnexplained / 2))
+                2 * apart.x <= width - chosen.position.x && !(taken.second < candidate.second / 2) &&
+                !outweighs(taken, candidate)) {
                 chosen.standsOut = false;
+                chosen.amongLookalikes = chosen.amongLookalikes || looksAlike(taken, candidate);
+            }
         }
         return chosen;
     };

@@ -39,9 +39,14 @@ inline PairSearchLimits alongScans(const PairSearchLimits& limits)
 struct PairPlace {
     tpoint position; ///< of the right image's top-left corner in the left one, in full-size pixels
     /// The place agrees at full size clearly better than every other place that fits the reduced copies about as
-    /// well, or no other does. False where print repeats and the neighbours show no common part, so that the place
-    /// taken is only one lookalike among others.
+    /// well, or no other does, but narrower places whose print about the place is plainly unlike itself as far on,
+    /// as a calendar's day numbers are: those only meet a part of its overlap that looks like another. False where
+    /// print repeats and the neighbours show no common part, so that the place taken is only one lookalike among
+    /// others.
     bool standsOut;
+    /// Where the place does not stand out: also some other place where the print looks as it does here, so that the
+    /// neighbours may lie a box or a line of the page further on or back, which only what else they show could tell.
+    bool amongLookalikes = false;
 };
 
 /// How findPlace() treats the places that fit the reduced copies of two neighbours about as well as the best one.

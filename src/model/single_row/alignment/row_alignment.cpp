@@ -150,6 +150,22 @@ std::vector<int> imagesFromALookalikeLink(const InputImages& images, const PairS
     return found;
 }
 
+/// The two images of the first link whose place has lookalikes a box or a line of the page further on or back, and
+/// every image after them; empty where there is none.
+std::vector<int> imagesFromALookalikePlace(const std::vector<PairPlace>& places)
+{
+    const auto lookalike = std::ranges::find_if(places, &PairPlace::amongLookalikes);
+    if (lookalike == places.end())
+        return {};
+    const int right = int(lookalike - places.begin());
+    debug_message2("Image %d lies right of image %d where only a grid or ruling fits as well elsewhere", right + 1,
+                   right);
+    std::vector<int> found;
+    for (int i = right - 1; i < int(places.size()); ++i)
+        found.push_back(i);
+    return found;
+}
+
 } // namespace
 
 bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options, RowLinks* links)
@@ -199,7 +215,7 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
     if (links && searchedDocument)
         *links = {.searched = true,
                   .printRepeats = repeats,
-                  .places = repeats ? std::move(found) : std::vector<PairPlace>{},
+                  .places = std::move(found),
                   .turnedApart = std::move(turnedApart)};
     return true;
 }
@@ -211,12 +227,16 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
     // Where print repeats, a row whose every link stands out at full size is right whatever the reduced copies fit.
     // Scans turned against each other meet worse at their true places than their print does, so that only the turn
     // tells what is wrong with them.
-    std::vector<int> fromALookalike;
+    std::vector<int> fromALookalike, fromALookalikeGrid;
     if ((links.searched ? links.printRepeats : printRepeats(images, limits)) &&
         (links.turnedApart ? *links.turnedApart : scansTurnedApart(images)).empty()) {
         fromALookalike = imagesFromALookalikeLink(images, limits, links.places);
         if (fromALookalike.empty())
             return {};
+    } else if (links.searched && links.turnedApart && links.turnedApart->empty()) {
+        // Print that does not repeat over most of the page may still leave nothing but a grid or ruling where two
+        // scans meet, which looks alike a box or a line further on.
+        fromALookalikeGrid = imagesFromALookalikePlace(links.places);
     }
     // The row lays scans side by side as far as they overlap, also beyond the limits.
     const PairSearchLimits alongRow = alongScans(limits);
@@ -300,6 +320,11 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
     }
     for (const int i : fromALookalike)
         involved[size_t(i)] = 1;
+    // Scans that lie elsewhere on the page meet their left neighbours anywhere; only a row that is otherwise in its
+    // order is named from the grid on.
+    if (std::ranges::none_of(involved, [](char in) { return in != 0; }))
+        for (const int i : fromALookalikeGrid)
+            involved[size_t(i)] = 1;
     std::vector<int> found;
     for (int i = 0; i < images.size(); ++i)
         if (involved[i])

@@ -24,7 +24,7 @@ struct AlignOptions {
 struct RowLinks {
     bool searched = false;     ///< the rest holds: the shifts were searched in document mode
     bool printRepeats = false; ///< most images fit a copy of themselves a period of their print off
-    /// For each image the place found right of its left neighbour (none for the first) where print repeats.
+    /// For each image the place found right of its left neighbour (none for the first).
     std::vector<PairPlace> places;
     /// What scansTurnedApart() gives for the scans, where the search needed it: the scans do not change after it.
     std::optional<std::vector<int>> turnedApart;
@@ -44,7 +44,9 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
 /// after them. Where most images fit a copy of themselves a period of their print off, as a table's do, the fits of
 /// reduced copies tell little, and the row's own links are judged at full size as well: where each place stands out
 /// among its lookalikes, and agrees about as well as the others, none is named, else also the images from the first
-/// link that does not on; `links` are what alignRow() found, where it searched the shifts of this document. A
+/// link that does not on. Where print does not repeat so, but two scans meet where a grid or bare ruling looks alike a
+/// box or a line further on, those two and every image after them; `links` are what alignRow() found, where it
+/// searched the shifts of this document, and only those tell it. A
 /// place beside a neighbour is one within `limits`, or overlapping up to `mostScanOverlap` percent. Call after
 /// alignRow(): where scans overlap far, the shifts it found between neighbours tell which earlier scans an image lies
 /// over. Compares every image with all before it, so it suits documents of a few images.
