@@ -606,8 +606,10 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // last frame met the first too thinly to be matched, ran off from the right length given to the end of the range
     // about it, 30 % longer, and came out as a strip of three quarters of the round.
     // The files of a rig name one length for all its lenses, which tells them apart no more than naming none: through
-    // one lens for such files, a rig of three whose circles lay 4 % apart in size came out doubled by a degree.
-    if (lensType() == tLens::circularFisheye && (config.focalMode == FocalMode::automatic || startsFromTags(config)))
+    // one lens for such files, a rig of three whose circles lay 4 % apart in size came out doubled by a degree. A
+    // length that the user gives for all tells them apart no better: through one lens, the two lenses of a camera
+    // that sees all round, their circles off the middle of their frames, came out torn by 0.8-2 degrees.
+    if (lensType() == tLens::circularFisheye)
         lengths = apartByImageCircle(lengths, images);
     const bool givenForThePictures = config.focalMode == FocalMode::estimated && found;
     const bool givenForTheFiles = lengthGiven && !found && lengths.front().focalLength > 0;
@@ -650,9 +652,11 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         const bool namesLength = lengths[number].focalLength > 0;
         if (namesLength)
             lastNamed = lengths[number].focalLength;
-        const double namedRatio = describedLength > 0
-                                      ? lastNamed / describedLength
-                                      : (number == 0 ? 1 : lastNamed / lengths.front().focalLength) * firstScale;
+        // Lenses told apart by their circles alone, where no file names a length, start alike.
+        const double namedRatio =
+            describedLength > 0
+                ? lastNamed / describedLength
+                : (number == 0 || !(lastNamed > 0) ? 1 : lastNamed / lengths.front().focalLength) * firstScale;
         const double ratio = !refine               ? namedRatio
                              : describedLength > 0 ? lastNamed / lengths.front().focalLength
                                                    : namedRatio / firstScale;

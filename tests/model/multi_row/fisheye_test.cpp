@@ -65,11 +65,13 @@ TEST(Fisheye, TheLensesOfARigWithCirclesOfUnequalSizesEachKeepTheirOwnLength)
 {
     // Four frames of one size, each of a lens of its own whose circle spans 190 degrees at a radius 2 to 9 % apart
     // from the others'. Through one lens for all, at the length of the first circle, the views came out bent and
-    // doubled; files that name one length for every lens of the rig, as its cameras write, tell no lens from another.
+    // doubled; files that name one length for every lens of the rig, as its cameras write, tell no lens from another,
+    // and neither does one length that the user gives for all.
     constexpr int side = 600;
     constexpr double angle = 190;
     const double circleShares[] = {0.44, 0.41, 0.43, 0.40};
-    for (const bool tagged : {false, true}) {
+    enum class Named { none, byTheFiles, byTheUser };
+    for (const Named named : {Named::none, Named::byTheFiles, Named::byTheUser}) {
         std::vector<Camera> cameras = row({.width = side, .height = side, .fisheye = true}, 4, 90);
         for (size_t i = 0; i < cameras.size(); ++i) {
             cameras[i].hfov = angle / (2 * circleShares[i]);
@@ -81,16 +83,23 @@ TEST(Fisheye, TheLensesOfARigWithCirclesOfUnequalSizesEachKeepTheirOwnLength)
         PanoramaMultiRow& engine = scene.engine;
         engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
         advance(scene.project, scene.paths, Step::imagesLoaded);
-        if (tagged) {
-            const double focal = cameras.front().focalLength35();
+        const double focal = cameras.front().focalLength35();
+        if (named == Named::byTheFiles) {
             for (int i = 0; i < engine.images.size(); ++i)
                 engine.images[i]->metadata.exif = std::make_unique<ExifInfo>(
                     cameraTags("Test", "Test", unsigned(std::lround(focal * 10)), unsigned(std::lround(focal))));
             setFocalPreset(engine, FocalMode::estimated);
+        } else if (named == Named::byTheUser) {
+            _panoconfig& config = engine.options.config;
+            config.focalMode = FocalMode::estimated;
+            config.useExif = false;
+            config.focalLength = config.presetFocalLength = focal;
         }
         engine.StitchMultirow({.quiet = true});
 
-        const char* files = tagged ? "one length named" : "no length named";
+        const char* files = named == Named::byTheFiles  ? "one length named by the files"
+                            : named == Named::byTheUser ? "one length given by the user"
+                                                        : "no length named";
         ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << files;
         EXPECT_LT(alignmentError(engine, cameras), 0.5) << files;
         EXPECT_EQ(engine.cropSection.hSpan(), 360) << files;
