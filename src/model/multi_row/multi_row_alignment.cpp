@@ -1,5 +1,6 @@
 #include "model/multi_row/panorama_multi_row.h"
 
+#include "formats/exif/exif_info.h"
 #include "geometry/field_of_view.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/focal_length_groups.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace vlx {
@@ -33,6 +36,23 @@ bool isWholeSphere(const InputImages& images, const _panoconfig& config, tLens l
     const tImageDimension& size = images.fullsize(0)->dimension();
     return std::abs(size.width - 2 * size.height) < roundingPixels &&
            focalLengthGroups(images).front().focalLength <= 0;
+}
+
+/// Whether the files that name a camera all name the same make and model; true where none names one.
+bool oneCameraNamed(const InputImages& images)
+{
+    std::optional<std::pair<std::string, std::string>> first;
+    for (const InputImage* image : images) {
+        std::pair<std::string, std::string> camera;
+        const ExifInfo* exif = image->metadata.exif.get();
+        if (!exif || !exif->getExifMakeModel(&camera.first, &camera.second))
+            continue;
+        if (!first)
+            first = std::move(camera);
+        else if (camera != *first)
+            return false;
+    }
+    return true;
 }
 
 std::pair<int, int> pixelSize(const InputImage& image)
@@ -129,6 +149,7 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
         VxRegistration::BundleOptions options = adjustment;
         options.settingsUnderOneTag =
             !adjustment.reAdjustOnly && groups.size() > 1 && std::ranges::equal(settingsUnderOneTagFromScratch, images);
+        options.settingsOfOneCamera = oneCameraNamed(images);
         // An alignment adjusts the set several times over in its part of the bar; each adjustment takes half of
         // what is left there, so that the next does not run the bar back.
         _tprogress_info window = progressWindow_;

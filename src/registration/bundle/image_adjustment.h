@@ -75,6 +75,9 @@ struct BundleOptions {
     /// one focal length or none: try them through one lens with its centre free (see
     /// ImageAdjustment::alignSettingsOfRowsAsOneAgain()).
     bool settingsUnderOneTag = false;
+    /// The files that name a camera all name one: settings that the files name each by its length may be those of
+    /// one zoom and share its centre. Two cameras' lenses lie off the middle of their frames each its own way.
+    bool settingsOfOneCamera = true;
 };
 
 /// What one optimisation frees besides rotations and focal lengths, and how it weighs.
@@ -276,7 +279,8 @@ private:
     /// under it, and keeps that alignment where it places every image that the first placed, keeps every pair,
     /// outvotes no more of them and the lenses of the settings do not fit clearly better; otherwise gives back the
     /// first alignment and the images' lens groups. Where the files name the settings themselves, as outside
-    /// BundleOptions::settingsUnderOneTag and not BundleOptions::reAdjustOnly, only alignSettingsAroundOneCentre().
+    /// BundleOptions::settingsUnderOneTag and not BundleOptions::reAdjustOnly, only alignSettingsAroundOneCentre(), and
+    /// that only under BundleOptions::settingsOfOneCamera.
     void alignSettingsOfRowsAsOneAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                                        const BundleOptions& options,
                                        const std::vector<VxMatching::MatchingImgPair>& links,

@@ -53,7 +53,7 @@ void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, Image
     // settings of one lens misfiled, but their lenses may still lie off the middle of the frames alike: each centred,
     // they came out torn by degrees.
     if (!options.settingsUnderOneTag) {
-        if (!options.reAdjustOnly)
+        if (!options.reAdjustOnly && options.settingsOfOneCamera)
             alignSettingsAroundOneCentre(pairs, match, options, links, starts);
         return;
     }
