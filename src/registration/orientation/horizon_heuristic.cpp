@@ -4,6 +4,7 @@
 #include "registration/grid/grid_align.h"
 #include "registration/image_angles.h"
 #include "registration/orientation/horizon_search.h"
+#include "registration/orientation/upright_bins.h"
 #include "render/overlap/image_hits.h"
 
 // The horizontal axes of hand-held images lie in a plane whose normal is the vertical. Which of their three principal
@@ -24,6 +25,22 @@ bool liesOnSide(double roll)
 } // namespace
 
 namespace horizon {
+namespace {
+
+/// Whether `images` are two frames laid looking at the nadir and at the zenith, in that order. There no frame's roll
+/// tells which end of the pair is up, and levelling lays it either way by the last digits of the alignment.
+bool firstOfPairOnTheNadir(const Images& images)
+{
+    const double atAPole = std::cos(toRadians(2.0)); // within the few degrees where a roll is no longer read
+    if (images.size() != 2)
+        return false;
+    const auto height = [](const InputImage* image) {
+        return dot(viewingDirection(image->projection.orientation), zenith);
+    };
+    return height(images[0]) <= -atAPole && height(images[1]) >= atAPole;
+}
+
+} // namespace
 
 HorizonSearch::HorizonSearch(PanoramaOrientation& orientation, const Images& images, GridAlign& grid,
                              const HorizonOptions& options)
@@ -169,6 +186,10 @@ HorizonSearch::Levelling HorizonSearch::level()
     meanRoll_ = PanoramaOrientation::computeUpVector(images_, PanoramaOrientation::automaticAxis, rollOffset_).meanRoll;
     // Either way round levels the images alike; the camera is taken as turned with its top to the left.
     if (std::abs(meanRoll_) >= upsideDownRoll || (sideways && !diagonal && std::abs(meanRoll_ - 90) < 15))
+        orientation_.rotate180_3d();
+    // A pair laid onto the zenith and the nadir levels alike either way up, and its frames' rolls tell nothing there:
+    // the first frame is taken to look up, rather than whichever way the alignment's last digits tipped the pair.
+    if (best.column && firstOfPairOnTheNadir(images_))
         orientation_.rotate180_3d();
     return {diagonal, best.column, levellingGuess(ring, best), leanUntold};
 }

@@ -570,6 +570,25 @@ TEST(Horizon, AFisheyePairTiltedUpAndDownComesOutLevelWhetherTheHandWasCrookedOr
     }
 }
 
+TEST(Horizon, AFisheyePairLookingAtTheZenithAndTheNadirKeepsItsFirstFrameLookingUp)
+{
+    // Views opposite to within the alignment's error: nothing in the frames tells which end is up, so the hundredths
+    // of a degree by which they miss must not turn the pair end for end: the first frame is taken to look up.
+    struct Case {
+        double heading, missedBy, hfov;
+    };
+    const Case cases[] = {
+        {0, 0, 210},      {0, 0.04, 210},  {0, -0.04, 210},   {20, 0.02, 200},
+        {20, -0.03, 220}, {95, 0.01, 190}, {-140, 0.05, 210}, {-140, -0.05, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "heading " << c.heading << " missed by " << c.missedBy << " hfov "
+                                        << c.hfov);
+        const std::vector<_ImageOrientation> shot = {{c.heading, 90, 0}, {c.heading, -90 + c.missedBy, 0}};
+        EXPECT_LT(fisheyeTiltOnceLevelled(shot, c.hfov, /*fixedOrientation=*/false), 1.0);
+    }
+}
+
 TEST(Horizon, APairTiltedUpAndDownComesOutLevelWhereTheHeadingWasTurnedBetweenTheFrames)
 {
     // Turned on purpose between the frames, by far more than a hand's shake, the pair leans the plane of its views
