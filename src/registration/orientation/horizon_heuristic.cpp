@@ -7,6 +7,8 @@
 #include "registration/orientation/upright_bins.h"
 #include "render/overlap/image_hits.h"
 
+#include <optional>
+
 // The horizontal axes of hand-held images lie in a plane whose normal is the vertical. Which of their three principal
 // axes that is, and whether the camera was held on its side, has to be guessed from how plausible the result looks.
 
@@ -27,17 +29,21 @@ bool liesOnSide(double roll)
 namespace horizon {
 namespace {
 
-/// Whether `images` are two frames laid looking at the nadir and at the zenith, in that order. There no frame's roll
-/// tells which end of the pair is up, and levelling lays it either way by the last digits of the alignment.
-bool firstOfPairOnTheNadir(const Images& images)
+/// For two frames laid looking at the zenith and the nadir, whether the first looks up; nothing for other frames.
+/// There no frame's roll tells which end of the pair is up, and levelling lays it either way by the last digits of
+/// the alignment.
+std::optional<bool> firstOfPairAtThePolesLooksUp(const Images& images)
 {
     const double atAPole = std::cos(toRadians(2.0)); // within the few degrees where a roll is no longer read
     if (images.size() != 2)
-        return false;
+        return std::nullopt;
     const auto height = [](const InputImage* image) {
         return dot(viewingDirection(image->projection.orientation), zenith);
     };
-    return height(images[0]) <= -atAPole && height(images[1]) >= atAPole;
+    const double first = height(images[0]), second = height(images[1]);
+    if (std::abs(first) < atAPole || std::abs(second) < atAPole || (first > 0) == (second > 0))
+        return std::nullopt;
+    return first > 0;
 }
 
 } // namespace
@@ -57,15 +63,22 @@ HorizonGuess HorizonSearch::run()
     const auto told = [&](HorizonGuess guess) {
         return guess == HorizonGuess::none && levelling.leanUntold ? HorizonGuess::crookedRowTakenLevel : guess;
     };
+    // A pair at the poles that the sky does not lay on its side may still show it under the ground.
+    const auto toSky = [&](HorizonGuess guess) {
+        const HorizonGuess turned = turnToSky(guess);
+        return turned == HorizonGuess::columnCentred && firstOfPairAtThePolesLooksUp(images_).has_value()
+                   ? turnOverToSky(turned)
+                   : turned;
+    };
     if (levelling.diagonal || testRoll_)
-        return told(levelByUprights(turnToSky(levelling.guess)));
+        return told(levelByUprights(toSky(levelling.guess)));
     const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
     HorizonGuess guess = preferSmallerArea(levelling.column) ? HorizonGuess::levelledOnSmallArea : levelling.guess;
     const bool horizonBetweenViews =
         guess == HorizonGuess::columnCentred || guess == HorizonGuess::facingApartTiltedAlike;
     if (avoidLonePole(levelled, horizonBetweenViews))
         guess = HorizonGuess::turnedFromLonePole;
-    return told(levelByUprights(turnToSky(guess)));
+    return told(levelByUprights(toSky(guess)));
 }
 
 bool HorizonSearch::imagesAreUpright() const
@@ -189,7 +202,7 @@ HorizonSearch::Levelling HorizonSearch::level()
         orientation_.rotate180_3d();
     // A pair laid onto the zenith and the nadir levels alike either way up, and its frames' rolls tell nothing there:
     // the first frame is taken to look up, rather than whichever way the alignment's last digits tipped the pair.
-    if (best.column && firstOfPairOnTheNadir(images_))
+    if (best.column && firstOfPairAtThePolesLooksUp(images_) == false)
         orientation_.rotate180_3d();
     return {diagonal, best.column, levellingGuess(ring, best), leanUntold};
 }
