@@ -5,6 +5,7 @@
 #include "geometry/mapping/mapper.h"
 #include "photo/pano_image.h"
 #include "registration/image_angles.h"
+#include "registration/orientation/upright_bins.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +13,8 @@
 namespace vlx::horizon {
 namespace {
 
-constexpr int samplesAlong = 64;          // across the longer side of each image
-constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
-constexpr double clearly = 10;            // 8-bit steps; a scene without a sky shows both sides within a few
+constexpr int samplesAlong = 64; // across the longer side of each image
+constexpr double clearly = 10;   // 8-bit steps; a scene without a sky shows both sides within a few
 const double clearOfHorizon = std::sin(toRadians(10.0)); // where a sample shows one side, not both
 
 /// How much of its blue an 8-bit sRGB pixel lacks in red: 0 for grey, below for warm colours.
@@ -381,6 +381,12 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
             layAsARowOnItsSide(*sideUp);
         else if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
+        // Turned, a pair lies centred on the horizon, as one tilted as far up as down would; its lines tell how far
+        // it is tilted, as they do for a pair that lay so to begin with, before they tell which side is up.
+        if (sideUp && pairAsItLies) {
+            centre(/*centre360=*/true);
+            levelByUprights(HorizonGuess::columnCentred);
+        }
         // A pale paving may outshine a grey sky; a pair's walls tell more, where they tell it.
         const std::optional<bool> upsideDown = pairAsItLies ? pairUpsideDownByUprights() : std::nullopt;
         if (upsideDown.value_or(skyOverGround(seenDirections(), zenith, &Seen::brightness, fewest).value_or(0) < 0))
@@ -409,12 +415,23 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // a pale paving may outshine the sky; but the walls' edges meet overhead once the pair is turned, where they
     // clearly do so more than as it lies, and clearly tell which side is up. The pair is then a column, tilted as
     // its lines tell; where they do not tell which side is up, it lies as it was, and the guess says so.
-    if (pairAsItLies && sideUp && uprightsTellAPairOnItsSide(*sideUp)) {
+    // Turned and centred, the pair lies as one tilted as far up as down; one shot level and down, or 30 up and 60
+    // down, shows its walls meet overhead only once tilted as its lines tell. As the pair lies, what meets at the
+    // row's zenith is then the level lines on the ground that run across the view (joints, kerbs, planks), on either
+    // side of the row's horizon alike, as that horizon stands upright through where the pair looks; walls, posts and
+    // trunks rise far above a camera held at the height of a head and reach only a little below it. So the pair is
+    // turned, too, where tilted as its lines tell they clearly meet at its zenith and stand on one side of its
+    // horizon, while as it lies they stand on neither.
+    if (pairAsItLies && sideUp) {
         const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
+        const bool turnedClearly = uprightsTellAPairOnItsSide(*sideUp);
+        const bool rowStandsOnOneSide = pairUpsideDownByUprights().has_value();
         PanoramaOrientation::applyUpVector(images_, *sideUp);
         centre(/*centre360=*/true);
         const HorizonGuess levelled = levelByUprights(HorizonGuess::columnCentred);
-        if (const std::optional<bool> upsideDown = pairUpsideDownByUprights()) {
+        const bool columnMeets = uprightsAtZenith(zenith, nullptr, /*shortOfRims=*/true) >= clearlyAbove;
+        const std::optional<bool> upsideDown = pairUpsideDownByUprights();
+        if (upsideDown && (turnedClearly || (columnMeets && !rowStandsOnOneSide))) {
             if (*upsideDown)
                 orientation_.rotate180_3d();
             centre(/*centre360=*/true);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 using namespace vlx;
@@ -580,6 +581,33 @@ Pixel8 tallFacades(double yaw, double pitch)
     const double lit = std::sin(yaw) < 0 ? 200 : 70;
     const auto grey = uint8_t(std::sin(24 * yaw) > 0 ? lit : lit * 3 / 4);
     return {grey, grey, grey, 0};
+}
+
+/// Trunks all round, their upright edges every 7.5 degrees from a little below the horizon up to 50 degrees above it,
+/// under a pale sky, over a lawn crossed by the sharp edges of paths that run across heading 0 and meet at the horizon
+/// to either side. The sky parts from the ground no more than a few steps; a pair tilted up and down at heading 0 and
+/// stored a quarter turned lies as a row whose zenith is where those edges meet.
+Pixel8 trunksOverPathsAcross(double yaw, double pitch)
+{
+    if (pitch < -0.87)
+        return {140, 140, 140, 0};
+    if (pitch < 0.05) {
+        const auto grey = uint8_t(std::sin(24 * yaw) > 0 ? 170 : 60);
+        return {grey, grey, grey, 0};
+    }
+    return pavingJoints(yaw - std::numbers::pi / 2, pitch, 90);
+}
+
+/// A clear sky over snow brighter than it, trunks all round as in trunksOverPathsAcross(), and no paths.
+Pixel8 trunksOverSnow(double yaw, double pitch)
+{
+    if (pitch < -0.87)
+        return {235, 190, 150, 0};
+    if (pitch < 0.05) {
+        const auto grey = uint8_t(std::sin(24 * yaw) > 0 ? 120 : 50);
+        return {grey, grey, grey, 0};
+    }
+    return {248, 248, 248, 0};
 }
 
 /// Paints what `image` sees, where it now lies; black beyond its image circle, where it has one.
@@ -1374,6 +1402,49 @@ TEST(HorizonSky, AFisheyePairStoredAQuarterTurnedUnderTallFacadesIsTurnedUpright
     for (const auto& [name, cameras] : cases) {
         SCOPED_TRACE(name);
         const Levelled result = levelled(cameras, tallFacades, {}, tLens::circularFisheye, circle);
+        EXPECT_LT(result.tilt, 2);
+    }
+}
+
+TEST(HorizonSky, AFisheyePairStoredAQuarterTurnedIsTiltedAsItsUprightLinesStand)
+{
+    // Stored a quarter turned, a pair tilted up and down at one heading lies as a row of two level views a quarter
+    // apart, and turned it lies centred, as a pair tilted as far up as down would. Shot level and down, or 30 up and
+    // 60 down, its trunks meet overhead only once it is tilted as they tell; as it lies, the paths' edges across the
+    // view meet at the row's zenith, on either side of its horizon alike, where the trunks stand above the camera.
+    // Over snow under a clear sky, the sky turns the pair, and the trunks, not the brighter snow, tell which side is
+    // up. A row of two shot upright keeps its trunks standing as it lies.
+    const test::Camera square{.width = 160, .height = 160, .hfov = 190};
+    const auto pair = [&](double up, double down, double roll) {
+        test::Camera upper = square, lower = square;
+        upper.roll = lower.roll = roll;
+        upper.pitch = -up;
+        lower.pitch = down;
+        return std::vector{upper, lower};
+    };
+    const auto row = [&](double apart) {
+        test::Camera first = square, second = square;
+        second.yaw = apart;
+        return std::vector{first, second};
+    };
+    constexpr _CircularCrop circle{0.5, 0.5, 0.95};
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery> cases[] = {
+        {"level and straight down, turned left", pair(0, 90, 90), trunksOverPathsAcross},
+        {"level and straight down, turned right", pair(0, 90, -90), trunksOverPathsAcross},
+        {"80 up and 10 down, turned left", pair(80, 10, 90), trunksOverPathsAcross},
+        {"10 up and 80 down, turned right", pair(10, 80, -90), trunksOverPathsAcross},
+        {"5 up and 85 down, turned left", pair(5, 85, 90), trunksOverPathsAcross},
+        {"30 up and 60 down, turned left", pair(30, 60, 90), trunksOverPathsAcross},
+        {"45 up and 45 down, turned left", pair(45, 45, 90), trunksOverPathsAcross},
+        {"30 up and 60 down over snow, turned left", pair(30, 60, 90), trunksOverSnow},
+        {"level and straight down over snow, turned right", pair(0, 90, -90), trunksOverSnow},
+        {"row of two a quarter apart", row(90), trunksOverPathsAcross},
+        {"row of two 120 apart", row(120), trunksOverPathsAcross},
+        {"row of two a quarter apart over snow", row(90), trunksOverSnow},
+    };
+    for (const auto& [name, cameras, scenery] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery, {}, tLens::circularFisheye, circle);
         EXPECT_LT(result.tilt, 2);
     }
 }
