@@ -382,10 +382,17 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         else if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
         // Turned, a pair lies centred on the horizon, as one tilted as far up as down would; its lines tell how far
-        // it is tilted, as they do for a pair that lay so to begin with, before they tell which side is up.
+        // it is tilted, as they do for a pair that lay so to begin with, before they tell which side is up. Where they
+        // already meet clearly at the zenith of the pair centred, it was shot as far up as down, and a gathering a
+        // few degrees off, only a little sharper, is the spread of the same lines: the pair stays centred.
         if (sideUp && pairAsItLies) {
             centre(/*centre360=*/true);
-            levelByUprights(HorizonGuess::columnCentred);
+            const double atCentredZenith = uprightsAtZenith(zenith, nullptr, /*shortOfRims=*/true);
+            debug_message("Turned and centred, the pair's upright lines gather at the zenith %.1f times as much as "
+                          "most tilts",
+                          atCentredZenith);
+            if (atCentredZenith < clearlyAbove)
+                levelByUprights(HorizonGuess::columnCentred);
         }
         // A pale paving may outshine a grey sky; a pair's walls tell more, where they tell it.
         const std::optional<bool> upsideDown = pairAsItLies ? pairUpsideDownByUprights() : std::nullopt;
