@@ -1326,12 +1326,14 @@ TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnequallyIsLevelledByItsUprightLines
     }
 }
 
-/// Two circular fisheyes of 190 degrees at one `heading`, one pitched `up` and one `down` (degrees).
-std::vector<test::Camera> fisheyesUpAndDown(double heading, double up, double down)
+/// Two circular fisheyes of 190 degrees at one `heading`, one pitched `up` and one `down`, both rolled by `roll`
+/// (degrees).
+std::vector<test::Camera> fisheyesUpAndDown(double heading, double up, double down, double roll = 0)
 {
     const test::Camera square{.width = 160, .height = 160, .hfov = 190};
     test::Camera upper = square, lower = square;
     upper.yaw = lower.yaw = heading;
+    upper.roll = lower.roll = roll;
     upper.pitch = -up;
     lower.pitch = down;
     return std::vector{upper, lower};
@@ -1415,13 +1417,7 @@ TEST(HorizonSky, AFisheyePairStoredAQuarterTurnedIsTiltedAsItsUprightLinesStand)
     // Over snow under a clear sky, the sky turns the pair, and the trunks, not the brighter snow, tell which side is
     // up. A row of two shot upright keeps its trunks standing as it lies.
     const test::Camera square{.width = 160, .height = 160, .hfov = 190};
-    const auto pair = [&](double up, double down, double roll) {
-        test::Camera upper = square, lower = square;
-        upper.roll = lower.roll = roll;
-        upper.pitch = -up;
-        lower.pitch = down;
-        return std::vector{upper, lower};
-    };
+    const auto pair = [](double up, double down, double roll) { return fisheyesUpAndDown(0, up, down, roll); };
     const auto row = [&](double apart) {
         test::Camera first = square, second = square;
         second.yaw = apart;
