@@ -241,6 +241,18 @@ bool shotAtAnotherTime(const InputImage* a, const InputImage* b)
     return exifDate(earlier) > 0 && !shotWithinAWait(earlier, aFirst ? b : a);
 }
 
+/// Each of `frames` was shot within a second of the end of the one before, as far as whole-second dates tell: the
+/// exposures of a bracket fired in one go. All must be dated.
+bool firedInOneGo(ImageList frames)
+{
+    constexpr double longestStep = 1;
+    std::ranges::stable_sort(frames, {}, exifDate);
+    return std::ranges::adjacent_find(frames, [](const InputImage* earlier, const InputImage* later) {
+               const auto seconds = static_cast<double>(exifDate(later) - exifDate(earlier));
+               return seconds - earlier->metadata.exifExposureTime() > longestStep;
+           }) == frames.end();
+}
+
 /// Of `members`, numbered by their place in `list`, those shot in one burst, each within a wait of the one before: the
 /// burst of the most frames, and of those the one whose exposures span the most. All of them where any is undated. A
 /// frame shot at a bracket's place at another time, by a row that passed there, lies within a view of the bracket's
@@ -428,21 +440,15 @@ bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
                     return false;
         return true;
     };
-    // Lying close together tells a bracket only of frames fired in one go, each within a second of the one before as
-    // far as whole-second dates tell. A row shot at a pace of seconds lays three neighbours as close by the way the
-    // hand turned, each at an exposure that the camera metered for it.
-    const auto firedInOneGo = [&] {
-        constexpr double longestStep = 1;
-        return std::ranges::adjacent_find(byDate, [](const InputImage* earlier, const InputImage* later) {
-                   const auto seconds = static_cast<double>(exifDate(later) - exifDate(earlier));
-                   return seconds - earlier->metadata.exifExposureTime() > longestStep;
-               }) == byDate.end();
-    };
-    return quickerThanTheFramesBeside() || (firedInOneGo() && closerThanAnyOther());
+    // Lying close together tells a bracket only of frames fired in one go. A row shot at a pace of seconds lays three
+    // neighbours as close by the way the hand turned, each at an exposure that the camera metered for it.
+    return quickerThanTheFramesBeside() || (firedInOneGo(byDate) && closerThanAnyOther());
 }
 
-/// How much closer to one another than to any other frame the exposures of one view lie at the least.
+/// How much closer to one another than to any other frame the exposures of one view lie at the least; and those
+/// that their tags and dates tell a bracket fired in one go.
 constexpr double exposuresCloserByAtLeast = 4;
+constexpr double burstCloserByAtLeast = 2;
 
 /// The direction of the centre of each image of `list`, in the panorama's frame.
 std::vector<tvec3<double>> viewCentres(const ImageList& list)
@@ -530,7 +536,9 @@ bool separateRepeatedExposures(const ImageList& list, std::vector<std::vector<in
 /// neighbours of a row that happen to lie closer together than to the frames beside them do not lie that much closer.
 /// A hand that holds the camera through a slow bracket may drift by more than the overlap asked of one view, the
 /// more so in frames cut small: three exposures or more that lie that much closer together still show one view where
-/// each pair shows a neighbouring one. Each group is numbered by the places in `list`, rising.
+/// each pair shows a neighbouring one. Where their tags and dates tell three exposures or more fired in one go, half as
+/// much closer together is enough, and no other frame need be shot. Each group is numbered by the places in `list`,
+/// rising.
 std::vector<std::vector<int>> closeExposures(const ImageList& list)
 {
     constexpr size_t mostExposures = 9;
@@ -555,29 +563,46 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                 widest = std::max(widest, angle(member, other));
             }
         }
-        // Drifted further than one view, the frames must lie that much closer together than to some other frame:
-        // with none beside them, they might be all of a dense row or grid.
-        const bool byTags = taggedAsBracket(list, members);
-        const bool standApart = oneView || nearestOther < std::numeric_limits<double>::max();
-        if (!(widest * exposuresCloserByAtLeast < nearestOther) || !(byTags || untagged(list, members)) ||
-            !((oneView && byTags) || (holdsThreeExposures(list, members) && standApart)))
-            return false;
-        if (!std::ranges::all_of(members, [&](int member) { return exifDate(list[member]) > 0; }))
-            return true;
-        ImageList byDate;
+        ImageList frames;
         for (const int member : members)
-            byDate.push_back(list[member]);
-        std::ranges::stable_sort(byDate, {}, exifDate);
-        constexpr double longestStep = 1;
-        return std::ranges::adjacent_find(byDate, [](const InputImage* earlier, const InputImage* later) {
-                   const auto seconds = static_cast<double>(exifDate(later) - exifDate(earlier));
-                   return seconds - earlier->metadata.exifExposureTime() > longestStep;
-               }) == byDate.end();
+            frames.push_back(list[member]);
+        const bool dated = std::ranges::all_of(frames, [](const InputImage* frame) { return exifDate(frame) > 0; });
+        const bool quick = dated && firedInOneGo(frames);
+        // Drifted further than one view, the frames must lie that much closer together than to some other frame:
+        // with none beside them, they might be all of a dense row or grid. Not where their tags and dates tell a
+        // bracket fired in one go: a row is not shot a second a frame, each at an exposure a bracket's step apart.
+        const bool byTags = taggedAsBracket(list, members);
+        const bool threeExposures = holdsThreeExposures(list, members);
+        const bool toldByTagsAndDates = byTags && threeExposures && quick;
+        const bool alone = nearestOther == std::numeric_limits<double>::max();
+        const bool standApart = oneView || !alone || toldByTagsAndDates;
+        // Three neighbours of a row lie four times closer together than to the next frame only where the hand turned
+        // the camera by steps eight times unequal, twice closer where by steps four times unequal; but in a row at
+        // half overlap, a hand-held bracket drifts by up to a fifth of a step.
+        const double closerBy = toldByTagsAndDates ? burstCloserByAtLeast : exposuresCloserByAtLeast;
+        if (!(widest * closerBy < nearestOther) || !(byTags || untagged(list, members)) ||
+            !((oneView && byTags) || (threeExposures && standApart)))
+            return false;
+        return !dated || quick;
+    };
+    // The frame adds an exposure that none of `members` holds, told apart as holdsThreeExposures() tells them.
+    const auto addsAnExposure = [&](const std::vector<int>& members, int frame) {
+        const bool byFit = untagged(list, members) && !(exifEV(list[frame]) > ImgMetadata::invalidEV);
+        const auto exposure = [byFit](const InputImage* image) {
+            return byFit ? static_cast<double>(calculatedEV(image)) : exifEV(image);
+        };
+        constexpr double fittedStep = 0.5;
+        const double step = byFit ? fittedStep : evThreshold;
+        return std::ranges::none_of(
+            members, [&](int member) { return std::abs(exposure(list[member]) - exposure(list[frame])) <= step; });
     };
 
-    // Around each image, the fewest of its nearest frames that make a bracket. Where two such share a frame, the one
-    // that lies closer together wins: a frame shot a little way off a bracket whose exposures coincide finds them as
-    // its nearest frames, but they lie closer to one another than to it.
+    // Around each image, the fewest of its nearest frames that make a bracket, and then as many of the next nearest
+    // as still make one, each with an exposure of its own. Where two such share a frame, the one that lies closer
+    // together wins: a frame shot a little way off a bracket whose exposures coincide finds them as its nearest
+    // frames, but they lie closer to one another than to it, and it repeats one of their exposures. Two exposures of a
+    // bracket that happen to coincide, with the third drifted a little further, keep that third: it brings the
+    // exposure that they lack.
     std::vector<std::pair<double, std::vector<int>>> candidates;
     for (int image = 0; image < std::ssize(list); ++image) {
         std::vector<int> nearest;
@@ -585,15 +610,26 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
             if (other != image)
                 nearest.push_back(other);
         std::ranges::sort(nearest, {}, [&](int other) { return angle(image, other); });
-        for (size_t others = 1; others < mostExposures && others <= nearest.size(); ++others) {
-            std::vector<int> members(nearest.begin(), nearest.begin() + std::ptrdiff_t(others));
+        size_t others = 1;
+        std::vector<int> members;
+        for (; others < mostExposures && others <= nearest.size(); ++others) {
+            members.assign(nearest.begin(), nearest.begin() + std::ptrdiff_t(others));
             members.push_back(image);
             std::ranges::sort(members);
-            if (isBracket(members)) {
-                candidates.emplace_back(angle(image, nearest[others - 1]), std::move(members));
+            if (isBracket(members))
                 break;
-            }
         }
+        if (others >= mostExposures || others > nearest.size())
+            continue;
+        for (; others < mostExposures - 1 && others < nearest.size(); ++others) {
+            std::vector<int> more = members;
+            more.push_back(nearest[others]);
+            std::ranges::sort(more);
+            if (!addsAnExposure(members, nearest[others]) || !isBracket(more))
+                break;
+            members = std::move(more);
+        }
+        candidates.emplace_back(angle(image, nearest[others - 1]), std::move(members));
     }
     std::ranges::stable_sort(candidates, {}, [](const auto& candidate) { return candidate.first; });
     std::vector<std::vector<int>> brackets;
@@ -609,7 +645,8 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
 }
 
 /// Makes a stack of each of `brackets` (see closeExposures()) whose frames the other tests left outside every group of
-/// `kept`, and takes out of a kept group that holds the whole of one the frames that lie further from it and repeat
+/// `kept`, completes with the rest of one a kept group that holds only some of its frames and no frame of another kept
+/// group, and takes out of a kept group that holds the whole of one the frames that lie further from it and repeat
 /// one of its exposures within half a stop: a row's frame shot beside the bracket, at the exposure that the camera
 /// metered there, which lies about as far from the bracket as from the next frame of the row. A frame further than
 /// half a stop from each of them may be an exposure of the bracket that the alignment laid a little apart; it stays,
@@ -633,14 +670,25 @@ void keepCloseExposures(const ImageList& list, const std::vector<std::vector<int
         for (const int member : groups[group])
             keptIn[member] = static_cast<int>(group);
     for (const std::vector<int>& bracket : brackets) {
-        const int group = keptIn[bracket.front()];
-        if (!std::ranges::all_of(bracket, [&](int member) { return keptIn[member] == group; }))
+        // The group that the other tests kept of the bracket's frames, if only one; the frames they kept in none join
+        // it: the alignment may lay one exposure a little further from the others than one view.
+        const auto inSomeGroup = std::ranges::find_if(bracket, [&](int member) { return keptIn[member] != noStack; });
+        const int group = inSomeGroup == bracket.end() ? noStack : keptIn[*inSomeGroup];
+        if (!std::ranges::all_of(bracket,
+                                 [&](int member) { return keptIn[member] == group || keptIn[member] == noStack; }))
             continue;
         if (group == noStack) {
             kept.push_back(groups.size());
             groups.push_back(bracket);
             continue;
         }
+        for (const int member : bracket) {
+            if (keptIn[member] == noStack) {
+                keptIn[member] = group;
+                groups[group].push_back(member);
+            }
+        }
+        std::ranges::sort(groups[group]);
         const auto inBracket = [&](int image) { return std::ranges::find(bracket, image) != bracket.end(); };
         const auto outsideGroup = [&](int image) { return keptIn[image] != group; };
         // A bracket without tags was told by the exposures fitted, and so is a frame that repeats one of them.

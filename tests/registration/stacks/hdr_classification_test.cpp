@@ -450,5 +450,66 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
     }
 }
 
+TEST(StacksByAlignment, ABracketFiredInOneGoKeepsEveryExposureItsHandDrifted)
+{
+    // Yaw, pitch, exposure value and second of each tagged and dated frame. One view counts within 2.9 degrees, a
+    // neighbouring one within 10.9.
+    struct Frame {
+        double yaw, pitch, ev;
+        int second;
+    };
+    using Frames = std::vector<Frame>;
+    // A row 30 degrees a step, shot at its pace, with a bracket in its middle.
+    const auto inARow = [](Frames bracket, double step = 30) {
+        Frames frames = {{-step, 0, 0.33, 0}, {step, 0, 0, 12}, {2 * step, 0, 0.33, 18}};
+        frames.insert(frames.end(), bracket.begin(), bracket.end());
+        return frames;
+    };
+    // Two exposures coincide and the third lies 3.2 degrees off them, further than one view.
+    const Frames twoCoincide = {{0, 0, 0, 6}, {0.3, 0.2, -1, 7}, {2.6, 1.8, 1, 8}};
+    // Five exposures, each drifted up to 4.3 degrees from another; nothing else was shot.
+    const Frames fiveAlone = {{0, 0, -2, 0}, {1.4, -0.3, -1, 1}, {-1.1, 1.6, 0, 2}, {2.5, 1.2, 1, 3}, {0.3, 2.0, 2, 4}};
+    // Drifted by 4.6 degrees in a row at half overlap, 17 degrees from the next frame: under a quarter of that apart.
+    const Frames driftedAtHalfOverlap = {{0, 0, 0, 6}, {2.5, -1.0, -2, 7}, {-2.0, -1.8, 2, 8}};
+    // Three neighbours, 3 degrees apart at exposures a stop apart, beside steps of 8 degrees: a row, fired quickly
+    // or not.
+    const Frames threeNeighbours = {{-8, 0, 0, 0}, {0, 0, -1, 1}, {3, 0, 0, 2}, {6, 0, 1, 3}, {14, 0, 0, 4}};
+    // The same five as a row shot alone at its pace.
+    Frames fiveAtARowsPace = fiveAlone;
+    for (Frame& frame : fiveAtARowsPace)
+        frame.second *= 8;
+
+    const struct {
+        const char* name;
+        Frames frames;
+        Stacks expected;
+    } cases[] = {
+        {"two coincide", inARow(twoCoincide), {{3, 4, 5}}},
+        {"five alone", fiveAlone, {{0, 1, 2, 3, 4}}},
+        {"drifted at half overlap", inARow(driftedAtHalfOverlap, 17), {{3, 4, 5}}},
+        {"three neighbours", threeNeighbours, {}},
+        {"five at a row's pace", fiveAtARowsPace, {}},
+    };
+    for (const auto& [name, frames, expected] : cases) {
+        for (const GivenOrder& order : ordersRound(frames.size())) {
+            test::PhotoSet images;
+            for (const int shot : order.frames) {
+                const Frame& frame = frames[size_t(shot)];
+                ImgMetadata& metadata =
+                    images.add({.width = 4, .height = 3, .yaw = frame.yaw, .pitch = frame.pitch}).metadata;
+                metadata.init();
+                const unsigned time[6] = {unsigned(std::lround(500 * std::exp2(-frame.ev))), 1000};
+                const std::string date = "2020:05:17 12:00:" + std::to_string(10 + frame.second);
+                metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+                metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "", date.c_str(), time);
+            }
+            Stacks found = asTheCaseNumbersThem(stacksByAlignment(images), order);
+            std::ranges::sort(found);
+            EXPECT_EQ(found, expected) << name << ", given from frame " << order.first
+                                       << (order.backwards ? " backwards" : "");
+        }
+    }
+}
+
 } // namespace
 } // namespace vlx::hdr::hdrClassification
