@@ -216,9 +216,10 @@ private:
     /// well: lays them as that column, with the side up that the frames at one end of it show clearly brighter,
     /// plainer and bluer than those at the other, as a clear sky, more clearly than the frames, each against itself,
     /// show a side brighter as a row, and where they show no bluer side above the horizon as a row, and returns
-    /// columnOnItsSideSkyUp. Where one end is clearly brighter and bluer but that does not hold, the images lie as they
-    /// are, and it returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie look up or down past
-    /// the horizon, as no column on its side does.
+    /// columnOnItsSideSkyUp. Where one end is clearly brighter and bluer but that does not hold, or where it does but
+    /// the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()), the images lie as they are, and
+    /// it returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie look up or down past the
+    /// horizon, as no column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more
@@ -331,6 +332,9 @@ private:
     /// How many times as much as most tilts the lines of `uprights` gather at its zenith; `framesShowingThem` as for
     /// uprightsAsARowOnItsSide().
     static double gatheredAtZenith(const std::optional<Uprights>& uprights, int* framesShowingThem);
+    /// How many times as much as most tilts the lines of `uprights` gather at their sharpest tilt; 0 where there are
+    /// none.
+    static double sharpestOf(const std::optional<Uprights>& uprights);
     /// For two circular fisheyes that lie as a row shot upright: whether their upright lines, read inside the image
     /// circles with `sideUp` (the up of the quarter turned reading) made vertical, clearly meet at its zenith, and
     /// clearly more than at the zenith as they lie. The images are left as they were.
@@ -361,6 +365,12 @@ private:
     /// `directions` as for uprightTilts().
     std::optional<UprightsAboutTheHorizon>
     uprightsAboutTheHorizon(EdgeDirections directions = EdgeDirections::ofSamples) const;
+
+    /// Whether the images' upright lines tell a row standing as it lies, where it may as well be a column on its side
+    /// with `columnUp` for up: as they lie they clearly meet at the zenith, and three times as sharply as they gather
+    /// at any tilt read as that column, its frames laid as they stand or with their shared roll taken out. The images
+    /// are left as they were.
+    bool uprightsTellARowAsItLies(const tvec3<double>& columnUp) const;
 
     /// Whether the images' upright lines tell a column standing as it lies: as they lie they clearly meet at or near
     /// the zenith, and read a quarter turned as a row on its side they gather at its zenith not clearly more sharply

@@ -537,6 +537,13 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     const bool skyAtOneEnd = asColumn >= clearly && bluer >= clearly;
     if (!skyAtOneEnd || asColumn <= std::abs(*asRow) || busier >= plainer || bluerAsRow >= clearly)
         return skyAtOneEnd ? std::optional(HorizonGuess::pairKeptAsItLies) : std::nullopt;
+    // Indoors, walls of different colours part a row from end to end as a sky parts a column, a pale or blue wall at
+    // one end, a violet or warm one at the other. The door frames, corners and shelves of a room or a hall still
+    // stand upright as the row lies, far more sharply than anything stands read as the column, and the colour alone
+    // does not turn it. A column facing a facade squarely shows the same, though: the facade's level lines meet to
+    // one side as a row's upright lines meet overhead. The row stays, and the line says that it may be a column.
+    if (uprightsTellARowAsItLies(top))
+        return HorizonGuess::pairKeptAsItLies;
     PanoramaOrientation::applyUpVector(images_, top);
     if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith).value_or(0) < 0)
         orientation_.rotate180_3d();

@@ -421,6 +421,16 @@ double HorizonSearch::gatheredAtZenith(const std::optional<Uprights>& uprights, 
     return atLevel / std::max(gathered.most, 1e-9);
 }
 
+double HorizonSearch::sharpestOf(const std::optional<Uprights>& uprights)
+{
+    if (!uprights)
+        return 0;
+    const Gathered gathered = gatheredOver(uprights->all, uprights->first, uprights->last);
+    const auto sharpest =
+        std::max_element(gathered.counts.begin() + uprights->first, gathered.counts.begin() + uprights->last + 1);
+    return *sharpest / std::max(gathered.most, 1e-9);
+}
+
 bool HorizonSearch::uprightsTellAPairOnItsSide(const tvec3<double>& sideUp) const
 {
     // Both readings are taken at their zenith alone. Read as a column, how far the pair is tilted is a guess, but a
@@ -506,6 +516,25 @@ std::optional<HorizonSearch::AsTheyLie> HorizonSearch::uprightsAsTheyLie() const
                   "at the zenith, %.1f times near it",
                   asTheyLie.sharpest, asTheyLie.atZenith, asTheyLie.nearZenith);
     return asTheyLie;
+}
+
+bool HorizonSearch::uprightsTellARowAsItLies(const tvec3<double>& columnUp) const
+{
+    const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
+    if (!asTheyLie || asTheyLie->atZenith < clearlyAbove)
+        return false;
+    // A column is centred on the horizon however it was shot, so its own lines may meet anywhere along its plane:
+    // read so, the sharpest tilt counts. A frontal wall's level lines meet at a row's zenith too, but the column's
+    // upright lines then gather as sharply.
+    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+    PanoramaOrientation::applyUpVector(images_, columnUp);
+    const double asItStands = sharpestOf(readUprights());
+    setOrientations(images_, saved);
+    const double rollTakenOut = sharpestOf(uprightsLaidOnItsSide(columnUp));
+    debug_message("Read as a column on its side, the images' upright lines gather at most %.1f times as much as most "
+                  "tilts, %.1f times with the roll of its frames taken out",
+                  asItStands, rollTakenOut);
+    return asTheyLie->atZenith >= clearlyMoreUpright * std::max(asItStands, rollTakenOut);
 }
 
 bool HorizonSearch::uprightsTellAColumnAsItLies() const

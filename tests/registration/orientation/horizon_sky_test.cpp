@@ -199,6 +199,23 @@ Pixel8 buildingBesideAWalkway(double yaw, double pitch)
     return blueSkyOverDetailedGround(yaw, pitch);
 }
 
+/// A room whose walls shade from a plain pale blue one at heading 0 to a violet one with fine detail at 140 degrees,
+/// dark door frames and shelf ends standing upright every 15 degrees from the floor to the ceiling: one end of a row
+/// shot along the walls is as much brighter, plainer and bluer than the other as the top of a column is with its sky.
+Pixel8 roomWithAVioletEnd(double yaw, double pitch)
+{
+    if (pitch > 0.6)
+        return {90, 95, 100, 0};
+    if (std::sin(24 * yaw) > 0.6 && pitch > -0.7)
+        return {40, 40, 45, 0};
+    const double violet = std::clamp((yaw + 0.45) / 3.35, 0.0, 1.0);
+    const double detail = 60 * violet * std::sin(40 * yaw) * std::sin(40 * pitch);
+    const auto mix = [&](double paleBlue, double violetEnd) {
+        return uint8_t(std::clamp(paleBlue + (violetEnd - paleBlue) * violet + detail, 0.0, 255.0));
+    };
+    return {mix(240, 150), mix(220, 50), mix(185, 160), 0};
+}
+
 /// A clear blue sky over paving with faint detail, a dark, detailed tower against it from 3 to 5 degrees of heading and
 /// up to 45 degrees: a column of views at heading 0 shows the paving at its foot and the sky at its top, a little
 /// busier there than the paving for the tower's edges.
@@ -1451,7 +1468,9 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
     // only the pictures tell which. A row shows its sky above the ground within its frames, also where the sky is
     // red, or hidden over part of the row; a column on its side shows it at one end of the sweep instead, and beside a
     // building on one side of its upper frames too: on the side that a row has its ground, or on the side of its sky.
-    // Where the pictures leave it open, the images lie as a row, and the guess says that they may be a column.
+    // Where the pictures leave it open, the images lie as a row, and the guess says that they may be a column. Along
+    // the walls of a room, a pale blue wall at one end and a violet one at the other part a row as a sky parts a
+    // column, but the door frames stand upright as the row lies: the colour alone does not turn it.
     std::vector<test::Camera> column;
     for (int i = 0; i < 5; ++i)
         column.push_back({.width = 60, .height = 45, .pitch = -50 + 25.0 * i, .roll = 90, .hfov = 52});
@@ -1483,6 +1502,7 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"row at night", row, nightOverLitGround, 0, HorizonGuess::none},
         {"row along a walkway, a building on one side", row, buildingBesideAWalkway, 0, inDoubt},
         {"row raised to the sky over a building", raisedRow, buildingBesideAWalkway, 0, HorizonGuess::none},
+        {"row along the walls of a room, a violet wall at one end", row, roomWithAVioletEnd, 0, inDoubt},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
