@@ -38,21 +38,28 @@ bool isWholeSphere(const InputImages& images, const _panoconfig& config, tLens l
            focalLengthGroups(images).front().focalLength <= 0;
 }
 
-/// Whether the files that name a camera all name the same make and model; true where none names one.
-bool oneCameraNamed(const InputImages& images)
+/// By image, the make and model that its file names, numbered in the order they first come; -1 where it names none.
+/// Empty where no file names one.
+std::vector<int> camerasNamed(const InputImages& images)
 {
-    std::optional<std::pair<std::string, std::string>> first;
+    std::vector<std::pair<std::string, std::string>> named;
+    std::vector<int> cameraOf;
+    cameraOf.reserve(size_t(images.size()));
     for (const InputImage* image : images) {
         std::pair<std::string, std::string> camera;
         const ExifInfo* exif = image->metadata.exif.get();
-        if (!exif || !exif->getExifMakeModel(&camera.first, &camera.second))
+        if (!exif || !exif->getExifMakeModel(&camera.first, &camera.second)) {
+            cameraOf.push_back(-1);
             continue;
-        if (!first)
-            first = std::move(camera);
-        else if (camera != *first)
-            return false;
+        }
+        auto found = std::ranges::find(named, camera);
+        if (found == named.end())
+            found = named.insert(named.end(), std::move(camera));
+        cameraOf.push_back(int(found - named.begin()));
     }
-    return true;
+    if (named.empty())
+        cameraOf.clear();
+    return cameraOf;
 }
 
 std::pair<int, int> pixelSize(const InputImage& image)
@@ -149,7 +156,7 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
         VxRegistration::BundleOptions options = adjustment;
         options.settingsUnderOneTag =
             !adjustment.reAdjustOnly && groups.size() > 1 && std::ranges::equal(settingsUnderOneTagFromScratch, images);
-        options.settingsOfOneCamera = oneCameraNamed(images);
+        options.cameraOf = camerasNamed(images);
         // An alignment adjusts the set several times over in its part of the bar; each adjustment takes half of
         // what is left there, so that the next does not run the bar back.
         _tprogress_info window = progressWindow_;

@@ -92,7 +92,7 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(const InputImages& images,
     // lensImageGroup::keptCentre). A fisheye's centre is held by the border of its view, so it keeps its shift.
     // Lenses that are one body at several settings, each sharing the bend and freeing the centre, share that centre
     // too: then every image turns with the one shift, as through one lens, and a centre off the middle of the frames,
-    // as of a shifted lens, is told across the rows of a zoom.
+    // as of a shifted lens, is told across the rows of a zoom. Two bodies' lenses each share their own body's.
     const bool oneCentre = lensGroups.size() > 1 && std::ranges::all_of(lensGroups, [](const lensImageGroup& lens) {
                                return lens.bendShared && lens.centreFree;
                            });
@@ -256,10 +256,13 @@ void MinimizePanoFeaturesTask::initSamples(const VxMatching::ImagePairsList& use
 int MinimizePanoFeaturesTask::countParameters(bool optimiseLens, bool optimiseViewpoint) const
 {
     int count = 0;
-    bool sharedCounted = false;
+    std::vector<int> sharedCounted; ///< the bodies whose shared bend is counted
     for (const alignGroupParameters& group : groupParams)
         if (group.firstImage) {
-            const bool counted = group.lens.bendShared && std::exchange(sharedCounted, true);
+            const bool counted =
+                group.lens.bendShared && std::ranges::find(sharedCounted, group.lens.body) != sharedCounted.end();
+            if (group.lens.bendShared && !counted)
+                sharedCounted.push_back(group.lens.body);
             count += group.fitsFocalLength() ? 1 : 0;
             if (optimiseLens && group.canFitDistortion() && !counted)
                 for (size_t i = 0; i < group.distortion.size(); ++i)
@@ -282,7 +285,8 @@ void MinimizePanoFeaturesTask::makeFree(Variable& variable, Owner owner)
 void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseViewpoint)
 {
     const tAlignFlags allowed = optimiseViewpoint ? alignRotation | alignViewpoint : alignRotation;
-    const alignGroupParameters* sharing = nullptr; ///< the first held lens, whose distortion the others share
+    /// The first held lens of each body, whose distortion the others of that body share.
+    std::vector<const alignGroupParameters*> sharers;
     const alignGroupParameters* circled = nullptr; ///< the first lens told by its circle, whose length others share
     for (int index = 0; index < std::ssize(groupParams); ++index) {
         alignGroupParameters& group = groupParams[index];
@@ -298,6 +302,9 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
             if (group.circleRadius > 0)
                 circled = &group;
         }
+        const auto sharer = std::ranges::find(sharers, group.lens.body,
+                                              [](const alignGroupParameters* first) { return first->lens.body; });
+        const alignGroupParameters* sharing = sharer != sharers.end() ? *sharer : nullptr;
         if (optimiseLens && group.canFitDistortion() && group.lens.bendShared && sharing) {
             group.distortion[barrelCoefficient].index = sharing->distortion[barrelCoefficient].index;
             // Lenses that share one centre share the whole polynomial about it: with the bend alone shared, the
@@ -309,7 +316,7 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
                         group.distortion[i].index = sharing->distortion[i].index;
         } else if (optimiseLens && group.canFitDistortion()) {
             if (group.lens.bendShared)
-                sharing = &group;
+                sharers.push_back(&group);
             for (size_t i = 0; i < group.distortion.size(); ++i) {
                 if (!group.fitsDistortion(i))
                     continue;
@@ -332,12 +339,18 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
     }
 }
 
+bool MinimizePanoFeaturesTask::sharesBendOf(int group, int owner) const
+{
+    const lensImageGroup& lens = groupParams[group].lens;
+    return lens.bendShared && lens.body == groupParams[owner].lens.body;
+}
+
 bool MinimizePanoFeaturesTask::influences(Owner owner, int position) const
 {
     if (owner.position >= 0)
         return position == owner.position;
     const int group = imageParams[position].group;
-    return group == owner.group || (owner.shared && groupParams[group].lens.bendShared) ||
+    return group == owner.group || (owner.shared && sharesBendOf(group, owner.group)) ||
            (owner.lengthShared && groupParams[group].lengthOfAnother);
 }
 
@@ -351,7 +364,7 @@ RowRuns MinimizePanoFeaturesTask::encodeJacobiColumn(int column) const
     for (int group = 0; group < std::ssize(groupParams); ++group)
         if (const int row = groupParams[group].pullRow;
             row >= 0 && owner.position < 0 &&
-            (group == owner.group || (owner.shared && groupParams[group].lens.bendShared)))
+            (group == owner.group || (owner.shared && sharesBendOf(group, owner.group))))
             appendRun(runs, {row, 1});
     return runs;
 }

@@ -75,9 +75,11 @@ struct BundleOptions {
     /// one focal length or none: try them through one lens with its centre free (see
     /// ImageAdjustment::alignSettingsOfRowsAsOneAgain()).
     bool settingsUnderOneTag = false;
-    /// The files that name a camera all name one: settings that the files name each by its length may be those of
-    /// one zoom and share its centre. Two cameras' lenses lie off the middle of their frames each its own way.
-    bool settingsOfOneCamera = true;
+    /// By image number, the camera that the image's file names, numbered from 0 in the order the files first name
+    /// them; -1 where it names none. Settings of one camera that the files name each by its length may be those of
+    /// one zoom and share its centre; two cameras' lenses lie off the middle of their frames each its own way. Empty
+    /// where no file names one.
+    std::vector<int> cameraOf = {};
 };
 
 /// What one optimisation frees besides rotations and focal lengths, and how it weighs.
@@ -280,19 +282,20 @@ private:
     /// outvotes no more of them and the lenses of the settings do not fit clearly better; otherwise gives back the
     /// first alignment and the images' lens groups. Where the files name the settings themselves, as outside
     /// BundleOptions::settingsUnderOneTag and not BundleOptions::reAdjustOnly, only alignSettingsAroundOneCentre(), and
-    /// that only under BundleOptions::settingsOfOneCamera.
+    /// that only where each lens holds the images of one camera (see BundleOptions::cameraOf).
     void alignSettingsOfRowsAsOneAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                                        const BundleOptions& options,
                                        const std::vector<VxMatching::MatchingImgPair>& links,
                                        const std::vector<tImageProjection>& starts);
     /// Where alignSettingsOfRowsAsOneAgain() kept the settings, or the files named them: where the points as they lie
-    /// fit the lenses clearly better sharing one bend and one centre free off the middle of the frames, aligns the
+    /// fit the lenses clearly better sharing one bend and one centre free off the middle of the frames for each of
+    /// `bodies`, by lens group (see lensImageGroup::body), aligns the
     /// images again from `starts` through those lenses and keeps that where it places and keeps as many, outvotes no
     /// more and fits better; otherwise gives back the alignment as it was.
     void alignSettingsAroundOneCentre(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                                       const BundleOptions& options,
                                       const std::vector<VxMatching::MatchingImgPair>& links,
-                                      const std::vector<tImageProjection>& starts);
+                                      const std::vector<tImageProjection>& starts, const std::vector<int>& bodies);
     /// Aligns the images once more as bundleAdjustMain() did the first time: each image's projection back at its start
     /// in `starts`, by image number, and the pairs back to `links`, then fitted with `options`.
     void alignAgainFromStarts(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numeric>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vlx::VxRegistration {
@@ -38,6 +41,37 @@ bool fittedOrdinaryLens(const lensImageGroup& lens)
            !lens.centreFree;
 }
 
+/// By lens group, the camera that took its images (see BundleOptions::cameraOf), as a lens's body: 0 for all where
+/// the files name one camera or none. Nothing where a lens holds images of two cameras, or of none beside lenses of
+/// several: its centre cannot be told for it.
+std::optional<std::vector<int>> bodiesOfLenses(const InputImages& images, size_t lensCount,
+                                               const std::vector<int>& cameraOf)
+{
+    constexpr int untold = -1;
+    std::vector<int> bodies(lensCount, untold);
+    std::vector<bool> held(lensCount, false);
+    int cameras = 0;
+    for (int number = 0; number < images.size(); ++number) {
+        const auto lens = size_t(images[number]->stitchParams.alignGroup);
+        if (lens >= lensCount)
+            return std::nullopt;
+        held[lens] = true;
+        const int camera = size_t(number) < cameraOf.size() ? cameraOf[size_t(number)] : untold;
+        if (camera == untold)
+            continue;
+        cameras = std::max(cameras, camera + 1);
+        if (bodies[lens] != untold && bodies[lens] != camera)
+            return std::nullopt;
+        bodies[lens] = camera;
+    }
+    if (cameras <= 1)
+        return std::vector<int>(lensCount, 0);
+    for (size_t lens = 0; lens < lensCount; ++lens)
+        if (held[lens] && bodies[lens] == untold)
+            return std::nullopt;
+    return bodies;
+}
+
 } // namespace
 
 void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, ImageMatch& match,
@@ -51,10 +85,11 @@ void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, Image
         return;
     // Settings that the files name each by its own length, as a zoom's rows or a ring of alternating lengths, are no
     // settings of one lens misfiled, but their lenses may still lie off the middle of the frames alike: each centred,
-    // they came out torn by degrees.
+    // they came out torn by degrees. Those of two cameras lie off it each camera's own way.
     if (!options.settingsUnderOneTag) {
-        if (!options.reAdjustOnly && options.settingsOfOneCamera)
-            alignSettingsAroundOneCentre(pairs, match, options, links, starts);
+        if (const auto bodies = bodiesOfLenses(images, lensGroups.size(), options.cameraOf);
+            !options.reAdjustOnly && bodies)
+            alignSettingsAroundOneCentre(pairs, match, options, links, starts, *bodies);
         return;
     }
     // A lens whose centre lies off the middle of its frames across the rows, as a shifted lens or frames cut alike
@@ -107,7 +142,9 @@ void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, Image
         for (int number = 0; number < images.size(); ++number)
             images[number]->stitchParams.alignGroup = filed[size_t(number)];
         giveBack(first, pairs, match);
-        alignSettingsAroundOneCentre(pairs, match, options, links, starts);
+        alignSettingsAroundOneCentre(
+            pairs, match, options, links, starts,
+            bodiesOfLenses(images, lensGroups.size(), options.cameraOf).value_or(std::vector<int>(lensGroups.size())));
         return;
     }
     rowsTakenAtOneSetting = true;
@@ -121,29 +158,54 @@ void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, Image
 void ImageAdjustment::alignSettingsAroundOneCentre(ImagePairsList& pairs, ImageMatch& match,
                                                    const BundleOptions& options,
                                                    const std::vector<MatchingImgPair>& links,
-                                                   const std::vector<tImageProjection>& starts)
+                                                   const std::vector<tImageProjection>& starts,
+                                                   const std::vector<int>& bodies)
 {
     // Settings of a zoom whose centre lies off the middle of its frames: each lens centred, the step between the rows
     // was taken up by the lengths and by the rows' pitches, and the panorama came out torn by degrees. A lens for
     // each setting cannot hold a centre of its own, which would turn its images against the others' (see
-    // MinimizePanoFeaturesTask); the lenses of one body share one, as they share its bend. The points as they lie
-    // tell first whether such a centre fits them clearly better.
-    std::vector<lensImageGroup> oneBody = lensGroups;
-    for (lensImageGroup& lens : oneBody) {
-        lens.bendShared = true;
-        lens.centreFree = true;
-        lens.keptCentre.reset();
-    }
+    // MinimizePanoFeaturesTask); the lenses of one body share one, as they share its bend. Two cameras' centres lie
+    // off the middle each its own way: through one centre for both, each 1-4 % of the frame off, rows of two cameras
+    // came out torn by a degree. Settings that the files name each by its length and that one centre does not fit
+    // may be two cameras' all the same, where the files do not tell them apart (they name none, or two bodies of one
+    // model), or lenses changed on one body: each is then tried with a centre of its own. The points as they lie tell
+    // first whether such centres fit them clearly better.
+    const auto centredOn = [this](const std::vector<int>& bodyOf) {
+        std::vector<lensImageGroup> lenses = lensGroups;
+        for (size_t lens = 0; lens < lenses.size(); ++lens) {
+            lenses[lens].bendShared = true;
+            lenses[lens].centreFree = true;
+            lenses[lens].keptCentre.reset();
+            lenses[lens].body = bodyOf[lens];
+        }
+        return lenses;
+    };
+    const auto countOf = [](const std::vector<int>& bodyOf) {
+        return bodyOf.empty() ? 0 : std::ranges::max(bodyOf) + 1;
+    };
+    std::vector<lensImageGroup> freed = centredOn(bodies);
     const double apartMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, lensGroups);
-    const double sharedMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, oneBody);
-    const bool offCentre = sharedMiss < settingsGain * apartMiss;
+    const double sharedMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, freed);
+    bool offCentre = sharedMiss < settingsGain * apartMiss;
+    const std::string ofCameras =
+        countOf(bodies) > 1 ? " for each of " + std::to_string(countOf(bodies)) + " cameras" : "";
     debug_message("Through the lenses of the settings the points miss by %.3f pixels, sharing one centre free off the "
-                  "middle of the frames by %.3f%s",
-                  apartMiss, sharedMiss, offCentre ? ": the settings are taken for a zoom off its middle" : "");
+                  "middle of the frames%s by %.3f%s",
+                  apartMiss, ofCameras.c_str(), sharedMiss,
+                  offCentre ? ": the settings are taken for a zoom off its middle" : "");
+    if (std::vector<int> own(lensGroups.size());
+        !offCentre && !options.settingsUnderOneTag && countOf(bodies) < std::ssize(own)) {
+        std::iota(own.begin(), own.end(), 0);
+        freed = centredOn(own);
+        const double ownMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, freed);
+        offCentre = ownMiss < settingsGain * apartMiss;
+        debug_message("Each with a centre of its own free off the middle of the frames, the points miss by %.3f%s",
+                      ownMiss, offCentre ? ": the settings are taken for lenses each off its middle" : "");
+    }
     if (!offCentre)
         return;
     const Alignment first = alignmentOf(pairs, match);
-    lensGroups = oneBody;
+    lensGroups = freed;
     alignAgainFromStarts(pairs, match, options, links, starts);
     const auto outvoted = [](const MatchingImgPair& pair) {
         return pair.standing != VxMatching::LinkStanding::placing;

@@ -39,8 +39,12 @@ struct lensImageGroup {
     /// far off it is, so that a length which the points clearly tell overcomes it wholly.
     double namedSpread = 0;
     double pullUnit = 0;
-    /// Fit one bend shared with the other lenses that have this set, in place of a bend of its own.
+    /// Fit one bend shared with the other lenses that have this set and the same `body`, in place of a bend of its own.
     bool bendShared = false;
+    /// The camera whose lenses share a bend (see `bendShared`), and with it a centre where they free theirs: two
+    /// cameras' lenses bend their frames and lie off the middle of them each their own way. 0 for all where one
+    /// camera took them or the files do not tell.
+    int body = 0;
     /// Keep the distortion that the images hold while the focal length is fitted.
     bool bendKept = false;
     /// Fit the focal length with one plain bend, of the square of the radius, and no other distortion term or centre

@@ -150,7 +150,7 @@ private:
     struct Owner {
         int group;
         int position;
-        bool shared = false;       ///< a distortion value of every lens that holds its focal length
+        bool shared = false;       ///< a distortion value of every lens of the body that shares its bend
         bool bendsRays = false;    ///< an image's value that moves its rays in its own frame, as a cut-out's offset
         bool lengthShared = false; ///< the focal length of every lens told by its image circle
     };
@@ -198,6 +198,8 @@ private:
     void initParameters(bool optimiseLens, bool optimiseViewpoint);
     void makeFree(Variable& variable, Owner owner);
     void initSamples(const VxMatching::ImagePairsList& usedPairs);
+    /// Whether lens group `group` shares the bend of group `owner`: both share bends, and are of one body.
+    bool sharesBendOf(int group, int owner) const;
     bool influences(Owner owner, int position) const;
     RowRuns encodeJacobiColumn(int column) const override;
     void resetBoundContraints(const ParameterBounds& bounds) override;

@@ -11,6 +11,7 @@
 
 #include <numbers>
 #include <ranges>
+#include <span>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -455,7 +456,7 @@ TEST(BundleAdjustment, ARingOfFramesAllCutAlikeOffTheirMiddleComesOutAsTheWholeF
 
 /// Frames whose lens's centre lies `below` of their height under their middle (above it where less than 0), as
 /// those of a shifted lens or frames all cut alike from the upper or lower part of larger ones.
-void withCentreBelowTheMiddle(std::vector<Camera>& cameras, double below)
+void withCentreBelowTheMiddle(std::span<Camera> cameras, double below)
 {
     if (below == 0)
         return;
@@ -643,6 +644,41 @@ TEST(BundleAdjustment, RowsWhoseFilesNameEachSettingShareOneCentreWhereItLiesOff
         EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
         EXPECT_LT(shoot.worstCentreAngleError(), 0.05);
         EXPECT_EQ(shoot.images[15]->stitchParams.alignGroup, 1);
+    }
+}
+
+TEST(BundleAdjustment, RowsOfTwoCamerasTakeACentreForEachWhereTheirsLieOffTheMiddle)
+{
+    // The lower ring through one camera, the upper one through another whose lens lies off the middle its own way,
+    // each ring's files naming its length rightly: through one centre for both, or each held at the middle, the step
+    // between the centres went into the rings' pitches and the panorama came out torn by a degree. Where the files
+    // name no camera, or one model for both bodies, the one centre that does not fit tells them apart all the same.
+    struct Case {
+        double lowerBelow, upperBelow; ///< each camera's centre, see withCentreBelowTheMiddle()
+        std::vector<int> cameraOf;     ///< see BundleOptions::cameraOf
+    };
+    const std::vector<int> twoNamed = [] {
+        std::vector<int> named(20, 0);
+        std::fill(named.begin() + 10, named.end(), 1);
+        return named;
+    }();
+    for (const auto& [lowerBelow, upperBelow, cameraOf] :
+         {Case{0.1, -0.1, twoNamed}, Case{0.08, -0.06, {}}, Case{0.1, -0.08, std::vector<int>(20, 0)}}) {
+        SCOPED_TRACE(testing::Message() << "centres " << lowerBelow << " and " << upperBelow << " below the middle, "
+                                        << cameraOf.size() << " files naming a camera");
+        std::vector<Camera> cameras = twoRingsOfAZoom(1.08, 0);
+        withCentreBelowTheMiddle(std::span(cameras).first(10), lowerBelow);
+        withCentreBelowTheMiddle(std::span(cameras).subspan(10), upperBelow);
+        Shoot shoot(cameras, /*focalError=*/1);
+        fileAtTwoSettings(shoot, 1.08);
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match,
+                                {.checkLinks = true, .cameraOf = cameraOf});
+
+        // Two centres free are told a little less closely than one: 1.1-2.0 degrees worst before, 0.06 after.
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        EXPECT_LT(shoot.worstCentreAngleError(), 0.1);
     }
 }
 
