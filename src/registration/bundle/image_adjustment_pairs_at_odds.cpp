@@ -54,6 +54,7 @@ void ImageAdjustment::PairsAtOddsSettling::run()
     for (size_t i = 0; i < near.size(); ++i)
         near[i]->nearObjectLeftOut = near[i]->standing == VxMatching::LinkStanding::placing &&
                                      !std::ranges::equal(near[i]->inliers, nearPoints[i], samePlace);
+    outvoteWholeNearPairsOfFilledShots();
 }
 
 void ImageAdjustment::PairsAtOddsSettling::markNearPairsAlone()
@@ -490,6 +491,45 @@ bool ImageAdjustment::PairsAtOddsSettling::liesWhereOthersPlace(Pair& pair, cons
     }
     pair.inliers = held;
     return nearer;
+}
+
+void ImageAdjustment::PairsAtOddsSettling::outvoteWholeNearPairsOfFilledShots()
+{
+    // A near object seen whole in one shot fills both its overlaps, and neither pair keeps any far scene: a few stray
+    // matches beside the object's points may still have made two groups, and the tests kept the object's. At full
+    // weight the two pairs turned the shots beside it apart by twice the object's extra turn, and round a ring the
+    // far pairs and the length took that up: a board 1.5 m away in three of 18 shots bent the whole ring by a third
+    // of a degree. Outvoted, their points still place the shot, which nothing else pulls, and the far pairs alone
+    // close the ring. Only where those still join every other image: a pair that joins two halves keeps its points.
+    const auto wholeNear = [&](const Pair* pair) {
+        return std::ranges::find(near, pair) != near.end() && pair->standing == VxMatching::LinkStanding::placing &&
+               !pair->nearObjectLeftOut && !pair->nearObjectAlone;
+    };
+    const auto placedBesides = [&](int image) {
+        return std::ranges::any_of(pairs, [&](const Pair* pair) {
+            return pair->involves(image) && pair->standing == VxMatching::LinkStanding::placing && !wholeNear(pair);
+        });
+    };
+    std::vector<Pair*> filling;
+    for (Pair* pair : pairs)
+        if (wholeNear(pair) && (!placedBesides(pair->image1) || !placedBesides(pair->image2)))
+            filling.push_back(pair);
+    if (filling.empty())
+        return;
+    // The pairs between the other images, and of those the ones that place no image.
+    VxMatching::ImagePairsList others;
+    std::vector<Pair*> notPlacing;
+    for (Pair* pair : pairs)
+        if (placedBesides(pair->image1) && placedBesides(pair->image2)) {
+            others.push_back(pair);
+            if (pair->standing != VxMatching::LinkStanding::placing)
+                notPlacing.push_back(pair);
+        }
+    if (others.empty() || !joinedWithout(others, notPlacing))
+        return;
+    for (Pair* pair : filling)
+        outvote(*pair);
+    adjustAll();
 }
 
 void ImageAdjustment::PairsAtOddsSettling::outvote(Pair& pair) const

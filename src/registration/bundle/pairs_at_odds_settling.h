@@ -81,6 +81,9 @@ private:
     bool liesWhereOthersPlace(Pair& pair, const VxMatching::ControlPoints& kept,
                               const VxMatching::ControlPoints& other);
 
+    /// Outvotes the pairs on a near object that keep none of the far scene where they are all that place a shot,
+    /// as where the object fills it, and the far pairs join every other image without them.
+    void outvoteWholeNearPairsOfFilledShots();
     void outvote(Pair& pair) const;
     /// Outvotes `pair` where the pairs that still place images at full weight join every image without it; whether it
     /// did.
