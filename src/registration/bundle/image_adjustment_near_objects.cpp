@@ -458,6 +458,26 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
              judged[i]->rmsError > missingFactor * typicalError ||
              std::ranges::find(toldLonger, i) != toldLonger.end() || (toldByOwnPoints[i] && missedBeside(i))))
             near.push_back(judged[i]);
+    // A long, low object, as the side of a car, runs along several overlaps in a row, each holding it below the far
+    // scene. The length of the alignment of all follows the most of them, so that their points fit it about as well
+    // as their own and tell nothing; only the pair that sees the object most squarely stood out. Outvoted whole, it
+    // opened the ring there, and the pairs beside it kept the object's points with the far scene's: a car 1.5 m away
+    // in four shots of a ring at 50 mm bent it by most of a degree. A pair that calls for a clearly longer length,
+    // misses by more than the pairs do, and shares an image with a pair on a near object sees that object too, and
+    // is judged with it, so that each keeps the far scene beside the object. Round a ring only: along an open row a
+    // pair on a near object is only told.
+    for (bool grown = !linksCloseNoLoop; grown;) {
+        grown = false;
+        for (const size_t i : longer)
+            if (judgedMayBeNear[i] && std::ranges::find(near, judged[i]) == near.end() &&
+                judged[i]->rmsError > missingBeside * typicalError &&
+                std::ranges::any_of(near, [&](const MatchingImgPair* other) {
+                    return other->involves(judged[i]->image1) || other->involves(judged[i]->image2);
+                })) {
+                near.push_back(judged[i]);
+                grown = true;
+            }
+    }
     // Across an overlap so thin that its own points tell no length, a near object's pair shows only by the far pairs,
     // which call for a shorter length than the one that followed it round the ring. Of one lens only: beside a long
     // lens, chance spreads the scales as far.
