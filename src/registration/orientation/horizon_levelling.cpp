@@ -22,7 +22,6 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame)
     constexpr double poseNear = 1;    // degrees, about as closely as the edges' tilts are read
     constexpr double poseFar = 6;     // degrees: a column held by hand starts up to five off level, read to one
     constexpr double belowLevel = 25; // degrees that a tower may start below level, to hold the street at its foot
-    constexpr double offLevel = 15;   // degrees that a column may be started off level on purpose
     // The lines of a fisheye pair, spread over half the sphere, tell its tilt to a degree or so: a reading as near
     // level as that leaves the pair as it lies.
     constexpr double fisheyesNear = 2.5;
@@ -191,18 +190,19 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame)
         return std::abs(toldThere - other) <= poseNear ? other : toldThere;
     };
     const auto gathersNear = [&](double other) { return toldNear(other).has_value(); };
-    const bool fromBelowLevel =
-        told >= -lowest - belowLevel && told <= -lowest && !gathersNear(-highest) && !gathersNear(-90 - lowest);
-    // A column is as often started a little off level on purpose, above the traffic or the crowd at a tower's foot,
-    // or below level on a balcony's rail to shoot down: a reading that lays its lowest frame that little above level,
-    // or its top frame that little above or below, is such a column, and the lines tell its tilt.
-    const bool startedOffLevel = (told > -lowest && told <= -lowest + offLevel) || std::abs(told + highest) <= offLevel;
-    // A reading near none of the ways a column is shot but that of a tower from below level, or of a column started
-    // off level, is that column, though level may be the nearest of those ways to it; one near level leaves the
-    // column as it lies.
+    // A reading that lays the lowest frame a little below level may as well be that of a column shot from level
+    // down, turned end for end: where the lines gather too with its top frame level, or with its lowest frame on the
+    // nadir, it is left to those.
+    const bool fromBelowLevel = told >= -lowest - belowLevel && told <= -lowest;
+    const bool mayBeShotDown = fromBelowLevel && (gathersNear(-highest) || gathersNear(-90 - lowest));
+    // A column is started wherever its subject asks: a tower from the street below level or from above the crowd at
+    // its foot, a stair well or a fall from a rail high above, as far as the lens reaches. So where the lines tell a
+    // tilt far from every natural way, clearly and in most frames that show lines at all, it is the column's own
+    // tilt, wherever that lays its ends; one near a natural way is that way, and one near level leaves the column as
+    // it lies.
     const bool nearAWay = std::abs(pose - told) <= poseFar;
-    const bool chance = allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown
-                                              : (nearAWay ? pose == 0 : !fromBelowLevel && !startedOffLevel);
+    const bool chance =
+        allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown : (nearAWay ? pose == 0 : mayBeShotDown);
     // A tower shot from level up over a street shows the paving's joints and the level lines of the walls along the
     // street meet ahead, in the middle of its lowest frame; a pose that lays that frame onto the nadir gathers them all
     // there, so that the column would lie looking down, or, as that frame is set aside when the frames are counted or

@@ -1118,8 +1118,9 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         // Its wall's upright lines meet overhead, as a column's do, and read on its side they tell no row.
         {"tower from its foot beside the open sky", towerFromItsFoot, towerBesideASky, 0,
          HorizonGuess::columnLevelledByUprights},
+        // Its lines meet far from every natural way of starting a column, and still tell how it was shot.
         {"short column beside a building, looking further up than down", shortColumn(30, -14), buildingBesideAWalkway,
-         14, HorizonGuess::columnCentred},
+         0, HorizonGuess::columnLevelledByUprights},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
@@ -1198,6 +1199,11 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"a tower started well above the traffic", column(14, 76), uprightEdges, 0, byUprights},
         {"a well started above level", column(10, -62), uprightEdges, 0, byUprights},
         {"a well started below level", column(-12, -82), uprightEdges, 0, byUprights},
+        // Started as far off level as the subject asks, from a stair well far below a tower, from a rail high above a
+        // fall, or with the crowd at a tower's foot left out, the lines still tell the tilt.
+        {"a tower started far down a stair well", column(-45, 75), uprightEdges, 0, byUprights},
+        {"a tower started over the crowd", column(22, 82), uprightEdges, 0, byUprights},
+        {"a well started well below level", column(-25, -80), uprightEdges, 0, byUprights},
         // The paving's joints along a walkway meet ahead, in the middle of the top frame: laid onto the zenith, that
         // frame would gather them all there.
         {"a walkway from a bridge", column(0, -75), walkwayBetweenWalls, 0, byUprights},
@@ -1250,6 +1256,7 @@ TEST(HorizonSky, ATowerInPortraitFramesStandsByItsOwnUprightLinesThoughItsFloors
         {"started 20 degrees below level, four frames", column(-20, 52, 4), towerFaceOverPaving},
         {"started 12 degrees below level, six frames", column(-12, 62, 6), towerFaceOverPaving},
         {"started 10 degrees above level", column(10, 78, 5), towerFaceOverPaving},
+        {"started 22 degrees above level", column(22, 82, 5), towerFaceOverPaving},
         // The lines along a narrow street meet in the middle of the lowest frame shot from level, where a pose that
         // lays that frame onto the nadir gathers them all.
         {"from level over a narrow street", column(0, 72, 5), towerOverANarrowStreet},
