@@ -289,9 +289,9 @@ private:
                                        const std::vector<tImageProjection>& starts);
     /// Where alignSettingsOfRowsAsOneAgain() kept the settings, or the files named them: where the points as they lie
     /// fit the lenses clearly better sharing one bend and one centre free off the middle of the frames for each of
-    /// `bodies`, by lens group (see lensImageGroup::body), aligns the
-    /// images again from `starts` through those lenses and keeps that where it places and keeps as many, outvotes no
-    /// more and fits better; otherwise gives back the alignment as it was.
+    /// `bodies`, by lens group (see lensImageGroup::body), or one centre for each lens where that fits clearly better
+    /// still, aligns the images again from `starts` through those lenses and keeps that where it places and keeps as
+    /// many, outvotes no more and fits better; otherwise gives back the alignment as it was.
     void alignSettingsAroundOneCentre(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                                       const BundleOptions& options,
                                       const std::vector<VxMatching::MatchingImgPair>& links,

@@ -193,14 +193,20 @@ void ImageAdjustment::alignSettingsAroundOneCentre(ImagePairsList& pairs, ImageM
                   "middle of the frames%s by %.3f%s",
                   apartMiss, ofCameras.c_str(), sharedMiss,
                   offCentre ? ": the settings are taken for a zoom off its middle" : "");
-    if (std::vector<int> own(lensGroups.size());
-        !offCentre && !options.settingsUnderOneTag && countOf(bodies) < std::ssize(own)) {
+    // Two lenses changed on one body lie off the middle each its own way too, and one centre for both, though it fits
+    // clearly better than none, left rows of the two torn by half a degree: the lenses take a centre each where that
+    // fits clearly better still.
+    if (std::vector<int> own(lensGroups.size()); !options.settingsUnderOneTag && countOf(bodies) < std::ssize(own)) {
         std::iota(own.begin(), own.end(), 0);
-        freed = centredOn(own);
-        const double ownMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, freed);
-        offCentre = ownMiss < settingsGain * apartMiss;
+        std::vector<lensImageGroup> apart = centredOn(own);
+        const double ownMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, apart);
+        const bool ownFits = ownMiss < settingsGain * (offCentre ? sharedMiss : apartMiss);
         debug_message("Each with a centre of its own free off the middle of the frames, the points miss by %.3f%s",
-                      ownMiss, offCentre ? ": the settings are taken for lenses each off its middle" : "");
+                      ownMiss, ownFits ? ": the settings are taken for lenses each off its middle" : "");
+        if (ownFits) {
+            freed = std::move(apart);
+            offCentre = true;
+        }
     }
     if (!offCentre)
         return;

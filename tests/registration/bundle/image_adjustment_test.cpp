@@ -653,6 +653,8 @@ TEST(BundleAdjustment, RowsOfTwoCamerasTakeACentreForEachWhereTheirsLieOffTheMid
     // each ring's files naming its length rightly: through one centre for both, or each held at the middle, the step
     // between the centres went into the rings' pitches and the panorama came out torn by a degree. Where the files
     // name no camera, or one model for both bodies, the one centre that does not fit tells them apart all the same.
+    // Two centres off the middle the same way, as of two lenses on one body, fit one shared centre clearly better than
+    // none, yet not as well as one each: through the shared one, the rings came out torn by 0.13-0.33 degrees.
     struct Case {
         double lowerBelow, upperBelow; ///< each camera's centre, see withCentreBelowTheMiddle()
         std::vector<int> cameraOf;     ///< see BundleOptions::cameraOf
@@ -663,7 +665,8 @@ TEST(BundleAdjustment, RowsOfTwoCamerasTakeACentreForEachWhereTheirsLieOffTheMid
         return named;
     }();
     for (const auto& [lowerBelow, upperBelow, cameraOf] :
-         {Case{0.1, -0.1, twoNamed}, Case{0.08, -0.06, {}}, Case{0.1, -0.08, std::vector<int>(20, 0)}}) {
+         {Case{0.1, -0.1, twoNamed}, Case{0.08, -0.06, {}}, Case{0.1, -0.08, std::vector<int>(20, 0)},
+          Case{0.12, 0.04, std::vector<int>(20, 0)}, Case{-0.1, -0.03, {}}}) {
         SCOPED_TRACE(testing::Message() << "centres " << lowerBelow << " and " << upperBelow << " below the middle, "
                                         << cameraOf.size() << " files naming a camera");
         std::vector<Camera> cameras = twoRingsOfAZoom(1.08, 0);
