@@ -117,11 +117,6 @@ public:
     /// For a single frame that exposure fusion takes beside a bracket: one for each of the bracket's exposures,
     /// darkest first. Empty for every other image. Set by the blender; not stored.
     std::vector<DerivedExposure> fusionExposures;
-    /// For an exposure of a bracket that exposure fusion merges: the bracket's other exposures, in the order of the
-    /// planes that the blender gives them, with `recorded` relative to this image's exposure. Where the hand drifted
-    /// between the shots, the blender derives them from this image where they show nothing. Empty for every other
-    /// image. Set by the blender; not stored.
-    std::vector<DerivedExposure> missingExposures;
     /// Replace invRedFactor() and invBlueFactor() while exposure stacks are merged, so that the exposures of one view
     /// share one white balance. 0 takes the image's own. Set by the blender; not stored.
     float mergeInvRed = 0, mergeInvBlue = 0;

@@ -23,10 +23,6 @@ struct tmapLineRecord {
     /// only where pixels are reached a second time.
     bool startsEmpty = false;
     hdr::tHdrMode hdrMode = hdr::hdrOff; ///< Honoured only when the target has a weight map.
-    /// Exposure fusion: the target's planes are the other exposures of each image's bracket, in the order of the
-    /// image's missingExposures. They are derived from the image only where a plane holds no pixel yet; nothing is
-    /// rendered of an image that has none.
-    bool fillsMissingExposures = false;
     hdr::tHdrPPOptions hdrOptions{};
     const InternalCMS* cms = nullptr; ///< Null stands for sRGB.
     Pixel8 background8 = Pixel8::invalid();

@@ -8,8 +8,6 @@
 #include "render/rows/clipped_colour.h"
 #include "render/rows/wide_light_tables.h"
 
-#include <span>
-
 namespace vlx {
 
 /// Applies the photometric model of an image to its samples: the result is what the camera would have recorded with
@@ -80,16 +78,14 @@ public:
         brighter = exposed(2);
     }
 
-    /// The sample as a frame at each of `exposures`, the model's fusionExposures or missingExposures, would have
-    /// recorded it, into `planes[k][i]` for the first `count` of them. Light past white clips at each such exposure as
-    /// it would have in the camera, and each is spared as the white it would have recorded. `clippedWhite`, 0..1, is
-    /// how surely the sample is white that this frame clipped (see clipping::clippedWhiteAmong()): that much stays
-    /// white in all of them. `around` is what the unclipped pixels about the sample tell of its colour (see
-    /// ClippedColour), empty for nothing: the shorter exposures record the channels that it clipped as they tell, not
-    /// as the white they hold here.
+    /// The sample as a frame at each of the model's fusionExposures would have recorded it, into `planes[k][i]` for
+    /// the first `count` of them. Light past white clips at each such exposure as it would have in the camera, and each
+    /// is spared as the white it would have recorded. `clippedWhite`, 0..1, is how surely the sample is white that this
+    /// frame clipped (see clipping::clippedWhiteAmong()): that much stays white in all of them. `around` is what the
+    /// unclipped pixels about the sample tell of its colour (see ClippedColour), empty for nothing: the shorter
+    /// exposures record the channels that it clipped as they tell, not as the white they hold here.
     template <class Source, class Planes>
-    void apply_ncv_exposures(std::span<const VxRegistration::ExposureCorrection::DerivedExposure> exposures,
-                             const Source& sample, float radius, float clippedWhite, const ColourSpread& around, int i,
+    void apply_ncv_exposures(const Source& sample, float radius, float clippedWhite, const ColourSpread& around, int i,
                              int count, Planes& planes) const
     {
         using Target = std::remove_cvref_t<decltype(planes[0][0])>;
@@ -100,7 +96,7 @@ public:
         // the panorama's brightness is, two or four stops hardly darken it, and the fusion takes the frame's washed-out
         // highlights as well exposed.
         for (int k = 0; k < count; ++k) {
-            const VxRegistration::ExposureCorrection::DerivedExposure& exposure = exposures[size_t(k)];
+            const VxRegistration::ExposureCorrection::DerivedExposure& exposure = model_.fusionExposures[k];
             Float4 light = recorded * sparing(splat(exposure.recorded), clippedWhite);
             float white = clippedWhite;
             if constexpr (!Source::isFloating) {

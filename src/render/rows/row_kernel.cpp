@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <span>
 #include <tuple>
 
 #ifdef __x86_64__
@@ -142,24 +141,12 @@ const VxRegistration::ExposureCorrection& modelOf(const tImageProjection& projec
     return projection.exposure ? *projection.exposure : *RenderImage::emptyProjection().exposure;
 }
 
-/// The exposures that a fusion derives from the image in this render; empty where it derives none.
-std::span<const VxRegistration::ExposureCorrection::DerivedExposure>
-derivedExposures(const tmapLineRecord& record, const VxRegistration::ExposureCorrection& model)
-{
-    return record.fillsMissingExposures ? model.missingExposures : model.fusionExposures;
-}
-
 /// How many exposures one render of the image fills, each into a plane of its own, where the target has them.
-int exposuresFilled(const RowSteps& steps, const tmapLineRecord& record,
-                    const VxRegistration::ExposureCorrection& model)
+int exposuresFilled(const RowSteps& steps, const VxRegistration::ExposureCorrection& model)
 {
     constexpr int singleImageFusionExposures = 3; // see PixelCorrection::apply_ncv_SIEF()
     if (steps.weighting == hdr::hdrSingleImageFusion)
         return singleImageFusionExposures;
-    if (record.fillsMissingExposures)
-        return steps.weighting == hdr::hdrExposureFusion && steps.correctExposure
-                   ? std::min(int(model.missingExposures.size()), maxLayers)
-                   : 0;
     const int derived = std::min(int(model.fusionExposures.size()), maxLayers);
     return steps.weighting == hdr::hdrExposureFusion && derived >= 2 ? derived : 1;
 }
@@ -172,9 +159,7 @@ public:
         : row_(row), record_(record), steps_(steps), cms_(record.cms ? *record.cms : InternalCMS::default_sRGB),
           model_(modelOf(projection)),
           transparency_(steps.imageTransparency ? clampToUnit(projection.transparency) : 0), intoEmpty_(intoEmpty),
-          derivesExposures_(steps.weighting == hdr::hdrExposureFusion && steps.correctExposure &&
-                            (row.layers >= 2 || record.fillsMissingExposures)),
-          exposures_(derivedExposures(record, model_))
+          derivesExposures_(steps.weighting == hdr::hdrExposureFusion && steps.correctExposure && row.layers >= 2)
     {
     }
 
@@ -212,18 +197,16 @@ private:
     void gather(Sample& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
     {
         const Target* occupied = intoEmpty_ ? line(0) : nullptr;
-        // Filling what other exposures miss, a column that all of them show is neither read nor derived.
-        const bool fills = record_.fillsMissingExposures;
         int candidates = 0;
         for (int x = x0; x < x1;) {
-            if (!occupied && !fills) {
+            if (!occupied) {
                 const int taken = takeWholeFours(coordinates, x, x1, points_.data() + candidates,
                                                  radii_.data() + candidates, columns_.data() + candidates);
                 candidates += taken;
                 x += taken;
             }
             for (const int end = std::min(x + 4, x1); x < end; ++x) {
-                if ((occupied && !occupied[x].isEmpty()) || (fills && allLayersHold(x)))
+                if (occupied && !occupied[x].isEmpty())
                     continue;
                 if (const _t2DR& p = coordinates[x]; p.x > -1) {
                     points_[candidates] = {p.x, p.y};
@@ -251,14 +234,6 @@ private:
         count_ = count;
         if (derivesExposures_)
             judgeClippedWhite(sample);
-    }
-
-    bool allLayersHold(int x) const
-    {
-        for (int layer = 0; layer < row_.layers; ++layer)
-            if (line(layer)[x].isEmpty())
-                return false;
-        return true;
     }
 
     /// clipping::clippedWhiteAmong() of each sample that may be clipped, with the source's pixels around the one
@@ -366,8 +341,8 @@ private:
             });
         } else if (derivesExposures_) {
             forEachSample([&](int i) {
-                correction.apply_ncv_exposures(exposures_, samples_[i], radii_[i], clippedWhite_[i], clippedColourAt(i),
-                                               i, row_.layers, pixels_);
+                correction.apply_ncv_exposures(samples_[i], radii_[i], clippedWhite_[i], clippedColourAt(i), i,
+                                               row_.layers, pixels_);
             });
         } else if (fusing || !correctByTable(correction)) {
             correction.apply_ncv(samples_, radii_.data(), count_, pixels.data());
@@ -463,8 +438,6 @@ private:
 
     void finishLayer(int layer)
     {
-        if (record_.fillsMissingExposures)
-            return fillLayer(layer);
         Target* pixels = pixels_[layer].data();
         if (transparency_ > 0)
             forEachSample([&](int i) { pixels[i] = samples_[i].isEmpty() ? Target::invalid() : pixels[i]; });
@@ -477,29 +450,6 @@ private:
         // Marks are for overlays, which have no place among the exposures of a fusion.
         if (steps_.weighting != hdr::hdrSingleImageFusion || record_.blendMethod != tBlendMethod::blendOverMarked)
             composite(record_.blendMethod, pixels, columns_.data(), count_, line(layer));
-    }
-
-    /// Puts the copy at the layer's exposure, and its weight, only where the layer's plane holds nothing: there its
-    /// own exposure did not see the place. What the image clipped tells nothing of a darker exposure; left empty, the
-    /// coarser levels of that exposure's plane reach into it from around.
-    void fillLayer(int layer)
-    {
-        const bool darker = exposures_[size_t(layer)].recorded < 1;
-        const Target* pixels = pixels_[layer].data();
-        Target* plane = line(layer);
-        float* weights = row_.weights[layer];
-        forEachSample([&](int i) {
-            Target& into = plane[columns_[i]];
-            if (!into.isEmpty() || (darker && clipping::brightestChannel(samples_[i]) > 0))
-                return;
-            into = pixels[i];
-            if constexpr (std::is_same_v<Target, Pixel16>)
-                if (steps_.output15Bit)
-                    into = with15BitColour(into);
-            if (weights)
-                weights[columns_[i]] =
-                    fusionWeight(toFloat4(cms_.convertPixel<PixelFloat>(pixels[i])), record_.hdrOptions);
-        });
     }
 
     void weigh(const Target* pixels, float* weights)
@@ -527,8 +477,7 @@ private:
     const float transparency_;
     const bool intoEmpty_;
     const bool derivesExposures_; ///< the layers are exposures derived from the source for a fusion
-    const std::span<const VxRegistration::ExposureCorrection::DerivedExposure> exposures_; ///< with derivesExposures_
-    const VxRegistration::ByteLightTables* lightTables_ = nullptr;                         ///< fetched on first use
+    const VxRegistration::ByteLightTables* lightTables_ = nullptr; ///< fetched on first use
 
     int count_ = 0;
     std::array<SamplePoint, batchSize> points_;
@@ -573,11 +522,8 @@ void mapLine(RenderImage& source, RenderDestination& target, const tmapLineRecor
     const bool onDisk = source.streamed && source.swapInStreamImage();
     const bool inMemory = !source.streamed && source.image && source.image->hasMemory();
 
-    const int exposures = exposuresFilled(steps, record, modelOf(source.sourceProjection()));
-    if (exposures == 0)
-        return;
     TargetRow targetRow(target, row + record.yOffset);
-    targetRow.lock(steps.weighting, exposures);
+    targetRow.lock(steps.weighting, exposuresFilled(steps, modelOf(source.sourceProjection())));
     RowKernel<Source, Target> kernel(source.sourceProjection(), targetRow, record, steps, intoEmpty);
     const auto renderFrom = [&]<class Image>(const Image& image) {
         const Sampler<Source, Image> sampler(image, source.interpolationMode, source.wrap);

@@ -538,44 +538,6 @@ TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketKeepsClippedAreasWhiteAndB
     }
 }
 
-TEST(StripeBlendOfBrackets, WhereTheHandDriftedEachPartOfABracketSeenByOneExposureShowsTheFusionOfAll)
-{
-    // One even wall, shot at one exposure and at four times it, the brighter shot turned 20 degrees further. Where
-    // the brighter exposure alone saw the wall, it came out as a glare twice as bright as the rest of the bracket,
-    // and the darker one alone as a shadow.
-    const VxRegistration::ExposureCorrection& camera = *RenderImage::emptyProjection().exposure;
-    const Pixel8 wall{60, 80, 100, 0};
-    const Pixel8 brighter{recordedAt(camera, wall[0], 4), recordedAt(camera, wall[1], 4),
-                          recordedAt(camera, wall[2], 4), 0};
-    const struct {
-        tPixelType levels;
-        int stripeRows;
-    } cases[] = {{tPixelType::rgbaHalf, 0}, {tPixelType::rgbaHalf, 16}, {tPixelType::rgbaSigned16, 24}};
-    for (const auto& c : cases) {
-        BlendRig rig;
-        rig.options.minLevelSize = {8, 8};
-        rig.options.hdrMode = hdr::hdrExposureFusion;
-        rig.options.levelPixelType = c.levels;
-        setStripes(rig.options, c.stripeRows);
-        rig.add(175, 0, 60, [wall](int, int) { return wall; });
-        rig.add(195, 0, 60, [brighter](int, int) { return brighter; })
-            .projection.exposure->setParameters(nullptr, VxRegistration::default_emor, 4, nullptr);
-        for (InputImage* exposure : rig.images)
-            exposure->stackIndex = 0;
-        rig.hdrProperties.stacks = {{0, 1}};
-        rig.hdrProperties.stackCount = 1;
-        rig.hdrProperties.maxStackSize = 2;
-        rig.layers.steps = {{{0}, {1}}};
-        const auto fused = asBytes(rig.blend(band(100, 280, 360, 120), 360, 120));
-
-        const Pixel8 both = pixelAtYaw(*fused, 185, 60);
-        for (const double alone : {152.0, 158.0, 212.0, 218.0})
-            EXPECT_LE(colourDistance(pixelAtYaw(*fused, alone, 60), both), 6)
-                << alone << " " << c.stripeRows << " " << int(pixelAtYaw(*fused, alone, 60)[channel::green]) << " "
-                << int(both[channel::green]);
-    }
-}
-
 /// Copies every row of the result at the moment the blend says that it is finished.
 class RowRecorder : public FinishedRows {
 public:

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace vlx::VxRenderer {
 namespace {
@@ -97,59 +96,6 @@ void fuseLikeNearestBracket(int single, const std::vector<std::vector<int>>& sta
         return;
     std::ranges::sort(exposures, {}, &VxRegistration::ExposureCorrection::DerivedExposure::recorded);
     model->fusionExposures = std::move(exposures);
-}
-
-/// The exposures of images[index]'s bracket that the other layers of `step` hold, in their order, relative to its own;
-/// empty unless every other layer holds one.
-std::vector<VxRegistration::ExposureCorrection::DerivedExposure>
-exposuresBeside(const ProjectionStep& step, size_t own, int index, const std::vector<RenderImage>& images)
-{
-    const VxRegistration::ExposureCorrection* model = photometricModel(images, index);
-    const int stack = images[size_t(index)].inputImage->stackIndex;
-    if (!model || stack < 0 || !(model->totalExposure() > 0) || std::ssize(step) > exposurePlanes + 1)
-        return {};
-    std::vector<VxRegistration::ExposureCorrection::DerivedExposure> exposures;
-    for (size_t slot = 0; slot < step.size(); ++slot) {
-        if (slot == own)
-            continue;
-        const auto mate = std::ranges::find_if(step[slot], [&](int other) {
-            return photometricModel(images, other) && images[size_t(other)].inputImage->stackIndex == stack;
-        });
-        if (mate == step[slot].end())
-            return {};
-        const float recorded = photometricModel(images, *mate)->totalExposure() / model->totalExposure();
-        if (!std::isfinite(recorded) || !(recorded > 0))
-            return {};
-        // The bracket's frames share one fusion gain already.
-        exposures.push_back({recorded, 1});
-    }
-    return exposures;
-}
-
-/// Gives every exposure of a bracket among `steps` the exposures of its bracket-mates as missingExposures. Where the
-/// hand drifted between the shots, a place at the edge of the bracket is seen by fewer than all of them: fused from
-/// those alone, a brighter exposure shows there as a glare, a darker one as a shadow, where the rest of the bracket
-/// shows their fusion.
-void setMissingExposures(const ProjectionSteps& steps, const std::vector<RenderImage>& images)
-{
-    for (int index = 0; auto* model = photometricModel(images, index); ++index)
-        model->missingExposures.clear();
-    for (const ProjectionStep& step : steps)
-        if (step.size() >= 2)
-            for (size_t own = 0; own < step.size(); ++own)
-                for (const int index : step[own])
-                    if (auto* model = photometricModel(images, index))
-                        model->missingExposures = exposuresBeside(step, own, index, images);
-}
-
-/// The layers of a step of `count`, the middle one first and then outwards, so that a place is filled from the
-/// exposure nearest the bracket's middle that saw it.
-std::vector<int> fromTheMiddle(int count)
-{
-    std::vector<int> slots(size_t(std::max(count, 0)));
-    std::iota(slots.begin(), slots.end(), 0);
-    std::ranges::stable_sort(slots, {}, [&](int slot) { return std::abs(2 * slot - (count - 1)); });
-    return slots;
 }
 
 /// The white balance that the exposure fit found for an image; 1 where it found none.
@@ -262,7 +208,6 @@ void FmbBlendHDR::initializeRenderData(const ProjectionSteps& steps, const std::
     early.reset();
     if (isExposureFusion(options.hdrMode))
         normaliseExposures(images);
-    setMissingExposures(options.hdrMode == hdr::hdrExposureFusion ? steps : ProjectionSteps{}, images);
     shareWhiteBalances(images);
     levels = levelsFor(options, section, width, height, firstInputFov);
     options.renderLevel = std::max(std::min(options.renderLevel, levels - 2), 0);
@@ -361,9 +306,6 @@ void FmbBlendHDR::blendStripe(Step& step, const trect& rows, int stripeBottom)
     const int firstStoredRow = step.front().levels[renderLevel()].pixels.firstStoredRow;
     for (int slot = 0; slot < std::ssize(step); ++slot)
         renderIntoStack(step, slot, rows);
-    if (options.hdrMode == hdr::hdrExposureFusion && step.size() >= 2)
-        for (const int slot : fromTheMiddle(static_cast<int>(step.size())))
-            renderMissingExposures(step, slot, rows);
 
     const bool fusion = isExposureFusion(options.hdrMode);
     const MergeRules merge{.fuse = (fusion || options.hdrMode == hdr::hdrMerge) && step.size() >= 2,
@@ -387,35 +329,6 @@ void FmbBlendHDR::renderIntoStack(Step& step, int slot, const trect& rows) const
     record.hdrMode = options.hdrMode;
     record.hdrOptions = options.hdrPP;
     renderStripe(step[slot], record, rows);
-}
-
-void FmbBlendHDR::renderMissingExposures(Step& step, int slot, const trect& rows) const
-{
-    const auto standsIn = [](const RenderImage& image) {
-        const auto* model = image.inputImage ? image.inputImage->projection.exposure.get() : nullptr;
-        return model && !model->missingExposures.empty();
-    };
-    if (std::ranges::none_of(step[size_t(slot)].renderImages, standsIn))
-        return;
-    std::vector<int> others;
-    for (int other = 0; other < std::ssize(step); ++other)
-        if (other != slot)
-            others.push_back(other);
-    const auto level = [&](size_t plane) -> const LaplaceLevelData& {
-        return step[size_t(others[plane])].levels[renderLevel()];
-    };
-    RenderInStreamImage target(level(0).pixels.image, level(0).weights.image);
-    for (size_t plane = 1; plane < others.size() && plane < size_t(exposurePlanes); ++plane) {
-        target.planes[plane] = level(plane).pixels.image;
-        target.planeWeightMaps[plane] = level(plane).weights.image;
-    }
-    tmapLineRecord record = lineRecordFor(step[size_t(slot)], target);
-    record.blendMethod = tBlendMethod::blendReplace;
-    record.startsEmpty = false;
-    record.hdrMode = options.hdrMode;
-    record.hdrOptions = options.hdrPP;
-    record.fillsMissingExposures = true;
-    renderStripe(step[size_t(slot)], record, rows);
 }
 
 void FmbBlendHDR::renderIntoResult(FmbHDRParams& layer, const trect& rows) const

@@ -31,8 +31,8 @@ public:
     static uint64_t memoryNeeded(int width, int height, const BlenderOptions& options, const tImageSection& section,
                                  const BlendLayers& layers, const std::vector<RenderImage>& images, int stackSize);
 
-    /// Also limits the options' `renderLevel` to the pyramid and sets the images' fusion gains for exposure fusion,
-    /// the exposures that each exposure of a bracket may stand in for, and their stacks' white balances for merging.
+    /// Also limits the options' `renderLevel` to the pyramid and sets the images' fusion gains for exposure fusion
+    /// and their stacks' white balances for merging.
     void initializeRenderData(const ProjectionSteps& steps, const std::vector<RenderImage>& images) override;
 
     /// Converts the collapsed half or float result into an 8-bit frame, tone-mapped and post-processed. False when
@@ -62,8 +62,6 @@ private:
     void normaliseExposures(const std::vector<RenderImage>& images) const;
     void shareWhiteBalances(const std::vector<RenderImage>& images) const;
     void renderIntoStack(Step& step, int slot, const trect& rows) const;
-    /// Derives the other exposures of the bracket of each image of the slot where their planes hold nothing yet.
-    void renderMissingExposures(Step& step, int slot, const trect& rows) const;
     /// How many exposures the row kernel of the step's first layer fills, into slots from 0 on.
     int derivedExposuresOf(const Step& step) const;
     void renderIntoResult(FmbHDRParams& layer, const trect& rows) const;
