@@ -216,10 +216,14 @@ private:
     /// well: lays them as that column, with the side up that the frames at one end of it show clearly brighter,
     /// plainer and bluer than those at the other, as a clear sky, more clearly than the frames, each against itself,
     /// show a side brighter as a row, and where they show no bluer side above the horizon as a row, and returns
-    /// columnOnItsSideSkyUp. Where one end is clearly brighter and bluer but that does not hold, or where it does but
-    /// the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()), the images lie as they are, and
-    /// it returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie look up or down past the
-    /// horizon, as no column on its side does.
+    /// columnOnItsSideSkyUp. An end only clearly brighter than the other, and more than the frames show a side brighter
+    /// as a row, lays them so too where the frames' upright lines tell the column (uprightsTellAColumnOnItsSide()) and,
+    /// stood up, stand more above its horizon than below it. Stood up, the column is tilted as its lines tell
+    /// (levelByUprights()), as one stored as shot is. Where one end is clearly brighter and bluer but that does not
+    /// hold, or clearly brighter alone while as a row the frames show no bluer side above the horizon, or where it
+    /// holds but the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()), the images lie as they
+    /// are, and it returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie look up or down past
+    /// the horizon, as no column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more
@@ -362,15 +366,22 @@ private:
         double below = 0;
     };
 
-    /// `directions` as for uprightTilts().
+    /// `directions` as for uprightTilts(). Where `whereTheyMeetMost`, at the tilt where all of them gather most
+    /// sharply instead of at the zenith, as for a column whose lean is not yet known.
     std::optional<UprightsAboutTheHorizon>
-    uprightsAboutTheHorizon(EdgeDirections directions = EdgeDirections::ofSamples) const;
+    uprightsAboutTheHorizon(EdgeDirections directions = EdgeDirections::ofSamples,
+                            bool whereTheyMeetMost = false) const;
 
     /// Whether the images' upright lines tell a row standing as it lies, where it may as well be a column on its side
     /// with `columnUp` for up: as they lie they clearly meet at the zenith, and three times as sharply as they gather
     /// at any tilt read as that column, its frames laid as they stand or with their shared roll taken out. The images
     /// are left as they were.
     bool uprightsTellARowAsItLies(const tvec3<double>& columnUp) const;
+
+    /// Whether the images' upright lines tell a column on its side with `columnUp` for up, where they may as well be a
+    /// row standing as it lies: read as that column they clearly gather at some tilt, and three times as sharply as
+    /// they meet at the zenith as they lie. The images are left as they were.
+    bool uprightsTellAColumnOnItsSide(const tvec3<double>& columnUp) const;
 
     /// Whether the images' upright lines tell a column standing as it lies: as they lie they clearly meet at or near
     /// the zenith, and read a quarter turned as a row on its side they gather at its zenith not clearly more sharply

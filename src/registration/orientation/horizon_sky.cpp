@@ -535,8 +535,19 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // within a step of texture is still a sky, as a glass roof's panes are not.
     constexpr double plainer = 1; // 8-bit steps of texture; a sky shows hardly any, a ground several
     const bool skyAtOneEnd = asColumn >= clearly && bluer >= clearly;
-    if (!skyAtOneEnd || asColumn <= std::abs(*asRow) || busier >= plainer || bluerAsRow >= clearly)
-        return skyAtOneEnd ? std::optional(HorizonGuess::pairKeptAsItLies) : std::nullopt;
+    const bool brighterEnd = asColumn >= clearly && asColumn > std::abs(*asRow);
+    const bool skyByItsLook = skyAtOneEnd && brighterEnd && busier < plainer && bluerAsRow < clearly;
+    // A column over a blue pool or a waterfall, or with a tower against its sky over plain paving, shows an end only
+    // clearly brighter, and one beside a building a bluer side above its horizon as a row, too; where its upright
+    // lines run the length of the column, as they do along a tower or a wood, that brighter end is its top.
+    // An end only clearly brighter is as like a row's lit wall, though: where neither the lines nor the colour tell
+    // and as a row the images show no bluer side above the horizon either, they stay a row in doubt, which the line
+    // says, not a row laid without a word.
+    const bool columnByItsLines = !skyByItsLook && brighterEnd && uprightsTellAColumnOnItsSide(top);
+    if (!skyByItsLook && !columnByItsLines) {
+        const bool brighterEndAlone = brighterEnd && bluerAsRow < clearly;
+        return skyAtOneEnd || brighterEndAlone ? std::optional(HorizonGuess::pairKeptAsItLies) : std::nullopt;
+    }
     // Indoors, walls of different colours part a row from end to end as a sky parts a column, a pale or blue wall at
     // one end, a violet or warm one at the other. The door frames, corners and shelves of a room or a hall still
     // stand upright as the row lies, far more sharply than anything stands read as the column, and the colour alone
@@ -544,10 +555,25 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // one side as a row's upright lines meet overhead. The row stays, and the line says that it may be a column.
     if (uprightsTellARowAsItLies(top))
         return HorizonGuess::pairKeptAsItLies;
+    const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, top);
     if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith).value_or(0) < 0)
         orientation_.rotate180_3d();
     centre(/*centre360=*/true);
+    // Stood up, the column lies centred on the horizon, as one shot as far up as down; its upright lines tell how
+    // far it was tilted, as they do for a column stored as shot.
+    levelByUprights(HorizonGuess::columnCentred);
+    // Without a sky's colour, the brighter end may as well be snow or pale paving at the column's foot. Trunks and
+    // towers rise far above the camera and reach only a little below it: where its lines do not stand above the
+    // horizon more than below it, the column is not stood on that end, and the row stays in doubt.
+    if (columnByItsLines) {
+        const std::optional<UprightsAboutTheHorizon> lines =
+            uprightsAboutTheHorizon(EdgeDirections::ofSamples, /*whereTheyMeetMost=*/true);
+        if (!lines || lines->above <= lines->below) {
+            setOrientations(images_, asItLay);
+            return HorizonGuess::pairKeptAsItLies;
+        }
+    }
     return HorizonGuess::columnOnItsSideSkyUp;
 }
 

@@ -445,22 +445,28 @@ bool HorizonSearch::uprightsTellAPairOnItsSide(const tvec3<double>& sideUp) cons
 }
 
 std::optional<HorizonSearch::UprightsAboutTheHorizon>
-HorizonSearch::uprightsAboutTheHorizon(EdgeDirections directions) const
+HorizonSearch::uprightsAboutTheHorizon(EdgeDirections directions, bool whereTheyMeetMost) const
 {
     const std::optional<Uprights> all = readUprights(LinesWhere::anywhere, /*shortOfRims=*/false, directions);
     const std::optional<Uprights> above = readUprights(LinesWhere::aboveTheHorizon, /*shortOfRims=*/false, directions);
     const std::optional<Uprights> below = readUprights(LinesWhere::belowTheHorizon, /*shortOfRims=*/false, directions);
     if (!all || !above || !below)
         return std::nullopt;
-    const double most = std::max(gatheredOver(all->all, all->first, all->last).most, 1e-9);
-    const auto atZenith = [&](const Uprights& uprights) {
+    const Gathered ofAll = gatheredOver(all->all, all->first, all->last);
+    const double most = std::max(ofAll.most, 1e-9);
+    const int tilt =
+        whereTheyMeetMost
+            ? int(std::max_element(ofAll.counts.begin() + all->first, ofAll.counts.begin() + all->last + 1) -
+                  ofAll.counts.begin())
+            : binOf(0);
+    const auto atTilt = [&](const Uprights& uprights) {
         const Gathered gathered = gatheredOver(uprights.all, uprights.first, uprights.last);
-        return gathered.counts[size_t(std::clamp(binOf(0), uprights.first, uprights.last))] / most;
+        return gathered.counts[size_t(std::clamp(tilt, uprights.first, uprights.last))] / most;
     };
-    const UprightsAboutTheHorizon about{atZenith(*above), atZenith(*below)};
-    debug_message("As they lie, the images' upright lines above the horizon gather at the zenith %.1f times as much as "
-                  "most tilts, those below it %.1f times",
-                  about.above, about.below);
+    const UprightsAboutTheHorizon about{atTilt(*above), atTilt(*below)};
+    debug_message("As they lie, the images' upright lines above the horizon gather %s %.1f times as much as most "
+                  "tilts, those below it %.1f times",
+                  whereTheyMeetMost ? "where they all meet most" : "at the zenith", about.above, about.below);
     return about;
 }
 
@@ -535,6 +541,24 @@ bool HorizonSearch::uprightsTellARowAsItLies(const tvec3<double>& columnUp) cons
                   "tilts, %.1f times with the roll of its frames taken out",
                   asItStands, rollTakenOut);
     return asTheyLie->atZenith >= clearlyMoreUpright * std::max(asItStands, rollTakenOut);
+}
+
+bool HorizonSearch::uprightsTellAColumnOnItsSide(const tvec3<double>& columnUp) const
+{
+    // The mirror of uprightsTellARowAsItLies(): a tower's edges or a wood's trunks run the length of a column and meet
+    // beyond its top, wherever it was tilted, while the lines across its view at its foot and top that meet at the
+    // zenith of the row it lies as are few. A room's door frames and shelves stand the other way round.
+    const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
+    if (!asTheyLie)
+        return false;
+    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+    PanoramaOrientation::applyUpVector(images_, columnUp);
+    const double asItStands = sharpestOf(readUprights());
+    setOrientations(images_, saved);
+    debug_message("Read as a column on its side, the images' upright lines gather at most %.1f times as much as most "
+                  "tilts; as they lie, %.1f times at the zenith",
+                  asItStands, asTheyLie->atZenith);
+    return asItStands >= clearlyAbove && asItStands >= clearlyMoreUpright * asTheyLie->atZenith;
 }
 
 bool HorizonSearch::uprightsTellAColumnAsItLies() const

@@ -232,6 +232,25 @@ Pixel8 towerTopOverPlainPaving(double yaw, double pitch)
     return blueSkyOverDetailedGround(yaw, pitch);
 }
 
+/// A pale blue sky over a plain pool that is darker and bluer than it, as a painted basin or deep water is: what a
+/// column looks at changes from the foot to the top only in brightness.
+Pixel8 skyOverABluePool(double yaw, double pitch)
+{
+    return pitch >= 0 ? Pixel8{190, 120, 30, 0} : blueSkyOverDetailedGround(yaw, pitch);
+}
+
+/// A tower rising over a blue pool into a pale blue sky, its grey facade from 25 degrees left of heading 0 to 25 right
+/// and up to 65 degrees, its upright edges every 7.5 degrees and no level lines: a column of views at heading 0 runs
+/// up its edges from the water to the sky.
+Pixel8 towerOverABluePool(double yaw, double pitch)
+{
+    if (pitch < 0 && pitch > -1.13 && std::abs(yaw) < 0.44) {
+        const auto grey = uint8_t(std::sin(24 * yaw) > 0 ? 170 : 90);
+        return {grey, grey, grey, 0};
+    }
+    return skyOverABluePool(yaw, pitch);
+}
+
 /// A grey overcast sky, plain and brighter than the ground with fine detail under it, and brighter towards the zenith.
 Pixel8 overcastOverDetailedGround(double yaw, double pitch)
 {
@@ -1495,7 +1514,7 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
         {"column turned under a clear sky", column, blueSkyOverDetailedGround, 0, skyUp},
         {"column turned the other way under a clear sky", turnedOver(column), blueSkyOverDetailedGround, 0, skyUp},
-        {"column turned over snow under a grey sky with trees", column, treesOverSnow, asItLies, HorizonGuess::none},
+        {"column turned over snow under a grey sky with trees", column, treesOverSnow, asItLies, inDoubt},
         {"column turned, blank", column, nullptr, asItLies, HorizonGuess::none},
         {"column turned beside a building", column, buildingBesideAWalkway, 0, skyUp},
         {"column turned under a clear sky, a tower top against it", column, towerTopOverPlainPaving, 0, skyUp},
@@ -1503,6 +1522,9 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
          towerTopOverPlainPaving, 0, skyUp},
         {"column turned the other way beside a building, its sky above it as a row's", turnedOver(column),
          buildingBesideAWalkway, asItLies, inDoubt},
+        {"column turned up a tower over a blue pool", column, towerOverABluePool, 0, skyUp},
+        {"column turned the other way up a tower over a blue pool", turnedOver(column), towerOverABluePool, 0, skyUp},
+        {"column turned over a blue pool, nothing standing", column, skyOverABluePool, asItLies, inDoubt},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row at sunset", row, sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"row with a hillside hiding the sky over part of it", row, hillsideToOneSide, 0, HorizonGuess::none},
