@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
+#include <numeric>
 #include <span>
 
 namespace vlx {
@@ -415,6 +417,80 @@ std::optional<double> shareKeptAtTheRims(const Group& group, const _CircularCrop
     return *median;
 }
 
+/// The crop that `crop` becomes when it is widened out to the rim that the work images of `group` show, short of it
+/// by a margin of a few of their pixels. The disc is found in areas scaled down to a few hundred pixels and kept clear
+/// of its rim by one of their pixels and a share of its radius, which stays clear of the soft rim that a lens
+/// darkens; where the rim is sharp, that left 2 to 4 % of the radius unused. Fisheyes of 185 to 190 degrees back to
+/// back overlap in a band of a few degrees at the rim, and losing that much of each circle halved it or took it all:
+/// their frames were left as sharing nothing. The rim lies in each direction where the level falls halfway from the
+/// picture inside to the surround beyond; the middle half of all directions of all images that show it speaks for
+/// the disc. A crop is never narrowed: where the rim's fall begins inside it, as a lens that darkens its rim leaves
+/// it, it stays as it is.
+_CircularCrop upToTheRim(const Group& group, const _CircularCrop& crop)
+{
+    constexpr int sectors = 72;
+    // In radii of the crop: fine enough to tell the rim to a pixel in frames of a few thousand; the rim of a sharp
+    // circle lies a few hundredths beyond the crop, and the surround must show past it.
+    constexpr double ringWidth = 0.002;
+    constexpr double reach = 1.08;
+    constexpr std::pair picture{0.9, 0.96};
+    // In 8-bit levels: less light than this above the surround is the scene's texture or noise.
+    constexpr double leastLight = 8;
+    // Directions that the frame leaves without a rim, or whose scene is dark at the rim, tell nothing; a circle that
+    // the frame cuts at top and bottom still shows its rim in a third of them.
+    constexpr double leastShareOfDirections = 0.1;
+    // In pixels of the work image: keeps the crop clear of the rim's blur and of what the coder's blocks smear over it.
+    constexpr double margin = 2;
+    // A sharp rim falls from most of the picture's light to little of it within a few pixels of the work image. The
+    // fall-off of a lens whose light ends towards black corners takes tens of them, as does a rim that a lens darkens
+    // over a band, and there the crop stays as it was found.
+    constexpr double fallBegins = 0.8;
+    constexpr double sharpFall = 4;
+    const PanoImage& work = *group.front()->workImage;
+    const double halfShorter = std::min(work.width(), work.height()) / 2.0;
+    const double radius = crop.radius * halfShorter;
+    std::vector<double> rims;
+    for (const InputImage* image : group) {
+        const std::vector<double> profiles = sectorProfiles(*image, crop, sectors, ringWidth, reach);
+        const size_t rings = profiles.size() / sectors;
+        for (size_t sector = 0; sector < sectors; ++sector) {
+            const auto profile = std::span(profiles).subspan(sector * rings, rings);
+            const double inside = meanOver(profile, ringWidth, picture.first, picture.second);
+            const double surround = std::ranges::min(profile.subspan(size_t(1 / ringWidth)), {}, [](double level) {
+                return level < 0 ? std::numeric_limits<double>::max() : level;
+            });
+            if (inside < 0 || surround < 0 || inside - surround < leastLight)
+                continue;
+            // The first ring whose level lies below `share` of the way from the surround to the picture.
+            const auto firstBelow = [&](double share) {
+                for (auto ring = size_t(picture.second / ringWidth); ring < rings; ++ring)
+                    if (profile[ring] >= 0 && profile[ring] < surround + share * (inside - surround))
+                        return ring;
+                return rings;
+            };
+            const size_t begins = firstBelow(fallBegins);
+            const size_t ends = firstBelow(1 - fallBegins);
+            if (ends == rings || double(ends - begins) * ringWidth * radius > sharpFall)
+                continue;
+            // Between the middles of the last ring above half the light and the first below it, where the level
+            // would cross it along a straight line; a ring holds a fraction of a pixel only in the smallest frames.
+            const double half = (inside + surround) / 2;
+            const size_t ring = firstBelow(0.5);
+            if (const double before = profile[ring - 1]; before >= half)
+                rims.push_back((double(ring) - 0.5 + (before - half) / (before - profile[ring])) * ringWidth);
+        }
+    }
+    if (double(rims.size()) < leastShareOfDirections * sectors * double(group.size()))
+        return crop;
+    // The mean of the middle half: the lenses of a rig are told apart by their circles to a tenth of a pixel.
+    std::ranges::sort(rims);
+    const auto middle = std::span(rims).subspan(rims.size() / 4, rims.size() - rims.size() / 4 * 2);
+    const double rim = std::accumulate(middle.begin(), middle.end(), 0.0) / double(middle.size());
+    _CircularCrop widened = crop;
+    widened.radius = std::max(crop.radius, rim * crop.radius - margin / halfShorter);
+    return widened;
+}
+
 /// What the work images of one size show of a bright disc in a dark surround.
 struct Disc {
     // Shares kept at the rim: between the 0.45 or less that fall-offs of the usual shape keep and the 0.65 or more of
@@ -622,9 +698,20 @@ void CropDetection::detectFisheyeCrop(const InputImages& images)
             continue;
         // Frames given as circular fisheyes are cut to the disc they show, whatever its rim looks like.
         const std::vector<Disc> discs = discsOf(group);
+        // The images that show each disc, which all measure its rim.
+        std::map<size_t, Group> showing;
         for (size_t i = 0; i < group.size(); ++i)
-            if (discs[i].crop && lacksCrop(group[i]))
-                group[i]->projection.crop = *discs[i].crop;
+            if (discs[i].crop)
+                showing[size_t(
+                            std::ranges::find_if(discs, [&](const Disc& disc) { return disc.crop == discs[i].crop; }) -
+                            discs.begin())]
+                    .push_back(group[i]);
+        for (const auto& [first, shown] : showing) {
+            const _CircularCrop crop = upToTheRim(shown, *discs[first].crop);
+            for (InputImage* image : shown)
+                if (lacksCrop(image))
+                    image->projection.crop = crop;
+        }
     }
     for (InputImage* image : images)
         if (lacksCrop(image))

@@ -15,7 +15,8 @@ public:
     /// crop when there is no circle. Where those images each show a circle of their own, as the lenses of a rig do,
     /// apart from the others' in size or place, each is given its own; frames of one lens all get the same one. The
     /// same images always give the same circles. Images given as circular fisheyes are cut also to a disc that only
-    /// their corners darkened to black outline.
+    /// their corners darkened to black outline. A sharp rim is cut to within a few pixels of the work images; one that
+    /// the lens darkens over a wider band keeps a margin of a share of the radius.
     static void detectFisheyeCrop(const InputImages& images);
     /// Whether the work images show an image circle in a dark surround, as circular fisheyes do; every size of
     /// work image must show one, or each of its images one of its own where their circles lie apart. Corners that a

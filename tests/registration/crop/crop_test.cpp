@@ -210,6 +210,41 @@ TEST(FisheyeCrop, OnlyFramesWithAnImageCircleShowOne)
     }
 }
 
+TEST(FisheyeCrop, ASharpRimIsCutToWithinAFewPixels)
+{
+    // Two fisheyes of 185 to 190 degrees back to back overlap only in a band of a few degrees at their rims, which a
+    // crop 2 to 4 % short of the rim took half or all of, most of all where the circle is small in its frame.
+    const struct {
+        const char* name;
+        test::Camera camera;
+        Rim rim;
+    } cases[] = {
+        {"circle a third of the frame", {.width = 600, .height = 600, .hfov = 570, .fisheye = true}, {.radius = 100}},
+        {"circle half the frame", {.width = 800, .height = 600, .hfov = 380, .fisheye = true}, {.radius = 150}},
+        {"circle filling the frame", {.width = 640, .height = 640, .hfov = 200, .fisheye = true}, {.radius = 310}},
+        {"circle cut off by the longer edges",
+         {.width = 400, .height = 300, .hfov = 190, .fisheye = true, .vignetting = 0.8},
+         {.radius = 190}},
+        {"upright cut circle under a dark canopy",
+         {.width = 300, .height = 400, .hfov = 190, .fisheye = true},
+         {.radius = 190, .canopy = 0.4}},
+    };
+    for (const auto& [name, camera, rim] : cases) {
+        test::PhotoSet photos;
+        for (const test::Camera& view : test::row(camera, 2, 90))
+            addPhotograph(photos, view, rim);
+        CropDetection::detectFisheyeCrop(photos);
+        for (const InputImage* image : photos) {
+            const _CircularCrop& crop = image->projection.crop;
+            EXPECT_NEAR(crop.centreX * camera.width, camera.width / 2.0, 2) << name;
+            EXPECT_NEAR(crop.centreY * camera.height, camera.height / 2.0, 2) << name;
+            const double radius = crop.radius * std::min(camera.width, camera.height) / 2;
+            EXPECT_LE(radius, rim.radius) << name;
+            EXPECT_GE(radius, rim.radius - 3) << name;
+        }
+    }
+}
+
 TEST(FisheyeCrop, EverySizeMustShowAnImageCircle)
 {
     test::PhotoSet photos;
