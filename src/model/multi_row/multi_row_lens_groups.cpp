@@ -680,8 +680,13 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 circled &&
                 (config.focalMode == FocalMode::automatic || tagsContradictCircle(config, *circled, start))) {
                 start = *CropDetection::focalDistanceFromCircle(*circled);
-                // The range is then as open as where the files give no length.
+                // The range is then as open as where the files give no length, and reaches down to where the circle
+                // spans the widest fisheye's field. A small circle in a large frame, as of a rig's lens, tells a
+                // length below the shortest of an ordinary range: there the fit was held at the length of the usual
+                // field, and back-to-back lenses of 195 or 200 degrees met some degrees apart at their rims.
                 range = FocalRange{start / pixelsPerMM};
+                range.min = std::min(range.min,
+                                     range.start * CropDetection::usualCircleAngle / CropDetection::widestCircleAngle);
                 // A length that the files name without a sensor size to turn it into a 35 mm one, or one that
                 // the circle belies, leaves the focal length to be found, as none does.
                 if (const double named = filesOwnLength(images, lengths[number]); named > 0)

@@ -61,6 +61,39 @@ TEST(Fisheye, RigsWithoutAFocalLengthTakeItFromTheirImageCircles)
     }
 }
 
+TEST(Fisheye, SmallCirclesOfWideLensesInLargeFramesTakeTheLengthTheirRimsShow)
+{
+    // Back-to-back lenses whose circles span two fifths of the frame's height or less: their length lies below the
+    // shortest of an ordinary lens's range, which held it at the length of the usual 190 degrees. The lenses then
+    // met some degrees apart at their rims, with a break along the seam.
+    struct Pair {
+        int width;
+        int height;
+        double circle;
+        double circleAngle;
+    };
+    const Pair pairs[] = {{1800, 1200, 250, 200}, {1600, 1200, 230, 195}};
+    for (const auto& [width, height, circle, angle] : pairs) {
+        std::vector<Camera> cameras =
+            row({.width = width, .height = height, .hfov = angle * width / (2 * circle), .fisheye = true}, 2, 180);
+        cameras[1].pitch = 0.5;
+        cameras[1].roll = -0.7;
+        SceneProject scene(Step::empty, cameras);
+        blackenOutside(scene.paths, circle);
+        scene.engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        ASSERT_EQ(scene.engine.options.config.focalMode, FocalMode::automatic);
+        advance(scene.project, scene.paths, Step::exposureCorrected);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << angle << " degrees";
+        const double pixel = toDegrees(1 / cameras[0].focalDistance());
+        EXPECT_LT(typicalAlignmentError(engine, cameras, circle * 0.95), 0.2 * pixel) << angle << " degrees";
+        const tImageDimension& size = engine.images[0]->fullImage->dimension();
+        EXPECT_NEAR(engine.images[0]->projection.planeDistance(size) / cameras[0].focalDistance(), 1, 0.01)
+            << angle << " degrees";
+    }
+}
+
 TEST(Fisheye, TheLensesOfARigWithCirclesOfUnequalSizesEachKeepTheirOwnLength)
 {
     // Four frames of one size, each of a lens of its own whose circle spans 190 degrees at a radius 2 to 9 % apart
