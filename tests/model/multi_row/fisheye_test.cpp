@@ -7,6 +7,16 @@ namespace {
 
 using Step = ProcessingStep;
 
+/// Blackens each frame of `scene` outside a circle of `radius` and aligns them as circular fisheyes whose length
+/// nothing gives.
+void alignAsCircularFisheyes(SceneProject& scene, double radius)
+{
+    blackenOutside(scene.paths, radius);
+    scene.engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+    ASSERT_EQ(scene.engine.options.config.focalMode, FocalMode::automatic);
+    advance(scene.project, scene.paths, Step::exposureCorrected);
+}
+
 TEST(Fisheye, CircularImagesCoverTheWholeSphere)
 {
     std::vector<Camera> cameras = row({.width = 600, .height = 600, .hfov = 190, .fisheye = true}, 5, 72);
@@ -48,10 +58,7 @@ TEST(Fisheye, RigsWithoutAFocalLengthTakeItFromTheirImageCircles)
         for (size_t i = 0; i < cameras.size(); ++i)
             cameras[i].roll = i % 2 ? 1 : -1;
         SceneProject scene(Step::empty, cameras);
-        blackenOutside(scene.paths, circle);
-        scene.engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
-        ASSERT_EQ(scene.engine.options.config.focalMode, FocalMode::automatic);
-        advance(scene.project, scene.paths, Step::exposureCorrected);
+        alignAsCircularFisheyes(scene, circle);
 
         const PanoramaMultiRow& engine = scene.engine;
         ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << count << " cameras of " << angle;
@@ -79,10 +86,7 @@ TEST(Fisheye, SmallCirclesOfWideLensesInLargeFramesTakeTheLengthTheirRimsShow)
         cameras[1].pitch = 0.5;
         cameras[1].roll = -0.7;
         SceneProject scene(Step::empty, cameras);
-        blackenOutside(scene.paths, circle);
-        scene.engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
-        ASSERT_EQ(scene.engine.options.config.focalMode, FocalMode::automatic);
-        advance(scene.project, scene.paths, Step::exposureCorrected);
+        alignAsCircularFisheyes(scene, circle);
 
         const PanoramaMultiRow& engine = scene.engine;
         ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << angle << " degrees";
