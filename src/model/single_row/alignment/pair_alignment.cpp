@@ -477,9 +477,14 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     }
     softened = true;
     const PairPlace turnedBack = choose();
-    // Scans turned further than the tiles follow cannot be laid right by shifts: they are asked about, as they were.
+    // Scans turned further than the tiles follow cannot be laid right by shifts, and where the softened copies choose
+    // a place of their own they are asked about. Where they stand by the place that already stood out, as columns of
+    // print turned half a degree apart leave it, that place holds.
     if (turnedBack.standsOut && softenedMisfits.at({turnedBack.position.x, turnedBack.position.y}).followed)
         return turnedBack;
+    const tpoint moved = turnedBack.position - found.position;
+    if (found.standsOut && turnedBack.standsOut && std::max(std::abs(moved.x), std::abs(moved.y)) <= samePlace)
+        return found;
     return {found.position, false, found.amongLookalikes || turnedBack.amongLookalikes};
 }
 
