@@ -14,8 +14,10 @@
 
 namespace vlx::horizon {
 
-std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame) const
+std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame, bool* byStanding) const
 {
+    if (byStanding)
+        *byStanding = false;
     // Above whatever gathers where the column lies now, too; a tilt at the end of those read is no gathering but
     // the rise toward level lines.
     constexpr double overLevel = 2;   // times what gathers at the present tilt
@@ -35,10 +37,63 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame)
     views.reserve(images_.size());
     for (const InputImage* image : images_)
         views.push_back(viewingDirection(image->projection.orientation));
-    const int peak = allCircularFisheyes()
-                         ? tiltShownByBothLenses(views, up, heading, ofImages, all, first, last)
-                         : int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
-                               gathered.counts.begin());
+    int peak = allCircularFisheyes()
+                   ? tiltShownByBothLenses(views, up, heading, ofImages, all, first, last)
+                   : int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
+                         gathered.counts.begin());
+    // A fisheye pair with one lens near level and the other near a pole has its lines gather where the tilt lays
+    // that lens onto its pole, but also where it lays the level one onto the other pole: the level lines along the
+    // view meet ahead in the middle of the level lens and at the rim of the other. Laid right, the walls stand above
+    // the horizon; laid so that the level lines stand for upright ones, they run as far below it as above. And the
+    // lens near level tells the tilt less sharply than the other: its lines run nearly parallel through its middle.
+    // Where laid at the sharpest gathering on one side of level the lines clearly stand above the horizon and laid at
+    // the other's on neither side, that gathering is the tilt: what stands tells it. Lines that stand below it are
+    // those of the paving, which meet wherever its joints run, or of a pair laid upside down, which is told later.
+    const auto standingPeak = [&]() -> std::optional<int> {
+        const int levelBin = std::clamp(binOf(0), first, last);
+        const int offLevel = int(std::ceil(fisheyesNear * uprightBins / 180.0));
+        // A pair that gathers its lines most near level lies as it was shot, and what gathers beside that is its
+        // spread.
+        if (!allCircularFisheyes() || images_.size() != 2 || std::abs(peak - levelBin) < offLevel)
+            return std::nullopt;
+        std::vector<std::pair<int, LinesWhere>> standing;
+        for (const auto& [from, to] : {std::pair{first, levelBin - offLevel}, std::pair{levelBin + offLevel, last}}) {
+            if (from > to)
+                continue;
+            const int sharpest =
+                int(std::max_element(gathered.counts.begin() + from, gathered.counts.begin() + to + 1) -
+                    gathered.counts.begin());
+            if (gathered.counts[size_t(sharpest)] < clearlyAbove * gathered.most || sharpest == from || sharpest == to)
+                continue;
+            const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+            const double turn = toRadians(tiltOf(sharpest));
+            PanoramaOrientation::applyUpVector(images_, up * std::cos(turn) + heading * std::sin(turn));
+            const std::optional<LinesWhere> side =
+                sidePairUprightsStandOn(/*whereBothSidesShow=*/true).value_or(std::nullopt);
+            setOrientations(images_, saved);
+            debug_message("Tilted by %.1f degrees, where they gather %.1f times as much as most tilts, the pair's "
+                          "upright lines stand %s",
+                          tiltOf(sharpest), gathered.counts[size_t(sharpest)] / std::max(gathered.most, 1e-9),
+                          !side                                 ? "on neither side of the horizon"
+                          : side == LinesWhere::aboveTheHorizon ? "above the horizon"
+                                                                : "below the horizon");
+            if (side)
+                standing.emplace_back(sharpest, *side);
+        }
+        if (standing.size() != 1 || standing.front().second != LinesWhere::aboveTheHorizon)
+            return std::nullopt;
+        // Standing for a weaker gathering than the sharpest, it is taken only where both lenses show it.
+        const int bin = standing.front().first;
+        const bool bothShowIt = std::ranges::all_of(ofImages, [&](const std::vector<double>& image) {
+            const Gathered own = gatheredOver(image, first, last);
+            return own.counts[size_t(bin)] > 0 && own.counts[size_t(bin)] >= clearlyAboveInAFisheye * own.most;
+        });
+        if (gathered.counts[size_t(bin)] < gathered.counts[size_t(peak)] && !bothShowIt)
+            return std::nullopt;
+        return bin;
+    }();
+    if (standingPeak)
+        peak = *standingPeak;
     double weighted = 0, weights = 0;
     for (int bin = peak - window; bin <= peak + window; ++bin) {
         weighted += all[size_t(bin)] * ((bin + 0.5) * 180.0 / uprightBins - 90);
@@ -211,11 +266,17 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame)
     std::optional<double> fromLevelUp;
     if (!allCircularFisheyes() && nearAWay && pose == -90 - lowest)
         fromLevelUp = toldNear(-lowest);
-    if (atPeak < clearlyAbove * gathered.most || !aboveLevel || ((atAnEnd || !mostFramesShowIt) && !fromLevelUp) ||
-        !lookingUpShowsIt || chance)
+    // What stands tells the tilt in place of the lens looking up, but a lens that the tilt lays onto a pole shows
+    // every line through its middle meet there: the other lens must show them meet there too.
+    const bool lensesShowIt = standingPeak ? mostFramesShowIt || std::ranges::none_of(images_, laidOnAPole)
+                                           : mostFramesShowIt && lookingUpShowsIt;
+    if (atPeak < clearlyAbove * gathered.most || !aboveLevel || ((atAnEnd || !lensesShowIt) && !fromLevelUp) ||
+        (!lookingUpShowsIt && !standingPeak) || chance)
         return allCircularFisheyes() ? lensOnAPoleBySky(*uprights, told) : std::nullopt;
     if (byOneFrame)
         *byOneFrame = showing < 2 && !fromLevelUp;
+    if (byStanding)
+        *byStanding = standingPeak.has_value();
     if (fromLevelUp)
         debug_message("The column's upright lines meet overhead %.1f degrees from the zenith with its lowest frame "
                       "level, as of a tower shot from level up",

@@ -31,8 +31,10 @@ int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<d
                           const tvec3<double>& heading, const std::vector<std::vector<double>>& ofImages,
                           const std::vector<double>& all, int first, int last);
 
-/// Which of the upright lines a reading counts, by where they lie against the horizon as the images lie.
-enum class LinesWhere { anywhere, aboveTheHorizon, belowTheHorizon };
+/// Which of the upright lines a reading counts, by where they lie against the horizon as the images lie. The last two
+/// count, of a circular fisheye's lines on that side, only those where the same image also shows the place mirrored
+/// across the horizon.
+enum class LinesWhere { anywhere, aboveTheHorizon, belowTheHorizon, aboveWhereBothSidesShow, belowWhereBothSidesShow };
 
 /// Where the direction of an edge is read: from the single pixels that the lines are sampled at, or from the means of
 /// the pixels of each sample's cell. A line that leans a few degrees off the samples' rows or columns crosses single
@@ -359,6 +361,12 @@ private:
     /// neither does. The images are left as they were.
     std::optional<LinesWhere> uprightsStandOnOneSide(const tvec3<double>& up) const;
 
+    /// As the images lie, the side of the horizon on which a fisheye pair's upright lines clearly gather at the
+    /// zenith, three times as much as on the other: aboveTheHorizon or belowTheHorizon, or an empty side where neither
+    /// does. With `whereBothSidesShow`, read as uprightsAboutTheHorizon() reads them so. Nothing where they cannot be
+    /// read.
+    std::optional<std::optional<LinesWhere>> sidePairUprightsStandOn(bool whereBothSidesShow) const;
+
     /// How many times as much as most tilts the images' upright lines gather at the zenith as they lie, counting the
     /// edges above the horizon and those below it apart. Nothing where readUprights() gives nothing.
     struct UprightsAboutTheHorizon {
@@ -367,10 +375,12 @@ private:
     };
 
     /// `directions` as for uprightTilts(). Where `whereTheyMeetMost`, at the tilt where all of them gather most
-    /// sharply instead of at the zenith, as for a column whose lean is not yet known.
+    /// sharply instead of at the zenith, as for a column whose lean is not yet known. With `whereBothSidesShow`,
+    /// circular fisheyes are read inside their image circles and only where each shows both sides of the horizon
+    /// alike; nothing, too, where most tilts gather nothing at all.
     std::optional<UprightsAboutTheHorizon>
-    uprightsAboutTheHorizon(EdgeDirections directions = EdgeDirections::ofSamples,
-                            bool whereTheyMeetMost = false) const;
+    uprightsAboutTheHorizon(EdgeDirections directions = EdgeDirections::ofSamples, bool whereTheyMeetMost = false,
+                            bool whereBothSidesShow = false) const;
 
     /// Whether the images' upright lines tell a row standing as it lies, where it may as well be a column on its side
     /// with `columnUp` for up: as they lie they clearly meet at the zenith, and three times as sharply as they gather
@@ -402,9 +412,11 @@ private:
     /// upright lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it tilted the images.
     HorizonGuess levelByUprights(HorizonGuess guess);
     /// The up that levelByUprights() would make vertical; nothing where the lines do not tell it. Where `byOneFrame` is
-    /// given and an up is found, it is set to whether a single frame alone shows the lines meet there. The images are
-    /// left as they were.
-    std::optional<tvec3<double>> upByColumnUprights(bool* byOneFrame = nullptr) const;
+    /// given and an up is found, it is set to whether a single frame alone shows the lines meet there. A fisheye pair
+    /// with lines that meet both where a tilt lays one lens onto a pole and where it lays the other onto the other is
+    /// tilted where, so laid, they clearly stand above the horizon, and laid at the other tilt on neither side; where
+    /// `byStanding` is given, it is set to whether that told the tilt. The images are left as they were.
+    std::optional<tvec3<double>> upByColumnUprights(bool* byOneFrame = nullptr, bool* byStanding = nullptr) const;
     /// For a pair of circular fisheyes a quarter apart whose upright lines (`uprights`, as readUprights() reads them)
     /// meet `told` degrees from the zenith, nearer a tilt that lays a lens onto a pole than level, but leave the tilt
     /// untold: the up of the tilt that lays a lens onto the zenith or the nadir, where the lines gather clearly near

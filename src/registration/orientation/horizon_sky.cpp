@@ -361,17 +361,29 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     };
     // Which way up a pair turned to a column lies: the camera stands at the foot of the walls, whose edges rise far
     // above it and reach only a little below it to the paving, so the side of the horizon on which they gather far
-    // more is up. Nothing where they gather clearly on neither side, or alike on both.
-    const auto pairUpsideDownByUprights = [&]() -> std::optional<bool> {
-        constexpr double gatherClearly = 3; // times what most tilts gather, as a fisheye's upright lines do
-        constexpr double farMore = 3;       // times as much as the lines on the other side gather
-        const std::optional<UprightsAboutTheHorizon> lines = uprightsAboutTheHorizon();
-        if (!lines)
+    // more is up. A lens tilted toward a pole sees far more of that side than of the other, and more of the lines
+    // there with it: each lens is read only where it shows both sides alike. Nothing where the lines gather clearly
+    // on neither side, or alike on both.
+    // Where they stand on neither side so read, or most tilts gather nothing so read, the lines are read as they
+    // fall, but only where that reading does not take the side that fewer of them lean to where both sides show.
+    const auto pairUpsideDownByUprights = [&](bool whereBothSidesShow) -> std::optional<bool> {
+        std::optional<UprightsAboutTheHorizon> evenly;
+        if (whereBothSidesShow) {
+            if (const std::optional<std::optional<LinesWhere>> side =
+                    sidePairUprightsStandOn(/*whereBothSidesShow=*/true);
+                side && *side)
+                return **side == LinesWhere::belowTheHorizon;
+            evenly = uprightsAboutTheHorizon(EdgeDirections::ofSamples, /*whereTheyMeetMost=*/false,
+                                             /*whereBothSidesShow=*/true);
+        }
+        const std::optional<LinesWhere> side =
+            sidePairUprightsStandOn(/*whereBothSidesShow=*/false).value_or(std::nullopt);
+        if (!side)
             return std::nullopt;
-        const auto [fewer, more] = std::minmax(lines->above, lines->below);
-        if (more < gatherClearly || more < farMore * fewer)
+        const bool below = side == LinesWhere::belowTheHorizon;
+        if (evenly && (evenly->below > evenly->above) != below)
             return std::nullopt;
-        return lines->below > lines->above;
+        return below;
     };
     if (otherWay >= clearly && skyLike &&
         ((clearerTurned && !uprightsKeepColumn() && !uprightsKeepFisheyes()) ||
@@ -395,7 +407,8 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
                 levelByUprights(HorizonGuess::columnCentred);
         }
         // A pale paving may outshine a grey sky; a pair's walls tell more, where they tell it.
-        const std::optional<bool> upsideDown = pairAsItLies ? pairUpsideDownByUprights() : std::nullopt;
+        const std::optional<bool> upsideDown =
+            pairAsItLies ? pairUpsideDownByUprights(/*whereBothSidesShow=*/true) : std::nullopt;
         if (upsideDown.value_or(skyOverGround(seenDirections(), zenith, &Seen::brightness, fewest).value_or(0) < 0))
             orientation_.rotate180_3d();
         const bool uprightsUp = rowAsColumn && uprightsStandBelowTheHorizon();
@@ -432,12 +445,29 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     if (pairAsItLies && sideUp) {
         const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
         const bool turnedClearly = uprightsTellAPairOnItsSide(*sideUp);
-        const bool rowStandsOnOneSide = pairUpsideDownByUprights().has_value();
+        const bool rowStandsOnOneSide = pairUpsideDownByUprights(/*whereBothSidesShow=*/false).has_value();
         PanoramaOrientation::applyUpVector(images_, *sideUp);
         centre(/*centre360=*/true);
-        const HorizonGuess levelled = levelByUprights(HorizonGuess::columnCentred);
+        HorizonGuess levelled = levelByUprights(HorizonGuess::columnCentred);
+        // Which way round the quarter turn lays the pair is a guess, and its walls stand above the horizon only laid
+        // the right way up: where they tell no tilt so, they are asked laid the other way, and taken only where they
+        // then stand above it in both lenses' pictures.
+        if (levelled == HorizonGuess::columnCentred) {
+            const std::vector<_ImageOrientation> centred = orientationsOf(images_);
+            orientation_.rotate180_3d();
+            centre(/*centre360=*/true);
+            bool byOneFrame = false, byStanding = false;
+            const std::optional<tvec3<double>> up = upByColumnUprights(&byOneFrame, &byStanding);
+            if (up && byStanding && !byOneFrame) {
+                PanoramaOrientation::applyUpVector(images_, *up);
+                centre(/*centre360=*/true);
+                levelled = HorizonGuess::columnLevelledByUprights;
+            } else {
+                setOrientations(images_, centred);
+            }
+        }
         const bool columnMeets = uprightsAtZenith(zenith, nullptr, /*shortOfRims=*/true) >= clearlyAbove;
-        const std::optional<bool> upsideDown = pairUpsideDownByUprights();
+        const std::optional<bool> upsideDown = pairUpsideDownByUprights(/*whereBothSidesShow=*/true);
         if (upsideDown && (turnedClearly || (columnMeets && !rowStandsOnOneSide))) {
             if (*upsideDown)
                 orientation_.rotate180_3d();

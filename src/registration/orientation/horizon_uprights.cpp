@@ -167,6 +167,22 @@ std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3
         const tvec3<double> middle = world(columns / 2.0, rows / 2.0);
         const bool uprightAlongX = std::abs(dot((world(columns / 2.0 + 1, rows / 2.0) - middle).normalized(), axis)) <
                                    std::abs(dot((world(columns / 2.0, rows / 2.0 + 1) - middle).normalized(), axis));
+        // A fisheye tilted toward a pole sees far more on that side of the horizon than on the other, so that which
+        // side holds more lines tells where it looks, not where the lines stand. Counted by their side, its lines
+        // are read only where the lens also sees the place mirrored across the horizon: what stands there above a
+        // camera held at the height of a head then outweighs its foot below whichever way the lens looks.
+        const bool mirroredToo =
+            (where == LinesWhere::aboveWhereBothSidesShow || where == LinesWhere::belowWhereBothSidesShow) &&
+            isFisheye(image->projection.lensType()) && circle.isActive();
+        const double centreColumn = circle.centreX * pixels->width() / step;
+        const double centreRow = circle.centreY * pixels->height() / step;
+        const tvec3<double> circleAxis = world(centreColumn, centreRow).normalized();
+        const double field = std::acos(
+            std::clamp(dot(circleAxis, world(centreColumn + radius / step, centreRow).normalized()), -1.0, 1.0));
+        const auto seenMirrored = [&](const tvec3<double>& at) {
+            const tvec3<double> mirrored = at - zenith * (2 * dot(at, zenith));
+            return std::acos(std::clamp(dot(circleAxis, mirrored), -1.0, 1.0)) <= field;
+        };
         for (int row = around + 1; row + around + 1 < rows; ++row)
             for (int column = around + 1; column + around + 1 < columns; ++column) {
                 const auto [gx, gy] = gradients[index(column, row)];
@@ -202,8 +218,10 @@ std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3
                 if (normal.length() <= 0)
                     continue;
                 if (where != LinesWhere::anywhere) {
-                    const double height = dot(world(column, row).normalized(), zenith);
-                    if ((height > 0) != (where == LinesWhere::aboveTheHorizon))
+                    const tvec3<double> seen = world(column, row).normalized();
+                    const bool above =
+                        where == LinesWhere::aboveTheHorizon || where == LinesWhere::aboveWhereBothSidesShow;
+                    if ((dot(seen, zenith) > 0) != above || (mirroredToo && !seenMirrored(seen)))
                         continue;
                 }
                 const tvec3<double> unit = normal.normalized();
@@ -445,14 +463,24 @@ bool HorizonSearch::uprightsTellAPairOnItsSide(const tvec3<double>& sideUp) cons
 }
 
 std::optional<HorizonSearch::UprightsAboutTheHorizon>
-HorizonSearch::uprightsAboutTheHorizon(EdgeDirections directions, bool whereTheyMeetMost) const
+HorizonSearch::uprightsAboutTheHorizon(EdgeDirections directions, bool whereTheyMeetMost, bool whereBothSidesShow) const
 {
-    const std::optional<Uprights> all = readUprights(LinesWhere::anywhere, /*shortOfRims=*/false, directions);
-    const std::optional<Uprights> above = readUprights(LinesWhere::aboveTheHorizon, /*shortOfRims=*/false, directions);
-    const std::optional<Uprights> below = readUprights(LinesWhere::belowTheHorizon, /*shortOfRims=*/false, directions);
+    // The rim of an image circle is no line of the scene, and crosses the horizon wherever the lens looks.
+    const bool shortOfRims = whereBothSidesShow;
+    const std::optional<Uprights> all = readUprights(LinesWhere::anywhere, shortOfRims, directions);
+    const std::optional<Uprights> above =
+        readUprights(whereBothSidesShow ? LinesWhere::aboveWhereBothSidesShow : LinesWhere::aboveTheHorizon,
+                     shortOfRims, directions);
+    const std::optional<Uprights> below =
+        readUprights(whereBothSidesShow ? LinesWhere::belowWhereBothSidesShow : LinesWhere::belowTheHorizon,
+                     shortOfRims, directions);
     if (!all || !above || !below)
         return std::nullopt;
+    // Where most tilts gather nothing at all, a gathering is measured against nothing, and a few lines on either side
+    // would read as clearly as a thousand.
     const Gathered ofAll = gatheredOver(all->all, all->first, all->last);
+    if (whereBothSidesShow && ofAll.most <= 0)
+        return std::nullopt;
     const double most = std::max(ofAll.most, 1e-9);
     const int tilt =
         whereTheyMeetMost
@@ -485,6 +513,21 @@ std::optional<LinesWhere> HorizonSearch::uprightsStandOnOneSide(const tvec3<doub
     if (more < clearlyAbove || more < clearlyMoreOnOneSide * less)
         return std::nullopt;
     return lines->above >= lines->below ? LinesWhere::aboveTheHorizon : LinesWhere::belowTheHorizon;
+}
+
+std::optional<std::optional<LinesWhere>> HorizonSearch::sidePairUprightsStandOn(bool whereBothSidesShow) const
+{
+    // The camera stands at the foot of the walls, whose edges rise far above it and reach only a little below it.
+    constexpr double gatherClearly = 3; // times what most tilts gather, as a fisheye's upright lines do
+    constexpr double farMore = 3;       // times as much as the lines on the other side gather
+    const std::optional<UprightsAboutTheHorizon> lines =
+        uprightsAboutTheHorizon(EdgeDirections::ofSamples, /*whereTheyMeetMost=*/false, whereBothSidesShow);
+    if (!lines)
+        return std::nullopt;
+    const auto [fewer, more] = std::minmax(lines->above, lines->below);
+    if (more < gatherClearly || more < farMore * fewer)
+        return std::optional<LinesWhere>{};
+    return lines->below > lines->above ? LinesWhere::belowTheHorizon : LinesWhere::aboveTheHorizon;
 }
 
 std::optional<tvec3<double>> HorizonSearch::upByUprights(const tvec3<double>& turned, const tvec3<double>& kept) const

@@ -619,6 +619,29 @@ Pixel8 tallFacades(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A yard between walls under a grey sky as bright as its paving: the walls' faint upright edges every 7.5 degrees
+/// from a little below the horizon up to 60 degrees above it, and on the paving the sharp joints along the view,
+/// which meet at the horizon ahead and behind. Every surface has a fine grain, as stone and render have, so that lines
+/// of every tilt are read somewhere; the walls stand above the camera, and only their foot reaches below it.
+Pixel8 yardUnderAGreySky(double yaw, double pitch)
+{
+    const auto grain = [&] {
+        const auto cell = [](double angle) { return int64_t(std::floor(angle * 120)); };
+        uint64_t hash = uint64_t(cell(yaw) * 73856093) ^ uint64_t(cell(pitch) * 19349663);
+        hash = (hash ^ (hash >> 13)) * 0x5bd1e995;
+        return int(hash >> 40 & 31) - 16;
+    };
+    if (pitch < -1.05)
+        return {140, 140, 140, 0};
+    if (pitch < 0.05) {
+        const auto grey = uint8_t(std::clamp((std::sin(24 * yaw) > 0 ? 160 : 110) + grain(), 0, 255));
+        return {grey, grey, grey, 0};
+    }
+    const Pixel8 joint = pavingJoints(yaw, pitch, 90);
+    const auto grey = uint8_t(std::clamp((joint[0] > 128 ? 230 : 40) + grain(), 0, 255));
+    return {grey, grey, grey, 0};
+}
+
 /// Trunks all round, their upright edges every 7.5 degrees from a little below the horizon up to 50 degrees above it,
 /// under a pale sky, over a lawn crossed by the sharp edges of paths that run across heading 0 and meet at the horizon
 /// to either side. The sky parts from the ground no more than a few steps; a pair tilted up and down at heading 0 and
@@ -1394,6 +1417,27 @@ TEST(HorizonSky, AFisheyePairWithOneLensAtAPoleIsLaidByItsSkyWhereItsLinesMeetAt
         SCOPED_TRACE(name);
         const Levelled result = levelled(cameras, courtUnderABrightSky);
         EXPECT_NEAR(result.tilt, 0, 1);
+    }
+}
+
+TEST(HorizonSky, AFisheyePairWithOneLensNearlyLevelStandsAsItsWallsRiseAboveTheHorizon)
+{
+    // One lens near level and one near the nadir: the walls' edges meet where the tilt lays the lower lens onto its
+    // pole, and the joints along the view meet where it lays the level lens onto the other pole, as clearly. Laid
+    // right, the walls stand above the horizon; laid the other way, the joints run as far below it as above. The sky
+    // tells nothing, and the level lens, its walls nearly parallel through its middle, tells the tilt only vaguely.
+    constexpr _CircularCrop circle{0.5, 0.5, 0.95};
+    const std::pair<const char*, std::vector<test::Camera>> cases[] = {
+        {"level and straight down", fisheyesUpAndDown(0, 0, 90)},
+        {"level and straight down, facing the other way", fisheyesUpAndDown(180, 0, 90)},
+        {"5 up and 85 down", fisheyesUpAndDown(0, 5, 85)},
+        {"10 up and 80 down", fisheyesUpAndDown(0, 10, 80)},
+        {"45 up and 45 down", fisheyesUpAndDown(0, 45, 45)},
+    };
+    for (const auto& [name, cameras] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, yardUnderAGreySky, {}, tLens::circularFisheye, circle);
+        EXPECT_LT(result.tilt, 2);
     }
 }
 
