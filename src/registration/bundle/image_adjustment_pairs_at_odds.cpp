@@ -29,7 +29,7 @@ void ImageAdjustment::PairsAtOddsSettling::run()
     owner.nearLinks.clear();
     for (const Pair* pair : near)
         owner.nearLinks.emplace_back(pair->image1, pair->image2);
-    std::vector<VxMatching::ControlPoints> nearPoints(near.size());
+    nearPoints.resize(near.size());
     std::ranges::transform(near, nearPoints.begin(), &Pair::inliers);
     lookAgainWithoutNearPairs();
     takeNearPairsAmongOdd();
@@ -54,7 +54,32 @@ void ImageAdjustment::PairsAtOddsSettling::run()
     for (size_t i = 0; i < near.size(); ++i)
         near[i]->nearObjectLeftOut = near[i]->standing == VxMatching::LinkStanding::placing &&
                                      !std::ranges::equal(near[i]->inliers, nearPoints[i], samePlace);
+    // The group that a pair on a near object left out may be no far scene but matches of a pattern that repeats across
+    // the object: the pair then kept the object whole, and said to be left to the far scene beside it, it bent the
+    // ring by the object's extra turn. So both pairs of a board 1.2 m away that filled one shot of 16 at 35 mm bent
+    // the ring by half a degree, and the pair of one 1 m away that filled the overlap of two shots of 12 at 28 mm
+    // by as much.
+    for (size_t i = 0; i < near.size(); ++i)
+        if (near[i]->nearObjectLeftOut && near[i]->standing == VxMatching::LinkStanding::placing &&
+            leftOutOnlyRepeats(*near[i], nearPoints[i]))
+            keptObjectWhole.push_back(near[i]);
     outvoteWholeNearPairsOfFilledShots();
+    outvoteNearPairsKeptWhole();
+}
+
+void ImageAdjustment::PairsAtOddsSettling::outvoteNearPairsKeptWhole()
+{
+    // Where the others join every image without such a pair, its points still place its images at a low weight, and
+    // the far scene alone closes the ring.
+    bool outvoted = false;
+    for (Pair* pair : keptObjectWhole)
+        if (pair->standing == VxMatching::LinkStanding::placing && pair->nearObjectLeftOut &&
+            outvoteWhereOthersJoinAll(*pair)) {
+            pair->nearObjectLeftOut = false;
+            outvoted = true;
+        }
+    if (outvoted)
+        adjustAll();
 }
 
 void ImageAdjustment::PairsAtOddsSettling::markNearPairsAlone()
@@ -501,9 +526,11 @@ void ImageAdjustment::PairsAtOddsSettling::outvoteWholeNearPairsOfFilledShots()
     // far pairs and the length took that up: a board 1.5 m away in three of 18 shots bent the whole ring by a third
     // of a degree. Outvoted, their points still place the shot, which nothing else pulls, and the far pairs alone
     // close the ring. Only where those still join every other image: a pair that joins two halves keeps its points.
+    // So also where such a pair left out only matches of a pattern repeated across the object (keptObjectWhole).
     const auto wholeNear = [&](const Pair* pair) {
         return std::ranges::find(near, pair) != near.end() && pair->standing == VxMatching::LinkStanding::placing &&
-               !pair->nearObjectLeftOut && !pair->nearObjectAlone;
+               (!pair->nearObjectLeftOut || std::ranges::find(keptObjectWhole, pair) != keptObjectWhole.end()) &&
+               !pair->nearObjectAlone;
     };
     const auto placedBesides = [&](int image) {
         return std::ranges::any_of(pairs, [&](const Pair* pair) {
@@ -527,9 +554,41 @@ void ImageAdjustment::PairsAtOddsSettling::outvoteWholeNearPairsOfFilledShots()
         }
     if (others.empty() || !joinedWithout(others, notPlacing))
         return;
-    for (Pair* pair : filling)
+    for (Pair* pair : filling) {
+        pair->nearObjectLeftOut = false;
         outvote(*pair);
+    }
     adjustAll();
+}
+
+bool ImageAdjustment::PairsAtOddsSettling::leftOutOnlyRepeats(const Pair& pair,
+                                                              const VxMatching::ControlPoints& all) const
+{
+    // A near object's extra turn is the step of the camera's lens between the shots over the object's distance: a
+    // lens 10 cm ahead of the point that it turns about, 40 cm from the object, moves its points by a quarter of the
+    // turn between the shots, one 5 cm ahead, a metre from it, by a twentieth. Matches of a pattern that repeats
+    // across the object, or of one patch of it to another, miss by a whole repeat: some 30 degrees on a board that
+    // filled shots 22.5 degrees apart.
+    constexpr double farthestExtraTurn = 0.25; // of the turn between the shots
+    const auto samePlace = [](const VxMatching::_ControlPointPair& a, const VxMatching::_ControlPointPair& b) {
+        return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+    };
+    const InputImage& first = *owner.images[pair.image1];
+    const InputImage& second = *owner.images[pair.image2];
+    const tImageDimension& firstSize = first.fullImage->dimension();
+    const tImageDimension& secondSize = second.fullImage->dimension();
+    std::vector<double> misses;
+    for (const VxMatching::_ControlPointPair& point : all)
+        if (std::ranges::none_of(pair.inliers, [&](const auto& kept) { return samePlace(kept, point); }))
+            misses.push_back(angleBetween(first.projection.seenDirection(firstSize, {point.x1, point.y1, 0}).xyz(),
+                                          second.projection.seenDirection(secondSize, {point.x2, point.y2, 0}).xyz()));
+    if (misses.empty())
+        return false;
+    tvec4<double> firstAxis, secondAxis;
+    first.projection.getImgCenter(firstSize, firstAxis);
+    second.projection.getImgCenter(secondSize, secondAxis);
+    const auto least = std::ranges::min_element(misses);
+    return *least > farthestExtraTurn * angleBetween(firstAxis.xyz(), secondAxis.xyz());
 }
 
 void ImageAdjustment::PairsAtOddsSettling::outvote(Pair& pair) const

@@ -84,6 +84,13 @@ private:
     /// Outvotes the pairs on a near object that keep none of the far scene where they are all that place a shot,
     /// as where the object fills it, and the far pairs join every other image without them.
     void outvoteWholeNearPairsOfFilledShots();
+    /// Whether every point of `all`, the points that `pair` had, that it left out misses where the images stand by more
+    /// than a near object's extra turn could move it, as matches of a pattern repeated across the object do: the pair
+    /// then kept the object's points and no far scene. Changes nothing.
+    bool leftOutOnlyRepeats(const Pair& pair, const VxMatching::ControlPoints& all) const;
+    /// Outvotes the pairs of `keptObjectWhole` that still place their images where the pairs that do so at full weight
+    /// join every image without them.
+    void outvoteNearPairsKeptWhole();
     void outvote(Pair& pair) const;
     /// Outvotes `pair` where the pairs that still place images at full weight join every image without it; whether it
     /// did.
@@ -98,6 +105,9 @@ private:
     std::vector<Pair*> nearByLength;            ///< of `near`, those only the length that their overlap calls for shows
     std::vector<VxMatching::ControlPoints> own; ///< the points that each of `odd` had
     std::vector<Groups> groupsOf;               ///< the groups of each of `odd`
+    std::vector<VxMatching::ControlPoints> nearPoints; ///< the points that each of `near` had
+    /// of `near`, those that kept the object's points and left out only matches of a pattern repeated across it
+    std::vector<Pair*> keptObjectWhole;
 };
 
 /// Up to four pairs at odds that meet in an image, judged together (see judgeMeeting()): every choice of one group for

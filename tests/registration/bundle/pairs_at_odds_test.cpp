@@ -1224,6 +1224,55 @@ TEST(BundleAdjustment, ANearObjectFillingAShotLeavesBothItsPairsToTheFarSceneBes
     EXPECT_LT(ring.worstAngleError(), 0.05);
 }
 
+TEST(BundleAdjustment, ANearObjectFillingAShotWithARepeatedPatternLeavesTheRingToTheFarScene)
+{
+    // A board in front of shot 1 fills both its overlaps, and its pattern repeats down it: beside the board's own
+    // points, each pair holds matches of one spot to the same spot of the next repeat, a third of a frame lower. Those
+    // were taken for the board and the board's own points for the far scene beside it: kept at full weight, both pairs
+    // bent the ring by the board's extra turn, and the line told of a far scene that the shot does not show.
+    const std::vector<Camera> cameras = rings({}, 12, {0});
+    const Board board{.yaw = cameras[1].yaw, .distance = 1.2};
+    Shoot ring(cameras), twin(cameras);
+    for (const int first : {0, 1}) {
+        MatchingImgPair& pair = *ring.match.getMatchingPair(first, first + 1);
+        pair.inliers.clear();
+        ring.addPoints(pair, cameras[size_t(first)], cameras[size_t(first) + 1], 20, board);
+        MatchingImgPair repeats(ring.images, first, first + 1);
+        ring.addPoints(repeats, cameras[size_t(first)], cameras[size_t(first) + 1], 10, board);
+        const double repeat = cameras[1].height / 3.0;
+        for (VxMatching::_ControlPointPair point : repeats.inliers) {
+            point.y2 += point.y2 + repeat < cameras[1].height ? repeat : -repeat;
+            pair.inliers.push_back(point);
+        }
+        pair.featurePairs = pair.inliers;
+    }
+    for (Shoot* shoot : {&ring, &twin}) {
+        shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
+        shoot->align({.checkLinks = true, .cleanControlPoints = true});
+    }
+
+    for (const int first : {0, 1}) {
+        SCOPED_TRACE(first);
+        const MatchingImgPair& pair = *ring.match.getMatchingPair(first, first + 1);
+        EXPECT_EQ(pair.standing, LinkStanding::outvoted);
+        EXPECT_FALSE(pair.nearObjectLeftOut) << "no far scene beside the board places the shot";
+    }
+    // Only the board places shot 1, as far off as its extra turn; the far scene places the others.
+    const auto worstBesideTheBoard = [](const Shoot& shoot) {
+        double worst = 0;
+        for (int a = 0; a < shoot.images.size(); ++a)
+            for (int b = 0; b < a; ++b)
+                if (a != 1 && b != 1)
+                    worst = std::max(
+                        worst,
+                        std::abs(test::angleBetween(shoot.images.axis(a), shoot.images.axis(b)) -
+                                 test::angleBetween(test::directionAt(shoot.cameras[a].yaw, shoot.cameras[a].pitch),
+                                                    test::directionAt(shoot.cameras[b].yaw, shoot.cameras[b].pitch))));
+        return worst;
+    };
+    EXPECT_LT(worstBesideTheBoard(ring), 2 * std::max(worstBesideTheBoard(twin), 0.02));
+}
+
 TEST(BundleAdjustment, ANearObjectFillingAnOverlapIsOutvotedAlsoWhereShotsOverlapTheirSecondNeighbours)
 {
     // Sixteen shots overlap their second neighbours as well, so that others join the board's images by a short way.
