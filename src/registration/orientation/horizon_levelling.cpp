@@ -298,8 +298,9 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
             return upTiltedBy(*fromLevelDown);
         }
     // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
-    // along the line that a column's zenith would take.
-    if (mayBeARowStoredTurned()) {
+    // along the line that a column's zenith would take. Landscape frames, as a tall building is most often shot, are
+    // stood by their lines as a column wherever those tell one, and turned to a row only where they do not.
+    if (mayBeARowStoredTurned(FrameSides::longer)) {
         // Where the column looks up from its foot, the frames that look above the street weigh it, so long as two or
         // more do; a column shot down or too short to leave two frames is weighed over all of them.
         std::vector<size_t> weighing;

@@ -191,13 +191,16 @@ private:
     /// The up of the images read with the camera on its side, where that levels them as well as they lie now.
     std::optional<tvec3<double>> upOnItsSide() const;
 
-    /// Whether the images, levelled as a column, level as well read a quarter turned, and step along their longer
-    /// sides as a row of landscape frames stored a quarter turned without a tag does.
-    bool mayBeARowStoredTurned() const;
+    enum class FrameSides { longer, shorter };
+    /// Whether the images, levelled as a column, level as well read a quarter turned, and all step along their
+    /// `sides`: their longer ones as a row of landscape frames stored a quarter turned without a tag does, their
+    /// shorter ones as such a row of portrait frames.
+    bool mayBeARowStoredTurned(FrameSides sides) const;
 
-    /// Whether every image, turned about `axis`, steps along its longer side, as the frames of a row of landscape
-    /// frames do.
-    bool stepAlongLongSides(const tvec3<double>& axis) const;
+    /// Whether every image, turned about `axis`, steps along its `sides`: along its longer ones as the frames of a row
+    /// of landscape frames do, along its shorter ones as those of a row of portrait frames. A square frame steps
+    /// along its longer sides only where it steps along its height.
+    bool stepAlongSides(const tvec3<double>& axis, FrameSides sides) const;
 
     /// Where `guess` leaves open whether the images are upside down, or for circular fisheyes whether the camera was
     /// on its side, the images are turned the way that shows a sky over the ground, where one way clearly does; where
@@ -408,8 +411,9 @@ private:
     /// or on to a pole, tilts the column about its axis so that it lies so; circular fisheyes, which are shot up and
     /// down at any pitches, are tilted where the lines meet clearly off the zenith, and leaned sideways as far as the
     /// lines gather most sharply (readUprights()). No view is carried past a pole.
-    /// Frames that may as well be a row stored a quarter turned (mayBeARowStoredTurned()) stay, where read so their
-    /// upright lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it tilted the images.
+    /// Frames that may as well be a row of landscape frames stored a quarter turned (mayBeARowStoredTurned()) stay,
+    /// where read so their upright lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it
+    /// tilted the images.
     HorizonGuess levelByUprights(HorizonGuess guess);
     /// The up that levelByUprights() would make vertical; nothing where the lines do not tell it. Where `byOneFrame` is
     /// given and an up is found, it is set to whether a single frame alone shows the lines meet there. A fisheye pair

@@ -181,13 +181,13 @@ std::optional<tvec3<double>> HorizonSearch::upOnItsSide() const
     return quarter.direction;
 }
 
-bool HorizonSearch::mayBeARowStoredTurned() const
+bool HorizonSearch::mayBeARowStoredTurned(FrameSides sides) const
 {
     const std::optional<tvec3<double>> up = upOnItsSide();
-    return up && stepAlongLongSides(*up);
+    return up && stepAlongSides(*up, sides);
 }
 
-bool HorizonSearch::stepAlongLongSides(const tvec3<double>& axis) const
+bool HorizonSearch::stepAlongSides(const tvec3<double>& axis, FrameSides sides) const
 {
     return std::ranges::all_of(images_, [&](const InputImage* image) {
         const PanoImage* pixels = image->get(size_);
@@ -197,7 +197,12 @@ bool HorizonSearch::stepAlongLongSides(const tvec3<double>& axis) const
         const double alongWidth = std::abs(dot((rotation * tvec4<double>{1, 0, 0, 0}).xyz(), axis));
         const double alongHeight = std::abs(dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), axis));
         // Turned about an axis along its width, a frame steps along its height.
-        return pixels->width() < pixels->height() ? alongWidth > alongHeight : alongHeight > alongWidth;
+        const bool alongLonger =
+            pixels->width() < pixels->height() ? alongWidth > alongHeight : alongHeight > alongWidth;
+        // A square frame, as a circular fisheye's, has no shorter side.
+        if (sides == FrameSides::shorter)
+            return pixels->width() != pixels->height() && !alongLonger;
+        return alongLonger;
     });
 }
 
@@ -218,8 +223,11 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     const bool onItsSide = guess == HorizonGuess::laidOnItsSideUpLeft || guess == HorizonGuess::laidOnItsSideUpRight;
     // A row of landscape frames stored a quarter turned without a tag lies as a column of portrait frames that step
     // along their long sides, and levels as well read so. A column is seldom shot so, but it may be: the pictures
-    // decide, as for circular fisheyes.
-    const bool rowAsColumn = guess == HorizonGuess::columnCentred && !allCircularFisheyes() && mayBeARowStoredTurned();
+    // decide, as for circular fisheyes. A row of portrait frames, shot with the camera on its side, stored so lies
+    // as a column of landscape frames stepping along their short sides, as a tall building is most often shot: the
+    // pictures decide there as well.
+    const bool rowAsColumn = guess == HorizonGuess::columnCentred && !allCircularFisheyes() &&
+                             (mayBeARowStoredTurned(FrameSides::longer) || mayBeARowStoredTurned(FrameSides::shorter));
     const bool maybeOnItsSide =
         ((guess == HorizonGuess::columnCentred || guess == HorizonGuess::ringKeptUpright) && allCircularFisheyes()) ||
         rowAsColumn;
@@ -527,7 +535,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // as along a building that hides the sky over most of a row, the row still shows what blue it sees above its
     // ground: images that as a row are clearly bluer above the horizon stay a row, and so does the column whose sky
     // beside a building lies on that side.
-    if (!stepAlongLongSides(zenith))
+    if (!stepAlongSides(zenith, FrameSides::longer))
         return std::nullopt;
     const std::optional<tvec3<double>> sideUp = upOnItsSide();
     if (!sideUp)

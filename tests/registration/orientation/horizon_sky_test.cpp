@@ -1172,6 +1172,45 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
     }
 }
 
+TEST(HorizonSky, ARowOfPortraitFramesStoredAQuarterTurnedComesOutUprightAndAColumnOfLandscapeFramesStaysOne)
+{
+    // Portrait frames of a row, shot with the camera on its side and stored a quarter turned without a tag, lie as
+    // landscape frames that step along their short sides: levelled, that is a column of landscape frames tilted up
+    // and down as well, the way a tall building is most often shot, and only the pictures tell which.
+    const auto row = [](double roll) {
+        return test::row({.width = 60, .height = 45, .roll = roll, .hfov = 40}, 5, 25);
+    };
+    const auto column = [](int width, int count, double from, double step) {
+        std::vector<test::Camera> cameras;
+        for (int i = 0; i < count; ++i)
+            cameras.push_back({.width = width, .height = width * 3 / 4, .pitch = from + step * i, .hfov = 40});
+        return cameras;
+    };
+    constexpr double asItLies = 90;
+    constexpr HorizonGuess skyUp = HorizonGuess::laidOnItsSideSkyUp;
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
+        {"row turned under a clear sky", row(90), blueSkyOverDetailedGround, 0, skyUp},
+        {"row turned the other way under clouds", row(-90), overcastOverDetailedGround, 0, skyUp},
+        {"row turned under a white sky with trees, over a lake", row(-90), treesOverALake, 0, skyUp},
+        {"row turned under a blue sky over a lit city", row(90), litCityUnderBlueSky, 0, skyUp},
+        {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
+        {"column under a clear sky", column(60, 6, -50, 20), blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
+        {"column over snow lit from one side", column(60, 6, -50, 20), snowInSideLight, 0, HorizonGuess::columnCentred},
+        {"column along a street, buildings to one side", column(60, 6, -50, 20), buildingsToOneSide, 0,
+         HorizonGuess::columnCentred},
+        {"column in a lit city under a blue sky", column(160, 5, -45, 22.5), litCityUnderBlueSky, 0,
+         HorizonGuess::columnCentred},
+        {"column facing a windowed wall", column(160, 5, -45, 22.5), windowedWallOverPaving, 0,
+         HorizonGuess::columnCentred},
+    };
+    for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery, {}, tLens::regular);
+        EXPECT_NEAR(result.tilt, tilt, 1);
+        EXPECT_EQ(result.guess, guess);
+    }
+}
+
 TEST(HorizonSky, ARowStoredTurnedAndHeldCrookedIsReadByItsUprightLinesAsOneHeldLevel)
 {
     // Frames large enough to be read over cells of several pixels, of 24 mm, stored a quarter turned without a tag,
