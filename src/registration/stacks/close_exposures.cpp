@@ -1,0 +1,190 @@
+// Which frames are the exposures of one view by where they lie, far closer to one another than to any other frame,
+// and how the groups kept by the other tests are completed with them.
+
+#include "registration/stacks/stack_detection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <utility>
+
+namespace vlx::hdr::hdrClassification {
+
+namespace {
+
+/// How much closer to one another than to any other frame the exposures of one view lie at the least; and those
+/// that their tags and dates tell a bracket fired in one go.
+constexpr double exposuresCloserByAtLeast = 4;
+constexpr double burstCloserByAtLeast = 2;
+
+} // namespace
+
+std::vector<tvec3<double>> viewCentres(const ImageList& list)
+{
+    std::vector<tvec3<double>> centres;
+    for (const InputImage* image : list) {
+        tvec4<double> direction;
+        image->projection.getImgCenter(image->fullImage->dimension(), direction);
+        centres.push_back(direction.xyz());
+    }
+    return centres;
+}
+
+std::vector<std::vector<int>> closeExposures(const ImageList& list)
+{
+    constexpr size_t mostExposures = 9;
+    const std::vector<tvec3<double>> centres = viewCentres(list);
+    const auto angle = [&](int a, int b) { return angleBetween(centres[a], centres[b]); };
+    const auto isBracket = [&](const std::vector<int>& members) {
+        const auto isMember = [&](int image) { return std::ranges::find(members, image) != members.end(); };
+        double widest = 0;
+        double nearestOther = std::numeric_limits<double>::max();
+        bool oneView = true;
+        for (const int member : members) {
+            for (int other = 0; other < std::ssize(list); ++other) {
+                if (other == member)
+                    continue;
+                if (!isMember(other)) {
+                    nearestOther = std::min(nearestOther, angle(member, other));
+                    continue;
+                }
+                if (!showNeighbouringView(*list[member], *list[other]))
+                    return false;
+                oneView = oneView && showSameView(*list[member], *list[other]);
+                widest = std::max(widest, angle(member, other));
+            }
+        }
+        ImageList frames;
+        for (const int member : members)
+            frames.push_back(list[member]);
+        const bool dated = std::ranges::all_of(frames, [](const InputImage* frame) { return exifDate(frame) > 0; });
+        const bool quick = dated && firedInOneGo(frames);
+        // Drifted further than one view, the frames must lie that much closer together than to some other frame:
+        // with none beside them, they might be all of a dense row or grid. Not where their tags and dates tell a
+        // bracket fired in one go: a row is not shot a second a frame, each at an exposure a bracket's step apart.
+        const bool byTags = taggedAsBracket(list, members);
+        const bool threeExposures = holdsThreeExposures(list, members);
+        const bool toldByTagsAndDates = byTags && threeExposures && quick;
+        const bool alone = nearestOther == std::numeric_limits<double>::max();
+        const bool standApart = oneView || !alone || toldByTagsAndDates;
+        // Three neighbours of a row lie four times closer together than to the next frame only where the hand turned
+        // the camera by steps eight times unequal, twice closer where by steps four times unequal; but in a row at
+        // half overlap, a hand-held bracket drifts by up to a fifth of a step.
+        const double closerBy = toldByTagsAndDates ? burstCloserByAtLeast : exposuresCloserByAtLeast;
+        if (!(widest * closerBy < nearestOther) || !(byTags || untagged(list, members)) ||
+            !((oneView && byTags) || (threeExposures && standApart)))
+            return false;
+        return !dated || quick;
+    };
+    // The frame adds an exposure that none of `members` holds, told apart as holdsThreeExposures() tells them.
+    const auto addsAnExposure = [&](const std::vector<int>& members, int frame) {
+        const bool byFit = untagged(list, members) && !(exifEV(list[frame]) > ImgMetadata::invalidEV);
+        const auto exposure = [byFit](const InputImage* image) {
+            return byFit ? static_cast<double>(calculatedEV(image)) : exifEV(image);
+        };
+        constexpr double fittedStep = 0.5;
+        const double step = byFit ? fittedStep : evThreshold;
+        return std::ranges::none_of(
+            members, [&](int member) { return std::abs(exposure(list[member]) - exposure(list[frame])) <= step; });
+    };
+
+    // Around each image, the fewest of its nearest frames that make a bracket, and then as many of the next nearest
+    // as still make one, each with an exposure of its own. Where two such share a frame, the one that lies closer
+    // together wins: a frame shot a little way off a bracket whose exposures coincide finds them as its nearest
+    // frames, but they lie closer to one another than to it, and it repeats one of their exposures. Two exposures of a
+    // bracket that happen to coincide, with the third drifted a little further, keep that third: it brings the
+    // exposure that they lack.
+    std::vector<std::pair<double, std::vector<int>>> candidates;
+    for (int image = 0; image < std::ssize(list); ++image) {
+        std::vector<int> nearest;
+        for (int other = 0; other < std::ssize(list); ++other)
+            if (other != image)
+                nearest.push_back(other);
+        std::ranges::sort(nearest, {}, [&](int other) { return angle(image, other); });
+        size_t others = 1;
+        std::vector<int> members;
+        for (; others < mostExposures && others <= nearest.size(); ++others) {
+            members.assign(nearest.begin(), nearest.begin() + std::ptrdiff_t(others));
+            members.push_back(image);
+            std::ranges::sort(members);
+            if (isBracket(members))
+                break;
+        }
+        if (others >= mostExposures || others > nearest.size())
+            continue;
+        for (; others < mostExposures - 1 && others < nearest.size(); ++others) {
+            std::vector<int> more = members;
+            more.push_back(nearest[others]);
+            std::ranges::sort(more);
+            if (!addsAnExposure(members, nearest[others]) || !isBracket(more))
+                break;
+            members = std::move(more);
+        }
+        candidates.emplace_back(angle(image, nearest[others - 1]), std::move(members));
+    }
+    std::ranges::stable_sort(candidates, {}, [](const auto& candidate) { return candidate.first; });
+    std::vector<std::vector<int>> brackets;
+    std::vector<bool> taken(list.size());
+    for (auto& [spread, members] : candidates) {
+        if (std::ranges::any_of(members, [&](int member) { return taken[member]; }))
+            continue;
+        for (const int member : members)
+            taken[member] = true;
+        brackets.push_back(std::move(members));
+    }
+    return brackets;
+}
+
+void keepCloseExposures(const ImageList& list, const std::vector<std::vector<int>>& brackets,
+                        std::vector<std::vector<int>>& groups, std::vector<size_t>& kept)
+{
+    constexpr double halfAStop = 0.5;
+    const std::vector<tvec3<double>> centres = viewCentres(list);
+    const auto nearest = [&](int image, const auto& among) {
+        double nearestAngle = std::numeric_limits<double>::max();
+        for (int other = 0; other < std::ssize(list); ++other)
+            if (other != image && among(other))
+                nearestAngle = std::min(nearestAngle, angleBetween(centres[image], centres[other]));
+        return nearestAngle;
+    };
+    std::vector<int> keptIn(list.size(), noStack);
+    for (const size_t group : kept)
+        for (const int member : groups[group])
+            keptIn[member] = static_cast<int>(group);
+    for (const std::vector<int>& bracket : brackets) {
+        // The group that the other tests kept of the bracket's frames, if only one; the frames they kept in none join
+        // it: the alignment may lay one exposure a little further from the others than one view.
+        const auto inSomeGroup = std::ranges::find_if(bracket, [&](int member) { return keptIn[member] != noStack; });
+        const int group = inSomeGroup == bracket.end() ? noStack : keptIn[*inSomeGroup];
+        if (!std::ranges::all_of(bracket,
+                                 [&](int member) { return keptIn[member] == group || keptIn[member] == noStack; }))
+            continue;
+        if (group == noStack) {
+            kept.push_back(groups.size());
+            groups.push_back(bracket);
+            continue;
+        }
+        for (const int member : bracket) {
+            if (keptIn[member] == noStack) {
+                keptIn[member] = group;
+                groups[group].push_back(member);
+            }
+        }
+        std::ranges::sort(groups[group]);
+        const auto inBracket = [&](int image) { return std::ranges::find(bracket, image) != bracket.end(); };
+        const auto outsideGroup = [&](int image) { return keptIn[image] != group; };
+        // A bracket without tags was told by the exposures fitted, and so is a frame that repeats one of them.
+        const bool byFit = untagged(list, bracket);
+        const auto exposure = [byFit](const InputImage* image) {
+            return byFit ? static_cast<double>(calculatedEV(image)) : exifEV(image);
+        };
+        std::erase_if(groups[group], [&](int member) {
+            return !inBracket(member) && std::ranges::any_of(bracket, [&](int level) {
+                return std::abs(exposure(list[member]) - exposure(list[level])) < halfAStop;
+            }) && !(nearest(member, inBracket) * exposuresCloserByAtLeast < nearest(member, outsideGroup));
+        });
+    }
+}
+
+} // namespace vlx::hdr::hdrClassification
