@@ -11,6 +11,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%1 und %n weitere</source>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Warnung: %n von %1 Bildern konnten nicht platziert werden</source>
         <translation>
             <numerusform>Warnung: %n von %1 Bildern konnte nicht platziert werden</numerusform>

@@ -5146,6 +5146,13 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Warnung: Die Passpunkte dieser Bilder passen mit einer eigenen Brennweite für jede Reihe weit besser zusammen (sie verfehlen sich um %1 statt %2 Pixel), wie bei Reihen, zwischen denen ein Zoom verstellt wurde, doch nichts sonst unterschied die Brennweiten, und mit einem eigenen Objektiv für jede Reihe ausgerichtet, passten sie nicht besser; mit einer einzigen ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen: %3</source>
         <translation>Warning: the control points of these images fit far better together with a focal length of its own for each row (they miss each other by %1 instead of %2 pixels), as for rows between which a zoom was turned, but nothing else told the lengths apart, and aligned through a lens of its own for each row, they fit no better; aligned at a single one, the panorama may be doubled where the rows meet: %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 und %n weitere</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

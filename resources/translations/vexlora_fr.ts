@@ -5146,6 +5146,13 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Warnung: Die Passpunkte dieser Bilder passen mit einer eigenen Brennweite für jede Reihe weit besser zusammen (sie verfehlen sich um %1 statt %2 Pixel), wie bei Reihen, zwischen denen ein Zoom verstellt wurde, doch nichts sonst unterschied die Brennweiten, und mit einem eigenen Objektiv für jede Reihe ausgerichtet, passten sie nicht besser; mit einer einzigen ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen: %3</source>
         <translation>Avertissement : les points de contrôle de ces images s&apos;accordent bien mieux avec une focale propre à chaque rangée (ils s&apos;écartent de %1 au lieu de %2 pixels), comme pour des rangées entre lesquelles on a tourné un zoom, mais rien d&apos;autre n&apos;a distingué les focales, et alignées avec un objectif propre à chaque rangée, elles ne s&apos;accordaient pas mieux ; aligné sur une seule, le panorama peut être dédoublé là où les rangées se rejoignent : %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 und %n weitere</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -556,19 +556,20 @@ bool Job::align()
                 .arg(count)};
         for (const std::vector<int>& group :
              unplacedImageGroups(count, placedImages(*panorama), pairedImages(*panorama))) {
+            const QString names = imageFileNamesShortened(*panorama, group);
             const auto coarse =
                 std::ranges::find(panorama->coarseFramesUnmatched, group.front(), &VxMatching::FinerDetail::image);
             if (group.size() == 1 && coarse != panorama->coarseFramesUnmatched.end())
                 lines << "  " + QObject::tr("Ausgelassen, da es die Ansicht %2-mal gröber zeigt als die feinsten "
                                             "Bilder und auch in deren Auflösung mit keinem anderen Bild Passpunkte "
                                             "gemeinsam hat: %1")
-                                    .arg(imageFileNames(*panorama, group), QString::number(coarse->factor, 'f', 1));
+                                    .arg(names, QString::number(coarse->factor, 'f', 1));
             else
                 lines << "  " + (group.size() > 1 ? QObject::tr("Diese haben Passpunkte miteinander gemeinsam, aber "
                                                                 "nicht mit dem Panorama: %1")
                                                   : QObject::tr("Ausgelassen, da es mit keinem anderen Bild "
                                                                 "Passpunkte gemeinsam hat: %1"))
-                                    .arg(imageFileNames(*panorama, group));
+                                    .arg(names);
         }
         if (!circleLens.isEmpty())
             lines << circleLens;

@@ -30,6 +30,15 @@ QString imageFileNames(const PanoramaBase& panorama, const std::vector<int>& pos
     return names.join(", ");
 }
 
+QString imageFileNamesShortened(const PanoramaBase& panorama, const std::vector<int>& positions, int shown)
+{
+    const int more = int(positions.size()) - shown;
+    if (more < 2)
+        return imageFileNames(panorama, positions);
+    return QObject::tr("%1 und %n weitere", nullptr, more)
+        .arg(imageFileNames(panorama, {positions.begin(), positions.begin() + shown}));
+}
+
 QString imageFileNamesTogether(const PanoramaBase& panorama, const std::vector<int>& positions)
 {
     if (positions.size() < 2)

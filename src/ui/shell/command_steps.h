@@ -15,6 +15,10 @@
 /// The file names of the images at `positions` in the project, without their folders, separated by commas.
 QString imageFileNames(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
 
+/// As imageFileNames(), but of more than `shown` images only the first `shown`, followed by "und 23 weitere" in the
+/// user's language, so that a line stays readable where a whole row is left out. One image more is named, not counted.
+QString imageFileNamesShortened(const vlx::PanoramaBase& panorama, const std::vector<int>& positions, int shown = 10);
+
 /// The file names of the images at `positions` as one group, "a.jpg, b.jpg and c.jpg" in the user's language.
 QString imageFileNamesTogether(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
 
