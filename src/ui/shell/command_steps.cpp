@@ -205,9 +205,14 @@ std::vector<int> imagesPlacedOnlyAtOdds(const PanoramaMultiRow& panorama)
 
 std::vector<std::pair<int, int>> pairsBesideNearObjects(const PanoramaMultiRow& panorama)
 {
+    // Two shots that a board fills keep, between them, points on another part of the board: what places those two
+    // beside the rest is told as points at odds, not as a far scene.
+    const std::vector<int> apart = imagesPlacedOnlyAtOdds(panorama);
+    const auto toldApart = [&](int image) { return std::ranges::binary_search(apart, image); };
     std::vector<std::pair<int, int>> pairs;
     for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
-        if (pair->nearObjectLeftOut && pair->standing == VxMatching::LinkStanding::placing)
+        if (pair->nearObjectLeftOut && pair->standing == VxMatching::LinkStanding::placing &&
+            !toldApart(pair->image1) && !toldApart(pair->image2))
             pairs.emplace_back(pair->image1, pair->image2);
     return pairs;
 }

@@ -79,7 +79,7 @@ std::vector<int> imagesPlacedOnlyAtOdds(const vlx::PanoramaMultiRow& panorama);
 
 /// The image numbers of the aligned pairs of overlapping images that keep only the far scene beside an object near the
 /// camera whose points the alignment left out (MatchingImgPair::nearObjectLeftOut), in the order of the project's
-/// pairs.
+/// pairs. A pair that holds one of imagesPlacedOnlyAtOdds() is not among them: no far scene places those images.
 std::vector<std::pair<int, int>> pairsBesideNearObjects(const vlx::PanoramaMultiRow& panorama);
 
 /// The numbers of the images that the alignment placed, in the order of the images.

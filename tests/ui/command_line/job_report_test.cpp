@@ -774,6 +774,7 @@ TEST_F(JobReport, NamesTheImagesThatOnlyPairsAtOddsPlace)
         std::vector<std::pair<int, int>> outvoted, unlinked;
         std::string apart, atOdds;
         std::optional<std::pair<int, int>> nearAlone = std::nullopt; ///< placing, only on a near object
+        std::vector<std::pair<int, int>> nearLeftOut = {};           ///< placing, the near object's points left out
     };
     const std::string onlyAtOdds = "Warning: only control points at odds with all the others, as on an object near "
                                    "the camera or one that moved between the shots, place these images beside the "
@@ -796,8 +797,10 @@ TEST_F(JobReport, NamesTheImagesThatOnlyPairsAtOddsPlace)
          "photo4.png, photo5.png, photo6.png, photo7.png",
          "",
          std::pair{3, 4}},
+        // Between two shots that a board fills, what the pair keeps is another part of the board, not a far scene.
+        {"two shots a near board fills", {{5, 6}, {0, 7}}, {}, "photo6.png, photo7.png", "", std::nullopt, {{6, 7}}},
     };
-    for (const auto& [shooting, outvoted, unlinked, apart, atOdds, nearAlone] : cases) {
+    for (const auto& [shooting, outvoted, unlinked, apart, atOdds, nearAlone, nearLeftOut] : cases) {
         SCOPED_TRACE(shooting);
         const SceneProject scene(ProcessingStep::exposureCorrected,
                                  row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
@@ -809,6 +812,8 @@ TEST_F(JobReport, NamesTheImagesThatOnlyPairsAtOddsPlace)
             engine.imageMatch.getMatchingPair(a, b)->standing = VxMatching::LinkStanding::outvoted;
         if (nearAlone)
             engine.imageMatch.getMatchingPair(nearAlone->first, nearAlone->second)->nearObjectAlone = true;
+        for (const auto& [a, b] : nearLeftOut)
+            engine.imageMatch.getMatchingPair(a, b)->nearObjectLeftOut = true;
         QStringList lines;
         if (!apart.empty())
             lines << QString::fromStdString(onlyAtOdds + apart);
@@ -823,6 +828,7 @@ TEST_F(JobReport, NamesTheImagesThatOnlyPairsAtOddsPlace)
                       std::string::npos)
                 << "the window tells it too";
         }
+        EXPECT_EQ(pairsInDoubtText(engine).toStdString().find("far scene"), std::string::npos);
     }
 }
 
