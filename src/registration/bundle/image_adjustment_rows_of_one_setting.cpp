@@ -187,6 +187,7 @@ void ImageAdjustment::alignSettingsAroundOneCentre(ImagePairsList& pairs, ImageM
     const double apartMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, lensGroups);
     const double sharedMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, freed);
     bool offCentre = sharedMiss < settingsGain * apartMiss;
+    bool ownCentres = false;
     const std::string ofCameras =
         countOf(bodies) > 1 ? " for each of " + std::to_string(countOf(bodies)) + " cameras" : "";
     debug_message("Through the lenses of the settings the points miss by %.3f pixels, sharing one centre free off the "
@@ -206,6 +207,7 @@ void ImageAdjustment::alignSettingsAroundOneCentre(ImagePairsList& pairs, ImageM
         if (ownFits) {
             freed = std::move(apart);
             offCentre = true;
+            ownCentres = true;
         }
     }
     if (!offCentre)
@@ -220,11 +222,14 @@ void ImageAdjustment::alignSettingsAroundOneCentre(ImagePairsList& pairs, ImageM
                         std::ranges::count_if(pairs, [&](const MatchingImgPair* pair) { return outvoted(*pair); }) <=
                             std::ranges::count_if(first.links, outvoted) &&
                         pairs.rmsError < first.error;
-    debug_message("Aligned again through the lenses of the settings sharing one centre, the images miss by %.3f "
-                  "against %.3f, keeping %d pairs against %d, placing %d against %d: %s",
-                  pairs.rmsError, first.error, int(pairs.size()), int(first.links.size()),
-                  int(pairs.imageIndices().size()), first.placed,
-                  stands ? "the settings share the centre" : "each setting stays centred");
+    const char* const centres = ownCentres ? "each with a centre of its own" : "sharing one centre";
+    debug_message("Aligned again through the lenses of the settings %s%s, the images miss by %.3f against %.3f, "
+                  "keeping %d pairs against %d, placing %d against %d: %s",
+                  centres, ownCentres ? "" : ofCameras.c_str(), pairs.rmsError, first.error, int(pairs.size()),
+                  int(first.links.size()), int(pairs.imageIndices().size()), first.placed,
+                  !stands      ? "each setting stays centred"
+                  : ownCentres ? "each setting keeps its own centre"
+                               : "the settings share the centre");
     if (!stands)
         giveBack(first, pairs, match);
 }
