@@ -5153,6 +5153,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
             <numerusform>%1 and %n more</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sich ihre aufrechten Linien bis auf wenige Grad dort treffen, wo sie es bei einer ebenso weit nach oben wie nach unten geneigten Spalte tun, wurde sie auf dem Horizont zentriert; wurde sie nicht so aufgenommen, steht der Horizont um diese wenigen Grad schief</source>
+        <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as their upright lines meet within a few degrees of where they do for a column tilted as far up as down, it was centred on the horizon; if it was not shot so, the horizon is tilted by those few degrees</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

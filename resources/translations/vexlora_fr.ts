@@ -5153,6 +5153,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
             <numerusform>%1 et %n autres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sich ihre aufrechten Linien bis auf wenige Grad dort treffen, wo sie es bei einer ebenso weit nach oben wie nach unten geneigten Spalte tun, wurde sie auf dem Horizont zentriert; wurde sie nicht so aufgenommen, steht der Horizont um diese wenigen Grad schief</source>
+        <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme leurs lignes verticales se rejoignent à quelques degrés près là où elles le font pour une colonne inclinée autant vers le haut que vers le bas, elle a été centrée sur l&apos;horizon ; si elle n&apos;a pas été prise ainsi, l&apos;horizon penche de ces quelques degrés</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

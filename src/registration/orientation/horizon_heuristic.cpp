@@ -70,15 +70,21 @@ HorizonGuess HorizonSearch::run()
                    ? turnOverToSky(turned)
                    : turned;
     };
+    // A column centred as its upright lines tell it shot is said to be so, not that they tell nothing.
+    const auto byUprights = [&](HorizonGuess guess) {
+        bool centredByItsLines = false;
+        const HorizonGuess levelled = levelByUprights(guess, &centredByItsLines);
+        return centredByItsLines ? HorizonGuess::columnCentredByUprights : levelled;
+    };
     if (levelling.diagonal || testRoll_)
-        return told(levelByUprights(toSky(levelling.guess)));
+        return told(byUprights(toSky(levelling.guess)));
     const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
     HorizonGuess guess = preferSmallerArea(levelling.column) ? HorizonGuess::levelledOnSmallArea : levelling.guess;
     const bool horizonBetweenViews =
         guess == HorizonGuess::columnCentred || guess == HorizonGuess::facingApartTiltedAlike;
     if (avoidLonePole(levelled, horizonBetweenViews))
         guess = HorizonGuess::turnedFromLonePole;
-    return told(levelByUprights(toSky(guess)));
+    return told(byUprights(toSky(guess)));
 }
 
 bool HorizonSearch::imagesAreUpright() const

@@ -14,10 +14,13 @@
 
 namespace vlx::horizon {
 
-std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame, bool* byStanding) const
+std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame, bool* byStanding,
+                                                               bool* nearTheMiddle) const
 {
     if (byStanding)
         *byStanding = false;
+    if (nearTheMiddle)
+        *nearTheMiddle = false;
     // Above whatever gathers where the column lies now, too; a tilt at the end of those read is no gathering but
     // the rise toward level lines.
     constexpr double overLevel = 2;   // times what gathers at the present tilt
@@ -270,9 +273,15 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
     // every line through its middle meet there: the other lens must show them meet there too.
     const bool lensesShowIt = standingPeak ? mostFramesShowIt || std::ranges::none_of(images_, laidOnAPole)
                                            : mostFramesShowIt && lookingUpShowsIt;
-    if (atPeak < clearlyAbove * gathered.most || !aboveLevel || ((atAnEnd || !lensesShowIt) && !fromLevelUp) ||
-        (!lookingUpShowsIt && !standingPeak) || chance)
+    const bool clearReading = atPeak >= clearlyAbove * gathered.most && !((atAnEnd || !lensesShowIt) && !fromLevelUp) &&
+                              (lookingUpShowsIt || standingPeak);
+    if (!clearReading || !aboveLevel || chance) {
+        // Lines that meet clearly at the zenith of the column as it lies, or a few degrees off, tell that it was
+        // shot as far up as down, not that they tell nothing: the line that reports the guess says which.
+        if (nearTheMiddle)
+            *nearTheMiddle = clearReading && !allCircularFisheyes() && nearAWay && pose == 0;
         return allCircularFisheyes() ? lensOnAPoleBySky(*uprights, told) : std::nullopt;
+    }
     if (byOneFrame)
         *byOneFrame = showing < 2 && !fromLevelUp;
     if (byStanding)
@@ -435,11 +444,13 @@ std::optional<tvec3<double>> HorizonSearch::lensOnAPoleBySky(const Uprights& upr
     return standing;
 }
 
-HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
+HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess, bool* centredByItsLines)
 {
+    if (centredByItsLines)
+        *centredByItsLines = false;
     if (guess != HorizonGuess::columnCentred)
         return guess;
-    const std::optional<tvec3<double>> up = upByColumnUprights();
+    const std::optional<tvec3<double>> up = upByColumnUprights(nullptr, nullptr, centredByItsLines);
     if (!up)
         return guess;
     PanoramaOrientation::applyUpVector(images_, *up);

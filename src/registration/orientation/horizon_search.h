@@ -413,14 +413,18 @@ private:
     /// lines gather most sharply (readUprights()). No view is carried past a pole.
     /// Frames that may as well be a row of landscape frames stored a quarter turned (mayBeARowStoredTurned()) stay,
     /// where read so their upright lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it
-    /// tilted the images.
-    HorizonGuess levelByUprights(HorizonGuess guess);
+    /// tilted the images. Where `centredByItsLines` is given, it is set to whether the column was left centred as
+    /// its lines clearly tell it shot as far up as down (upByColumnUprights()).
+    HorizonGuess levelByUprights(HorizonGuess guess, bool* centredByItsLines = nullptr);
     /// The up that levelByUprights() would make vertical; nothing where the lines do not tell it. Where `byOneFrame` is
     /// given and an up is found, it is set to whether a single frame alone shows the lines meet there. A fisheye pair
     /// with lines that meet both where a tilt lays one lens onto a pole and where it lays the other onto the other is
     /// tilted where, so laid, they clearly stand above the horizon, and laid at the other tilt on neither side; where
-    /// `byStanding` is given, it is set to whether that told the tilt. The images are left as they were.
-    std::optional<tvec3<double>> upByColumnUprights(bool* byOneFrame = nullptr, bool* byStanding = nullptr) const;
+    /// `byStanding` is given, it is set to whether that told the tilt. Where `nearTheMiddle` is given, it is set to
+    /// whether the lines clearly meet within a few degrees of the zenith of a column shot as far up as down, which
+    /// leaves it centred, as it lies. The images are left as they were.
+    std::optional<tvec3<double>> upByColumnUprights(bool* byOneFrame = nullptr, bool* byStanding = nullptr,
+                                                    bool* nearTheMiddle = nullptr) const;
     /// For a pair of circular fisheyes a quarter apart whose upright lines (`uprights`, as readUprights() reads them)
     /// meet `told` degrees from the zenith, nearer a tilt that lays a lens onto a pole than level, but leave the tilt
     /// untold: the up of the tilt that lays a lens onto the zenith or the nadir, where the lines gather clearly near

@@ -1146,17 +1146,17 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"long row turned the other way, held crooked, under a clear sky", crooked(longRow(-90), -5),
          blueSkyOverDetailedGround, 0, skyUp},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
-        {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
+        {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentredByUprights},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
         {"column along a street, buildings to one side", column, buildingsToOneSide, 0, HorizonGuess::columnCentred},
         {"column in a lit city under a blue sky", cityColumn, litCityUnderBlueSky, 0, HorizonGuess::columnCentred},
         {"column along a street, from a walkway", cityColumn, buildingsToOneSideOverPavingJoints, 0,
-         HorizonGuess::columnCentred},
-        {"column facing a windowed wall", cityColumn, windowedWallOverPaving, 0, HorizonGuess::columnCentred},
+         HorizonGuess::columnCentredByUprights},
+        {"column facing a windowed wall", cityColumn, windowedWallOverPaving, 0, HorizonGuess::columnCentredByUprights},
         {"short column along a sunlit street", shortColumn(0), sunlitStreetWithUprightEdges, 0,
-         HorizonGuess::columnCentred},
+         HorizonGuess::columnCentredByUprights},
         {"short column along a sunlit street, facing the other way", shortColumn(180), sunlitStreetWithUprightEdges, 0,
-         HorizonGuess::columnCentred},
+         HorizonGuess::columnCentredByUprights},
         // Its wall's upright lines meet overhead, as a column's do, and read on its side they tell no row.
         {"tower from its foot beside the open sky", towerFromItsFoot, towerBesideASky, 0,
          HorizonGuess::columnLevelledByUprights},
@@ -1194,14 +1194,15 @@ TEST(HorizonSky, ARowOfPortraitFramesStoredAQuarterTurnedComesOutUprightAndAColu
         {"row turned under a white sky with trees, over a lake", row(-90), treesOverALake, 0, skyUp},
         {"row turned under a blue sky over a lit city", row(90), litCityUnderBlueSky, 0, skyUp},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
-        {"column under a clear sky", column(60, 6, -50, 20), blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
+        {"column under a clear sky", column(60, 6, -50, 20), blueSkyOverDetailedGround, 0,
+         HorizonGuess::columnCentredByUprights},
         {"column over snow lit from one side", column(60, 6, -50, 20), snowInSideLight, 0, HorizonGuess::columnCentred},
         {"column along a street, buildings to one side", column(60, 6, -50, 20), buildingsToOneSide, 0,
          HorizonGuess::columnCentred},
         {"column in a lit city under a blue sky", column(160, 5, -45, 22.5), litCityUnderBlueSky, 0,
-         HorizonGuess::columnCentred},
+         HorizonGuess::columnCentredByUprights},
         {"column facing a windowed wall", column(160, 5, -45, 22.5), windowedWallOverPaving, 0,
-         HorizonGuess::columnCentred},
+         HorizonGuess::columnCentredByUprights},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
@@ -1262,6 +1263,7 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
     };
     constexpr HorizonGuess byUprights = HorizonGuess::columnLevelledByUprights;
     constexpr HorizonGuess centred = HorizonGuess::columnCentred;
+    constexpr HorizonGuess centredByLines = HorizonGuess::columnCentredByUprights;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
         {"a tower from its foot", column(0, 75), uprightEdges, 0, byUprights},
         {"a well from its rim", column(0, -75), uprightEdges, 0, byUprights},
@@ -1305,7 +1307,10 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
          byUprights},
         {"plain paving from a balcony, three portrait frames", portrait({0, -35, -70}), buildingsOverPlainPaving, 0,
          byUprights},
-        {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centred},
+        // Lines that meet at the zenith of the column as it lies, or a few degrees off, tell a column shot as far up
+        // as down, and it stays centred, also where it was started those few degrees off.
+        {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centredByLines},
+        {"a tower by hand, centred a little above the horizon", column(-55, 65), uprightEdges, 5, centredByLines},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
     };

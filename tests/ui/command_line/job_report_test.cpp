@@ -700,6 +700,11 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "Warning: which way is up is a guess: the images were taken as shot with the camera upright, though they "
          "show below the horizon a side clearly brighter than above it, which may be the sky; if the camera was "
          "upside down, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::columnCentredByUprights,
+         "Warning: which way is up is a guess: the images were taken for one column tilted up and down, not for a row "
+         "shot with the camera on its side, and as their upright lines meet within a few degrees of where they do for "
+         "a column tilted as far up as down, it was centred on the horizon; if it was not shot so, the horizon is "
+         "tilted by those few degrees: photo0.png, photo1.png, photo2.png"},
         {HorizonGuess::crookedRowTakenLevel,
          "Warning: which way is up is a guess: the images were taken for a short row shot with the camera held level, "
          "its aim following a slope, which a camera held crooked explains as well, and they show no upright lines "

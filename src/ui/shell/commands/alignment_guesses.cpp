@@ -123,6 +123,12 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
                            "weit sie sich neigt, wurde sie auf dem Horizont zentriert");
+    case HorizonGuess::columnCentredByUprights:
+        return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
+                           "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sich ihre aufrechten "
+                           "Linien bis auf wenige Grad dort treffen, wo sie es bei einer ebenso weit nach oben wie "
+                           "nach unten geneigten Spalte tun, wurde sie auf dem Horizont zentriert; wurde sie nicht so "
+                           "aufgenommen, steht der Horizont um diese wenigen Grad schief");
     case HorizonGuess::columnLevelledByUprights:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, und so geneigt, "
                            "dass sich die aufrechten Linien in ihnen im Zenit treffen; stehen diese Linien nicht "
