@@ -5157,6 +5157,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sich ihre aufrechten Linien bis auf wenige Grad dort treffen, wo sie es bei einer ebenso weit nach oben wie nach unten geneigten Spalte tun, wurde sie auf dem Horizont zentriert; wurde sie nicht so aufgenommen, steht der Horizont um diese wenigen Grad schief</source>
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as their upright lines meet within a few degrees of where they do for a column tilted as far up as down, it was centred on the horizon; if it was not shot so, the horizon is tilted by those few degrees</translation>
     </message>
+    <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit aufrechter Kamera aufgenommen wurde, nicht für eine Spalte, die mit der Kamera auf der Seite auf und ab geneigt wurde, was sie ebenso gut ausrichtet, obwohl sie unter dem Horizont eine deutlich hellere Seite zeigen als darüber, die der Himmel sein kann; war die Kamera auf der Seite, liegt das Panorama auf der Seite, war sie auf dem Kopf, steht es auf dem Kopf</source>
+        <translation>the images were taken for a row shot with the camera upright, not for a column tilted up and down with the camera on its side, which levels them as well, though they show below the horizon a side clearly brighter than above it, which may be the sky; if the camera was on its side, the panorama lies on its side, and if it was upside down, the panorama is upside down</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5157,6 +5157,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sich ihre aufrechten Linien bis auf wenige Grad dort treffen, wo sie es bei einer ebenso weit nach oben wie nach unten geneigten Spalte tun, wurde sie auf dem Horizont zentriert; wurde sie nicht so aufgenommen, steht der Horizont um diese wenigen Grad schief</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme leurs lignes verticales se rejoignent à quelques degrés près là où elles le font pour une colonne inclinée autant vers le haut que vers le bas, elle a été centrée sur l&apos;horizon ; si elle n&apos;a pas été prise ainsi, l&apos;horizon penche de ces quelques degrés</translation>
     </message>
+    <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit aufrechter Kamera aufgenommen wurde, nicht für eine Spalte, die mit der Kamera auf der Seite auf und ab geneigt wurde, was sie ebenso gut ausrichtet, obwohl sie unter dem Horizont eine deutlich hellere Seite zeigen als darüber, die der Himmel sein kann; war die Kamera auf der Seite, liegt das Panorama auf der Seite, war sie auf dem Kopf, steht es auf dem Kopf</source>
+        <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil droit, et non pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, qui les redresse aussi bien, bien qu&apos;elles montrent sous l&apos;horizon un côté nettement plus clair qu&apos;au-dessus, qui peut être le ciel ; si l&apos;appareil était sur le côté, le panorama est couché sur le côté, et s&apos;il était à l&apos;envers, le panorama est à l&apos;envers</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -250,8 +250,11 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
             const std::optional<HorizonGuess> column = columnAsRowToSky();
             if (column == HorizonGuess::columnOnItsSideSkyUp)
                 return *column;
-            // A row that may be a column may still have been shot upside down, which is then the guess to tell.
+            // A row that may be a column may still have been shot upside down, which is then the guess to tell. Kept
+            // upright over a brighter side below, it may lie on its side as well, and the guess tells both.
             const HorizonGuess turned = turnOverToSky(guess);
+            if (turned == HorizonGuess::keptUprightBrighterBelow && column == HorizonGuess::pairKeptAsItLies)
+                return HorizonGuess::keptUprightBrighterBelowMayBeAColumn;
             return turned == guess && column ? *column : turned;
         }
         // A rig that the sky does not tilt may still have been held upside down.

@@ -89,6 +89,10 @@ enum class HorizonGuess {
                               ///< lines tell, and laid with up on the side where those lines stand, as buildings rise
                               ///< above a camera held by hand; it is upside down where those lines do not stand above
                               ///< the camera.
+    keptUprightBrighterBelowMayBeAColumn, ///< As keptUprightBrighterBelow, for landscape frames in a level row
+                                          ///< that may as well be a column tilted up and down with the camera on
+                                          ///< its side, as pairKeptAsItLies tells; it lies on its side where the
+                                          ///< camera was.
     columnCentredByUprights, ///< As columnCentred, where the upright lines in its pictures clearly meet at its
                              ///< zenith, or a few degrees off, as for a column shot as far up as down; the horizon is
                              ///< tilted by those few degrees where they tell the column's own lean.

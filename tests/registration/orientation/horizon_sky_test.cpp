@@ -1603,6 +1603,12 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column turned under a clear sky", column, blueSkyOverDetailedGround, 0, skyUp},
         {"column turned the other way under a clear sky", turnedOver(column), blueSkyOverDetailedGround, 0, skyUp},
         {"column turned over snow under a grey sky with trees", column, treesOverSnow, asItLies, inDoubt},
+        // The snow at one end outshines the sky at the other. Turned the other way, the sunny side lies below the
+        // row's horizon as well: kept upright, the images may be upside down, or a column on its side, and the guess
+        // tells both.
+        {"column turned over snow lit from one side", column, snowInSideLight, asItLies, inDoubt},
+        {"column turned the other way over snow lit from one side", turnedOver(column), snowInSideLight, asItLies,
+         HorizonGuess::keptUprightBrighterBelowMayBeAColumn},
         {"column turned, blank", column, nullptr, asItLies, HorizonGuess::none},
         {"column turned beside a building", column, buildingBesideAWalkway, 0, skyUp},
         {"column turned under a clear sky, a tower top against it", column, towerTopOverPlainPaving, 0, skyUp},

@@ -700,6 +700,12 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "Warning: which way is up is a guess: the images were taken as shot with the camera upright, though they "
          "show below the horizon a side clearly brighter than above it, which may be the sky; if the camera was "
          "upside down, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::keptUprightBrighterBelowMayBeAColumn,
+         "Warning: which way is up is a guess: the images were taken for a row shot with the camera upright, not for "
+         "a column tilted up and down with the camera on its side, which levels them as well, though they show below "
+         "the horizon a side clearly brighter than above it, which may be the sky; if the camera was on its side, the "
+         "panorama lies on its side, and if it was upside down, the panorama is upside down: photo0.png, photo1.png, "
+         "photo2.png"},
         {HorizonGuess::columnCentredByUprights,
          "Warning: which way is up is a guess: the images were taken for one column tilted up and down, not for a row "
          "shot with the camera on its side, and as their upright lines meet within a few degrees of where they do for "

@@ -103,6 +103,12 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
         return QObject::tr("Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem "
                            "Horizont eine deutlich hellere Seite zeigen als darüber, die der Himmel sein kann; war "
                            "die Kamera auf dem Kopf, steht das Panorama auf dem Kopf");
+    case HorizonGuess::keptUprightBrighterBelowMayBeAColumn:
+        return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit aufrechter Kamera aufgenommen wurde, "
+                           "nicht für eine Spalte, die mit der Kamera auf der Seite auf und ab geneigt wurde, was sie "
+                           "ebenso gut ausrichtet, obwohl sie unter dem Horizont eine deutlich hellere Seite zeigen "
+                           "als darüber, die der Himmel sein kann; war die Kamera auf der Seite, liegt das Panorama "
+                           "auf der Seite, war sie auf dem Kopf, steht es auf dem Kopf");
     case HorizonGuess::crookedRowTakenLevel:
         return QObject::tr("Die Bilder wurden für eine kurze Reihe gehalten, die mit gerade gehaltener Kamera einem "
                            "Hang folgend aufgenommen wurde, was eine schief gehaltene Kamera ebenso gut erklärt, und "
