@@ -175,7 +175,7 @@ std::optional<VxDetection::FeaturesList> PanoramaMultiRow::takeEarlyFeatures(Inp
     const _CircularCrop* crop = useCircularCrop ? &image.projection.crop : nullptr;
     const bool sameCircle = crop ? *crop == early->crop : !early->crop.isActive();
     const bool masked = options.noMaskedControlPoints && image.mask.get();
-    if (!sameCircle || masked || early->scale != detectionScaleOf(image) ||
+    if (!sameCircle || masked || rimKept_ || early->scale != detectionScaleOf(image) ||
         !(early->config == options.config.registration) || copy.source.size < 0 ||
         copy.source != fileVersion(image.fullImage->reader().filename()))
         return std::nullopt;
@@ -194,7 +194,7 @@ VxDetection::FeaturesList PanoramaMultiRow::detectOn(const PanoImage& image, dou
     } else {
         list.meanGrey = meanGrey;
         list.features = VxDetection::extractDHIPFeatures(
-            *grey, config, {.scale = scale, .crop = crop, .mask = mask, .progress = progress});
+            *grey, config, {.scale = scale, .crop = crop, .keepRim = rimKept_, .mask = mask, .progress = progress});
     }
     list.valid = true;
     return list;

@@ -187,8 +187,9 @@ void PanoramaMultiRow::matchImages()
 
     const bool matching = status.processingStep < ProcessingStep::matched;
     // Matching from the start begins again at the usual scale.
-    if (matching && detectionSizeFactor_ != 1) {
+    if (matching && (detectionSizeFactor_ != 1 || rimKept_)) {
         detectionSizeFactor_ = 1;
+        rimKept_ = false;
         detectionChanged = true;
     }
     if (matching) {
@@ -206,6 +207,9 @@ void PanoramaMultiRow::matchImages()
     if (matching) {
         FeatureAndImageMatching();
         matchCoarseFramesAtTheirDetail();
+        if (imageMatch.getPairsList().empty() && matchAtTheRims())
+            debug_message("Matched %d pairs with the features out to the rims of the image circles",
+                          int(imageMatch.getPairsList().size()));
         if (imageMatch.getPairsList().empty()) {
             debug_message("No pair matched; detecting the features again at a finer scale");
             matchAtFinerScale();
@@ -213,6 +217,28 @@ void PanoramaMultiRow::matchImages()
             matchLeftOutImagesAtFinerScale();
         }
     }
+}
+
+bool PanoramaMultiRow::matchAtTheRims()
+{
+    // Features are kept off the outer ring of an image circle, where a fisheye blurs and flares most. Two lenses of
+    // 183 to 186 degrees back to back overlap only there, and without it share no point at all: the alignment failed.
+    // Lenses that overlap more match without the ring, and keep their features as they were.
+    // Of the whole bar, for detecting and matching once more.
+    constexpr double rimMatchingShare = 0.05;
+    const bool anyCircle =
+        std::ranges::any_of(images, [](const InputImage* image) { return image->projection.crop.isActive(); });
+    if (images.size() < 2 || !anyCircle || rimKept_)
+        return false;
+    rimKept_ = true;
+    detectionChanged = true;
+    const double from = progressWindow_.target;
+    const double to = from + rimMatchingShare;
+    setProgressWindow(from, from + (to - from) / 2);
+    featureExtractionAndDescription(/*useCircularCrop=*/true);
+    setProgressWindow(from + (to - from) / 2, to);
+    FeatureAndImageMatching();
+    return true;
 }
 
 void PanoramaMultiRow::matchAtFinerScale()

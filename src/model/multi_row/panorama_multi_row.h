@@ -466,6 +466,9 @@ private:
     void startAgainThrough(tLens lens);
     void prepareToStitch();
     void matchImages();
+    /// Where no pair matched and some images hold a circular crop, detects and matches the features of all images
+    /// once more out to the rims of their circles. True where that was tried.
+    bool matchAtTheRims();
     /// Detects and matches the features of all images once more at a finer scale; for a set of which no pair matched.
     void matchAtFinerScale();
     /// Where some of the matched pairs lie outside the largest set, matches once more at the finer scale and keeps
@@ -508,6 +511,7 @@ private:
 
     _tprogress_info progressWindow_{0, 1, 1};
     double detectionSizeFactor_ = 1; ///< of the detection size of the settings, for the features of the moment
+    bool rimKept_ = false;           ///< the features of the moment reach out to the rims of the image circles
     std::unique_ptr<ExportCanvas> exportCanvas_;
     std::wstring unreadableSource_; ///< of the last render
     /// Borrowed during renderToDisk(): takes the rows of the blend as they are finished, to save them meanwhile.

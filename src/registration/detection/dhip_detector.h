@@ -43,9 +43,10 @@ public:
     /// Features at the points, in their order, not yet described.
     static std::vector<Feature> makeFeatures(const std::vector<InterestPoint>& points);
 
-    /// Drops points outside the image circle, and those at its bottom, where the tripod stands.
+    /// Drops points outside the image circle, and those at its bottom, where the tripod stands. Unless `keepRim`, the
+    /// outer 3 % of the circle's radius goes too.
     static void removeFeaturesCircularCrop(std::vector<InterestPoint>& points, const _CircularCrop* crop, int width,
-                                           int height);
+                                           int height, bool keepRim = false);
     /// Disables exactly the features on masked pixels. `width` x `height` is the size that their positions refer to.
     static void disableMaskedFeatures(std::vector<Feature>& features, const BinaryImage* mask, int width, int height,
                                       bool ignoreMask = false);

@@ -36,9 +36,11 @@ bool DHIPDetector::filterKeypoints(std::vector<InterestPoint>& points) const
 }
 
 void DHIPDetector::removeFeaturesCircularCrop(std::vector<InterestPoint>& points, const _CircularCrop* crop, int width,
-                                              int height)
+                                              int height, bool keepRim)
 {
-    constexpr double usableShare = 0.97;
+    // The rim of a fisheye's circle is its blurriest part, with flare and colour fringes, and lenses that overlap
+    // widely do without it. Back to back, lenses of 183 to 186 degrees share only a ring of the outer 2 to 3 %.
+    const double usableShare = keepRim ? 1.0 : 0.97;
     constexpr float tripodShare = 0.18f;
     if (!crop || crop->centreX < 0 || !crop->isActive())
         return;

@@ -72,7 +72,7 @@ std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRA
         return {};
     const DHIPDetector detector(image, config, options.progress);
     std::vector<InterestPoint> points = detector.detectInterestPoints({0, 0, image.width, image.height});
-    DHIPDetector::removeFeaturesCircularCrop(points, options.crop, image.width, image.height);
+    DHIPDetector::removeFeaturesCircularCrop(points, options.crop, image.width, image.height, options.keepRim);
     // Thinning passes over masked points like any other, so they are disabled only once they are features.
     detector.filterKeypoints(points);
     std::vector<Feature> features = DHIPDetector::makeFeatures(points);

@@ -19,6 +19,8 @@ namespace vlx::VxDetection {
 struct ExtractionOptions {
     double scale = 1.0;                     ///< Detection image over full-size image; above 1 for an enlarged copy.
     const _CircularCrop* crop = nullptr;    ///< Features outside the image circle are dropped.
+    bool keepRim = false;                   ///< Features in the circle's outer ring, where blur and flare gather, are
+                                            ///< kept too: lenses that overlap only there need them.
     const BinaryImage* mask = nullptr;      ///< Features on masked pixels are disabled.
     std::function<void(double)> progress{}; ///< Called with -1 now and then, as a sign of life.
 

@@ -98,6 +98,31 @@ TEST(Fisheye, SmallCirclesOfWideLensesInLargeFramesTakeTheLengthTheirRimsShow)
     }
 }
 
+TEST(Fisheye, BackToBackLensesJustWiderThanAHalfSphereMatchInTheRingAtTheirRims)
+{
+    // Lenses of 183 to 185 degrees back to back share only the outer 1 to 3 % of their circles' radius, which the
+    // features near the rim were all dropped from: no pair matched and the alignment failed.
+    struct Pair {
+        int side;
+        double circle;
+        double circleAngle;
+    };
+    const Pair pairs[] = {{900, 430, 185}, {1000, 480, 184}, {1100, 520, 183}};
+    for (const auto& [side, circle, angle] : pairs) {
+        std::vector<Camera> cameras =
+            row({.width = side, .height = side, .hfov = angle * side / (2 * circle), .fisheye = true}, 2, 180);
+        cameras[1].pitch = 0.4;
+        cameras[1].roll = 0.6;
+        SceneProject scene(Step::empty, cameras);
+        alignAsCircularFisheyes(scene, circle);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << angle << " degrees";
+        EXPECT_LT(alignmentError(engine, cameras), 0.3) << angle << " degrees";
+        EXPECT_EQ(engine.cropSection, tFOVSection::fullSphere()) << angle << " degrees";
+    }
+}
+
 TEST(Fisheye, TheLensesOfARigWithCirclesOfUnequalSizesEachKeepTheirOwnLength)
 {
     // Four frames of one size, each of a lens of its own whose circle spans 190 degrees at a radius 2 to 9 % apart

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <random>
 
@@ -227,6 +229,23 @@ TEST(HessianDetector, RespectsCropMaskAndCellBudget)
         EXPECT_LT(std::hypot(feature.x - 200, feature.y - 150), 0.97 * 150);
         EXPECT_EQ(feature.disabled, feature.x < 187.5);
     }
+}
+
+TEST(HessianDetector, KeepsTheRingAtTheCirclesRimOnlyWhereAsked)
+{
+    const _CircularCrop crop{0.5, 0.5, 1};
+    const auto inRing = [](const std::vector<Feature>& features) {
+        return std::ranges::count_if(features, [](const Feature& feature) {
+            return std::hypot(feature.x - 200, feature.y - 150) >= 0.97 * 150;
+        });
+    };
+    const std::vector<Feature> usual = extractDHIPFeatures(view(), {.featuresPerCell = 3}, {.crop = &crop});
+    const std::vector<Feature> withRim =
+        extractDHIPFeatures(view(), {.featuresPerCell = 3}, {.crop = &crop, .keepRim = true});
+    EXPECT_EQ(inRing(usual), 0);
+    EXPECT_GT(inRing(withRim), 0);
+    for (const Feature& feature : withRim)
+        EXPECT_LT(std::hypot(feature.x - 200, feature.y - 150), 150);
 }
 
 } // namespace
