@@ -5058,6 +5058,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : les points de contrôle de ces images concordent bien, comme ceux de la plupart des autres, mais contredisent l&apos;alignement, peut-être parce qu&apos;une partie de la scène se répète ; le panorama peut être replié sur la copie : %1</translation>
     </message>
     <message>
+        <source>Fehler beim Ausrichten der Bilder: Bei der Brennweite von %1, mit der sie ausgerichtet wurden, umfasst der Bildkreis dieser Bilder nur %2 Grad, weniger als der jedes Fischauges, sodass das Panorama jede ihrer Ansichten auf einen Bruchteil dessen drängen würde, was sie zeigt; geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3</source>
+        <translation>Erreur lors de l&apos;alignement des images : à la focale de %1 avec laquelle elles ont été alignées, le cercle image de ces images ne couvre que %2 degrés, moins que celui de tout fisheye, de sorte que le panorama serrerait chacune de leurs vues dans une fraction de ce qu&apos;elle montre ; indiquez la bonne focale avec -pf, ou omettez-la : %3</translation>
+    </message>
+    <message>
         <source>Fehler beim Ausrichten der Bilder: Die Überlappungen ergaben eine Brennweite von %1, die kein gewöhnliches Objektiv hat, sodass jedes Bild fast eine halbe Kugel deckte und das Panorama nur wenige Pixel groß würde; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, passen die Bilder vielleicht zu den Kopien statt zueinander: %2</source>
         <translation>Erreur lors de l&apos;alignement des images : les chevauchements ont donné une focale de %1, qu&apos;aucun objectif ordinaire n&apos;a, de sorte que chaque image couvrirait presque une demi-sphère et que le panorama ne ferait que quelques pixels ; si une partie de la scène se répète, comme une clôture ou une façade, les images correspondent peut-être aux copies plutôt qu&apos;entre elles : %2</translation>
     </message>

@@ -550,6 +550,8 @@ bool Job::align()
     }
     if (const QString collapsed = collapsedFocalLengthLine(*panorama); !collapsed.isEmpty())
         return refuse(collapsed);
+    if (const QString narrow = narrowCircleLine(*panorama); !narrow.isEmpty())
+        return refuse(narrow);
     if (connected < count) {
         QStringList lines{
             QObject::tr("Warnung: %n von %1 Bildern konnten nicht platziert werden", nullptr, count - connected)

@@ -124,6 +124,32 @@ QString collapsedFocalLengthLine(const PanoramaMultiRow& panorama)
         .arg(QObject::tr("%1 mm").arg(std::max(shortest, 0.0), 0, 'g', 2), imageFileNames(panorama, collapsed));
 }
 
+QString narrowCircleLine(const PanoramaMultiRow& panorama)
+{
+    if (panorama.lensType() != tLens::circularFisheye)
+        return {};
+    std::vector<int> narrow;
+    double narrowest = CropDetection::narrowestCircleAngle;
+    double longest = 0;
+    for (const int i : placedImages(panorama)) {
+        const InputImage& image = *panorama.images[i];
+        if (!image.projection.crop.isActive() || image.projection.lensType() != tLens::circularFisheye)
+            continue;
+        if (const double angle = toDegrees(fieldAcross(image)); angle < CropDetection::narrowestCircleAngle) {
+            narrow.push_back(i);
+            narrowest = std::min(narrowest, angle);
+            longest = std::max(longest, alignedFocalLength(panorama, i));
+        }
+    }
+    if (narrow.empty())
+        return {};
+    return QObject::tr("Fehler beim Ausrichten der Bilder: Bei der Brennweite von %1, mit der sie ausgerichtet wurden, "
+                       "umfasst der Bildkreis dieser Bilder nur %2 Grad, weniger als der jedes Fischauges, sodass das "
+                       "Panorama jede ihrer Ansichten auf einen Bruchteil dessen drängen würde, was sie zeigt; geben "
+                       "Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3")
+        .arg(millimetres(longest), QString::number(std::lround(narrowest)), imageFileNames(panorama, narrow));
+}
+
 QString nothingAlignedLine(const PanoramaMultiRow& panorama)
 {
     std::vector<double> around;

@@ -152,6 +152,13 @@ QString twoLensFramesLine(const vlx::PanoramaMultiRow& panorama, const std::vect
 /// fisheyes and flat originals.
 QString collapsedFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 
+/// The error that fails an alignment through a circular fisheye that ended at a focal length at which the image circles
+/// of placed images span less than any fisheye's (CropDetection::narrowestCircleAngle), as where -pf gives a length
+/// several times the lens's own: the panorama would crowd each view into a patch of a few degrees, around one dot.
+/// Names those files, with the longest such length and the narrowest angle. Empty where every circle spans as much as
+/// a fisheye's, and for other lenses.
+QString narrowCircleLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Why the alignment placed no two of the images, by the lenses that it started from. Where their views are so wide
 /// that two of them must overlap, as a pair of circular fisheyes does, or that any two would wherever they were shot
 /// round one ring, it says that they share no control points; else that no two overlap.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -502,6 +503,37 @@ TEST_F(JobReport, FailsAnAlignmentWhoseFocalLengthNoOrdinaryLensHas)
     sphere.engine.StitchMultirow({.quiet = true});
     ASSERT_EQ(sphere.engine.connectedImages.size(), 1U);
     EXPECT_EQ(collapsedFocalLengthLine(sphere.engine).toStdString(), "");
+}
+
+TEST_F(JobReport, FailsAFisheyeAlignmentAtWhichTheImageCirclesSpanLessThanAnyFisheyes)
+{
+    // Back-to-back circular fisheyes of 190 degrees given several times their length: aligned there, each view came
+    // out as a patch of a few degrees on a black panorama, and the job ended as if it had succeeded.
+    const Camera fisheye{.width = 400, .height = 400, .hfov = 200, .fisheye = true};
+    const double own = fisheye.focalLength35();
+    const struct {
+        double given; ///< times the lens's own length, 0 for none
+        bool fails;
+    } cases[] = {{0, false}, {1, false}, {5, true}};
+    for (const auto& [given, fails] : cases) {
+        SCOPED_TRACE(given);
+        SceneProject scene(ProcessingStep::empty, row(fisheye, 2, 180));
+        blackenOutside(scene.paths, 190);
+        PanoramaMultiRow& engine = scene.engine;
+        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        const cmdParameters parameters{.focal = given * own};
+        prepareAlignment(parameters, engine);
+        engine.StitchMultirow({.redistributeControlPoints = engine.containsFisheyeImages(), .quiet = true});
+        const std::string line = narrowCircleLine(engine).toStdString();
+        if (!fails) {
+            EXPECT_EQ(line, "");
+            continue;
+        }
+        EXPECT_THAT(line, testing::StartsWith("Error aligning images: at the focal length of "));
+        EXPECT_THAT(line, testing::HasSubstr("less than any fisheye's"));
+        EXPECT_THAT(line, testing::EndsWith(": photo0.png, photo1.png"));
+    }
 }
 
 TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
