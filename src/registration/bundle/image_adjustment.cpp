@@ -96,8 +96,20 @@ private:
 bool linksFixDistortion(const InputImages& images, const ImagePairsList& pairs)
 {
     constexpr double nearlyOpposite = toRadians(150.0);
+    // A circular fisheye looks along the centre of its image circle, which may lie well off the middle of the frame,
+    // as on the sensors of a camera that sees all round; the pairs place the frames as if their lenses were centred.
+    // Two lenses back to back whose circles lie 120 pixels off in opposite ways across frames of 1400 then looked
+    // 134 degrees apart by the middles of their frames, their links were taken to tell the bend, and the bend and
+    // length fitted to the ring at their rims ran off: the pair came out torn by 3 to 4 degrees.
     const auto axis = [&](int number) {
-        return (rotationOf(images[number]->projection.orientation) * tvec4<double>{0, 0, 1, 0}).xyz();
+        const tImageProjection& projection = images[number]->projection;
+        const _CircularCrop& crop = projection.crop;
+        if (projection.lensType() == tLens::circularFisheye && crop.isActive() && crop.centreX >= 0 &&
+            images[number]->fullImage) {
+            const tImageDimension& size = images[number]->fullImage->dimension();
+            return projection.seenDirection(size, {crop.centreX * size.width, crop.centreY * size.height}).xyz();
+        }
+        return (rotationOf(projection.orientation) * tvec4<double>{0, 0, 1, 0}).xyz();
     };
     return std::ranges::any_of(pairs, [&](const VxMatching::MatchingImgPair* pair) {
         return angleBetween(axis(pair->image1), axis(pair->image2)) < nearlyOpposite;

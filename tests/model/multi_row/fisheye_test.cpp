@@ -1,5 +1,9 @@
 #include "model/multi_row/stitching.h"
 
+#include <QImage>
+#include <QString>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vlx::test {
@@ -120,6 +124,60 @@ TEST(Fisheye, BackToBackLensesJustWiderThanAHalfSphereMatchInTheRingAtTheirRims)
         ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << angle << " degrees";
         EXPECT_LT(alignmentError(engine, cameras), 0.3) << angle << " degrees";
         EXPECT_EQ(engine.cropSection, tFOVSection::fullSphere()) << angle << " degrees";
+    }
+}
+
+TEST(Fisheye, BackToBackLensesWhoseCirclesLieOffTheMiddleInOppositeWaysAlign)
+{
+    // Each frame is cut from a wider one about its lens's axis, so that the circle lies `offset` pixels off the middle
+    // of the frame, to the right in the first and to the left in the second. By the middles of their frames the two
+    // lenses looked a third of a turn short of opposite, and the bend fitted to the ring where they meet tore the
+    // pair by degrees; circles off the middle up and down, or the same way in both, did not mislead.
+    constexpr int side = 640;
+    constexpr double circle = 230;
+    constexpr double angle = 190;
+    struct Offset {
+        int x;
+        int y;
+    };
+    const Offset offsets[] = {{80, 0}, {60, -40}, {0, 80}};
+    for (const auto& [dx, dy] : offsets) {
+        const Camera frame{.width = side + 2 * std::abs(dx),
+                           .height = side + 2 * std::abs(dy),
+                           .hfov = angle * (side + 2 * std::abs(dx)) / (2 * circle),
+                           .fisheye = true};
+        std::vector<Camera> cameras;
+        for (const int sign : {1, -1}) {
+            Camera cut = frame;
+            cut.yaw = sign > 0 ? 0 : 180;
+            cut.width = cut.height = side;
+            cut.frameWidth = frame.width;
+            cut.frameHeight = frame.height;
+            cut.cutX = std::abs(dx) - sign * dx;
+            cut.cutY = std::abs(dy) - sign * dy;
+            cameras.push_back(cut);
+        }
+        cameras[1].pitch = 0.4;
+        cameras[1].roll = -0.5;
+        SceneProject scene(Step::empty, cameras);
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            const QString path = QString::fromStdWString(scene.paths[i]);
+            QImage photo(path);
+            const double centreX = frame.width / 2.0 - cameras[i].cutX - 0.5;
+            const double centreY = frame.height / 2.0 - cameras[i].cutY - 0.5;
+            for (int y = 0; y < photo.height(); ++y)
+                for (int x = 0; x < photo.width(); ++x)
+                    if (std::hypot(x - centreX, y - centreY) > circle)
+                        photo.setPixel(x, y, qRgb(0, 0, 0));
+            photo.save(path);
+        }
+        scene.engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        advance(scene.project, scene.paths, Step::exposureCorrected);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << dx << ", " << dy;
+        // Probes within the circles only: past its rim a lens shows nothing to compare.
+        EXPECT_LT(typicalAlignmentError(engine, cameras, circle - 90), 0.1) << dx << ", " << dy;
     }
 }
 
