@@ -231,13 +231,7 @@ bool PanoramaMultiRow::matchAtTheRims()
     if (images.size() < 2 || !anyCircle || rimKept_)
         return false;
     rimKept_ = true;
-    detectionChanged = true;
-    const double from = progressWindow_.target;
-    const double to = from + rimMatchingShare;
-    setProgressWindow(from, from + (to - from) / 2);
-    featureExtractionAndDescription(/*useCircularCrop=*/true);
-    setProgressWindow(from + (to - from) / 2, to);
-    FeatureAndImageMatching();
+    detectAndMatchAgain(rimMatchingShare);
     return true;
 }
 
@@ -253,11 +247,16 @@ void PanoramaMultiRow::matchAtFinerScale()
     if (images.size() < 2)
         return;
     detectionSizeFactor_ = finerFactor;
+    detectAndMatchAgain(finerMatchingShare);
+}
+
+void PanoramaMultiRow::detectAndMatchAgain(double barShare)
+{
     detectionChanged = true;
     // The bar has reached the end of matching already and must not run back; the second look takes the first part
     // of what the alignment would have had.
     const double from = progressWindow_.target;
-    const double to = from + finerMatchingShare;
+    const double to = from + barShare;
     setProgressWindow(from, from + (to - from) / 2);
     featureExtractionAndDescription(/*useCircularCrop=*/true);
     setProgressWindow(from + (to - from) / 2, to);

@@ -471,6 +471,9 @@ private:
     bool matchAtTheRims();
     /// Detects and matches the features of all images once more at a finer scale; for a set of which no pair matched.
     void matchAtFinerScale();
+    /// Detects the features once more, as the settings of the moment ask, and matches them, within the given share
+    /// of the progress bar.
+    void detectAndMatchAgain(double barShare);
     /// Where some of the matched pairs lie outside the largest set, matches once more at the finer scale and keeps
     /// that only where its largest set holds more images; otherwise the first features and pairs come back as they
     /// were.
