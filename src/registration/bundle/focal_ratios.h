@@ -28,9 +28,13 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
 /// their `lengths`, as relativeFocalLengths() finds them from `pairs`, lie more than 1.05 times apart, and those of
 /// `image` and of another image that it shares a pair with lie so too, the same way and at least half as far. Only
 /// images of one `kinds`, their lens and the diagonal of their frame, compare. A near object seen from one shot
-/// nearer or more squarely than from the other spreads them apart in its own pair alone.
+/// nearer or more squarely than from the other spreads them apart in its own pair alone. `named` holds, for each image
+/// by its number, the focal length that its file names, 0 where it names none: two frames whose files name one length
+/// were shot at one setting, and their spreads tell no other (a frame whose points clearly show another length than
+/// its tag has been filed under a lens of its own before, see refileByControlPoints()).
 bool spreadsAsOwnSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& lengths,
-                         const std::vector<std::pair<int, double>>& kinds, int image, int other);
+                         const std::vector<std::pair<int, double>>& kinds, int image, int other,
+                         const std::vector<double>& named = {});
 
 /// The focal lengths `relative` of the images, as relativeFocalLengths() finds them from `pairs` through their rays,
 /// found again with the ratios of the pairs freed of what one bend of the lens does to them, to tell the settings of a

@@ -368,9 +368,15 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
 }
 
 bool spreadsAsOwnSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& lengths,
-                         const std::vector<std::pair<int, double>>& kinds, int image, int other)
+                         const std::vector<std::pair<int, double>>& kinds, int image, int other,
+                         const std::vector<double>& named)
 {
     constexpr double otherSetting = 1.05;
+    // A board that fills a shot spreads that frame's points apart from both its neighbours' as well, as one 2 m away
+    // in a ring of 18 at 50 mm did by 7 %; only the files tell that the frames were shot at one setting.
+    const auto namedOf = [&](int number) { return size_t(number) < named.size() ? named[size_t(number)] : 0.0; };
+    if (namedOf(image) > 0 && namedOf(image) == namedOf(other))
+        return false;
     const auto longerBy = [&](int beside) {
         return kinds.at(size_t(image)) == kinds.at(size_t(beside))
                    ? std::log(lengths.at(size_t(image)) / lengths.at(size_t(beside)))

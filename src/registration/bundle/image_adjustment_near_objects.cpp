@@ -1,3 +1,4 @@
+#include "formats/exif/exif_info.h"
 #include "photo/input_images.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
@@ -98,6 +99,14 @@ std::vector<int> exposureStackOf(const ImagePairsList& pairs)
     return stack;
 }
 
+/// The focal length in millimetres that the file of `image` names, 0 where it names none.
+double lengthTheFileNames(const InputImage& image)
+{
+    double millimetres = 0;
+    return image.metadata.exif && image.metadata.exif->getFocalLength(&millimetres) && millimetres > 0 ? millimetres
+                                                                                                       : 0;
+}
+
 } // namespace
 
 std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePairsList& pairs,
@@ -173,15 +182,20 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // Such a frame spreads them about so against each of its neighbours. A board a metre away, seen from one shot
     // nearer or more squarely than from the other, spreads them apart in that pair alone: its lengths, found from all
     // pairs, lie a fifth apart there but a few hundredths round the rest of the ring, and that pair is still a near
-    // object's. Left out as another setting's, it pulled the ring half a degree.
+    // object's. Left out as another setting's, it pulled the ring half a degree. A board that fills a shot spreads them
+    // apart against both its neighbours; where the files name one length for the frames, they are of one setting.
     const std::vector<double> spreadLengths = relativeFocalLengths(pairs, images.size());
     std::vector<std::pair<int, double>> kinds;
+    std::vector<double> named;
     kinds.reserve(size_t(images.size()));
-    for (int image = 0; image < images.size(); ++image)
+    named.reserve(size_t(images.size()));
+    for (int image = 0; image < images.size(); ++image) {
         kinds.emplace_back(images[image]->stitchParams.alignGroup, images[image]->fullImage->diagonal());
+        named.push_back(lengthTheFileNames(*images[image]));
+    }
     const auto atOtherSettings = [&](const MatchingImgPair& pair) {
-        return spreadsAsOwnSetting(pairs, spreadLengths, kinds, pair.image1, pair.image2) ||
-               spreadsAsOwnSetting(pairs, spreadLengths, kinds, pair.image2, pair.image1);
+        return spreadsAsOwnSetting(pairs, spreadLengths, kinds, pair.image1, pair.image2, named) ||
+               spreadsAsOwnSetting(pairs, spreadLengths, kinds, pair.image2, pair.image1, named);
     };
     // The frames of one exposure stack turn together, so that a way from one stack to another over a second pair
     // between them, beside the pairs within them, checks nothing that the pair does not. Round a bracketed ring every

@@ -108,6 +108,17 @@ TEST(FocalRatios, TellsAFrameAtASettingOfItsOwnFromANearObjectInOnePair)
         std::vector<std::pair<int, double>> ownLens = oneLens;
         ownLens[size_t(c.image)].first = 1;
         EXPECT_FALSE(spreadsAsOwnSetting(pairs, c.lengths, ownLens, c.image, c.other)) << c.what << ", own lens";
+        // A board that fills frame 3 spreads its points as a frame at another setting would; files that name one
+        // length for both frames tell that neither was.
+        std::vector<double> named(8, 50);
+        EXPECT_FALSE(spreadsAsOwnSetting(pairs, c.lengths, oneLens, c.image, c.other, named))
+            << c.what << ", one length named";
+        named[size_t(c.image)] = 0;
+        EXPECT_EQ(spreadsAsOwnSetting(pairs, c.lengths, oneLens, c.image, c.other, named), c.ownSetting)
+            << c.what << ", its file naming none";
+        named[size_t(c.image)] = 58;
+        EXPECT_EQ(spreadsAsOwnSetting(pairs, c.lengths, oneLens, c.image, c.other, named), c.ownSetting)
+            << c.what << ", its file naming another length";
     }
 }
 
