@@ -331,8 +331,11 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const
     // away, a metre and more across, that fills most of an overlap of a lens 5 cm ahead of the point that it turned
     // about calls for some 0.7-0.9 % more and its pair misses the others by two to three times what the pairs do;
     // judged by the bars of chance, such a pair hid among them and bent a ring by a tenth of a degree, 3-14 times
-    // what the far scene leaves. Ordinary pairs that miss as far call for no more than some tenths of a percent.
-    constexpr double missingExcess = 0.005, missingSpread = 2, missingBothWays = 1.5;
+    // what the far scene leaves. Ordinary pairs that miss as far call for no more than some tenths of a percent. Nor
+    // does chance put the scale of such a pair further above the middle than it puts the farthest one below: the
+    // pairs of a board 1.5 m away that filled a shot of 16 at 50 mm called for 1.9 % and 1.6 % more, a thin overlap
+    // elsewhere 1.45 % less, and judged by half as much again, the board bent the ring by a third of a degree.
+    constexpr double missingExcess = 0.005, missingSpread = 2, missingBothWays = 1;
     std::vector<size_t> longer;
     for (size_t i = 0; i < scales.size(); ++i) {
         const bool misses = i < missing.size() && missing[i];

@@ -104,7 +104,7 @@ std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(co
 /// percent off. Fewer than `fewestPairs` scales make no majority, and none is clearly longer. The pairs that
 /// `missing` marks, where given, miss where the alignment of all puts their images by clearly more than the pairs
 /// do: something pulls them, and a scale of theirs is clearly longer from half a percent on, by half the bar of the
-/// spread and three quarters of that of the farthest one below.
+/// spread and half that of the farthest one below: no further above the middle than that one lies below it.
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance = {},
                                         const std::vector<double>& shares = {}, size_t fewestPairs = 5,
                                         const std::vector<bool>& missing = {});

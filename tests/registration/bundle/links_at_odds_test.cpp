@@ -127,6 +127,12 @@ TEST(LinksAtOdds, FindsDistantBoardsWhosePairsMissTheOthers)
     // while two others miss them.
     const std::vector<double> photographs{0.9990, 1.0007, 0.9975, 0.9998, 0.9993, 1.0041, 0.9989,
                                           1.0047, 0.9985, 1.0083, 1.0001, 1.0041, 0.9978};
+    // A ring of sixteen 50 mm shots, a board 1.5 m away filling shot 11: its pairs, 10 and 11 here, call for 1.5 and
+    // 1.9 % more and miss, while chance put the thin overlap of pair 4 at 1.5 % less.
+    const std::vector<double> filled{0.9971, 0.9953, 0.9901, 1.0003, 0.9810, 0.9963, 0.9970, 0.9968,
+                                     0.9936, 0.9961, 1.0115, 1.0149, 0.9943, 0.9931, 0.9887, 0.9972};
+    const std::vector<bool> filledMiss{false, true,  false, true, false, true,  true,  false,
+                                       false, false, true,  true, false, false, false, false};
     struct Case {
         const char* pairs;
         const std::vector<double>& scales;
@@ -135,6 +141,7 @@ TEST(LinksAtOdds, FindsDistantBoardsWhosePairsMissTheOthers)
     };
     for (const auto& [pairs, scales, missing, longer] :
          {Case{"two distant boards whose pairs miss the others", boards, boardsMiss, {7, 1}},
+          Case{"a board filling a shot beside a thin overlap short by chance", filled, filledMiss, {11}},
           Case{"the same boards, no pair missing", boards, {}, {}},
           Case{"a ring without the boards whose pairs miss by chance", plain, plainMiss, {}},
           Case{"a pair of photographs that calls for a longer lens and fits the others",
