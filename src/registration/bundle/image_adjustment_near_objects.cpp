@@ -472,6 +472,26 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
              judged[i]->rmsError > missingFactor * typicalError ||
              std::ranges::find(toldLonger, i) != toldLonger.end() || (toldByOwnPoints[i] && missedBeside(i))))
             near.push_back(judged[i]);
+    // A board that fills a shot is seen in both its overlaps, and round a ring the length of the alignment of all has
+    // followed both its pairs, so that their points fit it about as well as their own and each misses the others by
+    // only two to four times what the pairs do. Both call for a clearly longer length and miss, which chance hardly
+    // does twice beside one shot: a board 2 m away filling a shot of 18 at 50 mm, never found so, bent the ring by a
+    // fifth of a degree. Of one lens only, as the missing pairs are judged, and round a ring.
+    const auto missesBeside = [&](size_t i) {
+        return oneLens && judged[i]->rmsError > missingBeside * typicalError &&
+               judged[i]->rmsError <= tornFactor * typicalError;
+    };
+    if (!linksCloseNoLoop) {
+        std::vector<MatchingImgPair*> besideOneShot;
+        for (const size_t i : longer)
+            if (judgedMayBeNear[i] && missesBeside(i) && std::ranges::find(near, judged[i]) == near.end() &&
+                std::ranges::any_of(longer, [&](size_t j) {
+                    return j != i && judgedMayBeNear[j] && missesBeside(j) &&
+                           (judged[j]->involves(judged[i]->image1) || judged[j]->involves(judged[i]->image2));
+                }))
+                besideOneShot.push_back(judged[i]);
+        near.insert(near.end(), besideOneShot.begin(), besideOneShot.end());
+    }
     // A long, low object, as the side of a car, runs along several overlaps in a row, each holding it below the far
     // scene. The length of the alignment of all follows the most of them, so that their points fit it about as well
     // as their own and tell nothing; only the pair that sees the object most squarely stood out. Outvoted whole, it
