@@ -4792,6 +4792,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images were taken for a row shot with the camera on its side, as their upright lines tell, and laid with the side up on which those lines stand, as buildings rise above a camera held by hand; if those lines do not stand above the camera, the panorama is upside down</translation>
     </message>
     <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, das sie deutlich blauer zeigen, auf der Seite, auf der ihre aufrechten Linien stehen, obwohl das andere Ende deutlich heller ist, wie heller Sand unter blauem Himmel; stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf</source>
+        <translation>the images lay as a row shot upright but were taken for a column tilted up and down with the camera on its side, and laid with the end up that they show clearly bluer, on the side on which their upright lines stand, though the other end is clearly brighter, as pale sand is under a blue sky; if those lines do not stand above the camera, the panorama is upside down</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
     </message>

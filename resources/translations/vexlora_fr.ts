@@ -4792,6 +4792,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil sur le côté, comme le montrent leurs lignes verticales, et posées avec en haut le côté où se dressent ces lignes, comme les bâtiments s&apos;élèvent au-dessus d&apos;un appareil tenu à la main ; si ces lignes ne se dressent pas au-dessus de l&apos;appareil, le panorama est à l&apos;envers</translation>
     </message>
     <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, das sie deutlich blauer zeigen, auf der Seite, auf der ihre aufrechten Linien stehen, obwohl das andere Ende deutlich heller ist, wie heller Sand unter blauem Himmel; stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf</source>
+        <translation>les images se présentaient comme une rangée photographiée droite mais ont été prises pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, et posées avec en haut l&apos;extrémité qu&apos;elles montrent nettement plus bleue, du côté où se dressent leurs lignes verticales, bien que l&apos;autre extrémité soit nettement plus claire, comme un sable pâle sous un ciel bleu ; si ces lignes ne se dressent pas au-dessus de l&apos;appareil, le panorama est à l&apos;envers</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
     </message>

@@ -223,12 +223,13 @@ private:
     /// show a side brighter as a row, and where they show no bluer side above the horizon as a row, and returns
     /// columnOnItsSideSkyUp. An end only clearly brighter than the other, and more than the frames show a side brighter
     /// as a row, lays them so too where the frames' upright lines tell the column (uprightsTellAColumnOnItsSide()) and,
-    /// stood up, stand more above its horizon than below it. Stood up, the column is tilted as its lines tell
-    /// (levelByUprights()), as one stored as shot is. Where one end is clearly brighter and bluer but that does not
-    /// hold, or clearly brighter alone while as a row the frames show no bluer side above the horizon, or where it
-    /// holds but the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()), the images lie as they
-    /// are, and it returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie look up or down past
-    /// the horizon, as no column on its side does.
+    /// stood up, stand more above its horizon than below it; where they stand clearly below it instead, and the other
+    /// end is clearly the bluer, as a sky over pale sand or snow, with that other end up, and it returns
+    /// columnOnItsSideLinesUp. Stood up, the column is tilted as its lines tell (levelByUprights()), as one stored as
+    /// shot is. Where one end is clearly brighter and bluer but that does not hold, or clearly brighter alone while as
+    /// a row the frames show no bluer side above the horizon, or where it holds but the frames' upright lines stand as
+    /// the row lies (uprightsTellARowAsItLies()), the images lie as they are, and it returns pairKeptAsItLies; nothing
+    /// otherwise, and where the frames as they lie look up or down past the horizon, as no column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more

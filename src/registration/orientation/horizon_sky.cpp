@@ -248,7 +248,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     if (!onItsSide && !maybeOnItsSide && !pairAsItLies) {
         if (guess == HorizonGuess::none && !allCircularFisheyes()) {
             const std::optional<HorizonGuess> column = columnAsRowToSky();
-            if (column == HorizonGuess::columnOnItsSideSkyUp)
+            if (column == HorizonGuess::columnOnItsSideSkyUp || column == HorizonGuess::columnOnItsSideLinesUp)
                 return *column;
             // A row that may be a column may still have been shot upside down, which is then the guess to tell. Kept
             // upright over a brighter side below, it may lie on its side as well, and the guess tells both.
@@ -610,6 +610,19 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     if (columnByItsLines) {
         const std::optional<UprightsAboutTheHorizon> lines =
             uprightsAboutTheHorizon(EdgeDirections::ofSamples, /*whereTheyMeetMost=*/true);
+        // Pale sand or snow at the foot of a cliff, a tower or a wood outshines a blue sky. Stood on it, the column's
+        // lines gather clearly below its horizon and hardly above it, while its other end is clearly the bluer: stood
+        // on that end instead, the lines rise above the camera, with the sky over them.
+        constexpr double farMore = 2; // times what gathers on the other side of the horizon
+        if (lines && bluer <= -clearly && lines->below >= clearlyAbove && lines->below >= farMore * lines->above) {
+            setOrientations(images_, asItLay);
+            PanoramaOrientation::applyUpVector(images_, -top);
+            if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith).value_or(0) > 0)
+                orientation_.rotate180_3d();
+            centre(/*centre360=*/true);
+            levelByUprights(HorizonGuess::columnCentred);
+            return HorizonGuess::columnOnItsSideLinesUp;
+        }
         if (!lines || lines->above <= lines->below) {
             setOrientations(images_, asItLay);
             return HorizonGuess::pairKeptAsItLies;

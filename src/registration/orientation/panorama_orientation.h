@@ -96,6 +96,10 @@ enum class HorizonGuess {
     columnCentredByUprights, ///< As columnCentred, where the upright lines in its pictures clearly meet at its
                              ///< zenith, or a few degrees off, as for a column shot as far up as down; the horizon is
                              ///< tilted by those few degrees where they tell the column's own lean.
+    columnOnItsSideLinesUp,  ///< As columnOnItsSideSkyUp, with up at the end that the images show clearly bluer, on
+                             ///< the side where their upright lines stand, though the other end is clearly brighter,
+                             ///< as pale sand is under a blue sky; it is upside down where those lines do not stand
+                             ///< above the camera.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

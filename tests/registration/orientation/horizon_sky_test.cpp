@@ -251,6 +251,14 @@ Pixel8 towerOverABluePool(double yaw, double pitch)
     return skyOverABluePool(yaw, pitch);
 }
 
+/// The tower of towerOverABluePool() rising over a beach of pale sand, plain and brighter than the blue sky over it.
+Pixel8 towerOverPaleSand(double yaw, double pitch)
+{
+    if (pitch >= 0)
+        return {150, 215, 240, 0};
+    return towerOverABluePool(yaw, pitch);
+}
+
 /// A grey overcast sky, plain and brighter than the ground with fine detail under it, and brighter towards the zenith.
 Pixel8 overcastOverDetailedGround(double yaw, double pitch)
 {
@@ -1584,7 +1592,9 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
     // building on one side of its upper frames too: on the side that a row has its ground, or on the side of its sky.
     // Where the pictures leave it open, the images lie as a row, and the guess says that they may be a column. Along
     // the walls of a room, a pale blue wall at one end and a violet one at the other part a row as a sky parts a
-    // column, but the door frames stand upright as the row lies: the colour alone does not turn it.
+    // column, but the door frames stand upright as the row lies: the colour alone does not turn it. Pale sand at the
+    // foot of a tower outshines the blue sky over it; the tower's edges rising above the camera stand it on the other
+    // end.
     std::vector<test::Camera> column;
     for (int i = 0; i < 5; ++i)
         column.push_back({.width = 60, .height = 45, .pitch = -50 + 25.0 * i, .roll = 90, .hfov = 52});
@@ -1599,6 +1609,7 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
     constexpr double asItLies = 90;
     constexpr HorizonGuess skyUp = HorizonGuess::columnOnItsSideSkyUp;
     constexpr HorizonGuess inDoubt = HorizonGuess::pairKeptAsItLies;
+    constexpr HorizonGuess uprightsUp = HorizonGuess::columnOnItsSideLinesUp;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
         {"column turned under a clear sky", column, blueSkyOverDetailedGround, 0, skyUp},
         {"column turned the other way under a clear sky", turnedOver(column), blueSkyOverDetailedGround, 0, skyUp},
@@ -1619,6 +1630,8 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column turned up a tower over a blue pool", column, towerOverABluePool, 0, skyUp},
         {"column turned the other way up a tower over a blue pool", turnedOver(column), towerOverABluePool, 0, skyUp},
         {"column turned over a blue pool, nothing standing", column, skyOverABluePool, asItLies, inDoubt},
+        {"column turned up a tower over pale sand", column, towerOverPaleSand, 0, uprightsUp},
+        {"column turned the other way up a tower over pale sand", turnedOver(column), towerOverPaleSand, 0, uprightsUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row at sunset", row, sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"row with a hillside hiding the sky over part of it", row, hillsideToOneSide, 0, HorizonGuess::none},

@@ -758,6 +758,12 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "their upright lines tell, and laid with the side up on which those lines stand, as buildings rise above a "
          "camera held by hand; if those lines do not stand above the camera, the panorama is upside down: photo0.png, "
          "photo1.png, photo2.png"},
+        {HorizonGuess::columnOnItsSideLinesUp,
+         "Warning: which way is up is a guess: the images lay as a row shot upright but were taken for a column tilted "
+         "up and down with the camera on its side, and laid with the end up that they show clearly bluer, on the side "
+         "on which their upright lines stand, though the other end is clearly brighter, as pale sand is under a blue "
+         "sky; if those lines do not stand above the camera, the panorama is upside down: photo0.png, photo1.png, "
+         "photo2.png"},
     };
     for (const auto& [guess, line] : bySky) {
         SceneProject bySkyScene(ProcessingStep::exposureCorrected);

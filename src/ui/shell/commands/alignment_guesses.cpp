@@ -125,6 +125,12 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
             "wurde, wie ihre aufrechten Linien zeigen, und mit der Seite nach oben gelegt, auf der "
             "diese Linien stehen, wie Gebäude über eine von Hand gehaltene Kamera aufragen; stehen diese "
             "Linien nicht über der Kamera, steht das Panorama auf dem Kopf");
+    case HorizonGuess::columnOnItsSideLinesUp:
+        return QObject::tr("Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte "
+                           "gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach "
+                           "oben gelegt, das sie deutlich blauer zeigen, auf der Seite, auf der ihre aufrechten Linien "
+                           "stehen, obwohl das andere Ende deutlich heller ist, wie heller Sand unter blauem Himmel; "
+                           "stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
