@@ -20,6 +20,31 @@ constexpr double sizeTolerance = 0.01;
 /// reading stands.
 constexpr double clearlyBetter = 0.05;
 
+/// Whether the points of `points` lie turned a quarter in one image of the pair against the other, as a frame stored
+/// on its side lies against an upright one: the turn that best lays the one set of points, about its centre, on the
+/// other.
+bool turnedAQuarter(const ControlPoints& points)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    for (const auto& point : points) {
+        x1 += point.x1;
+        y1 += point.y1;
+        x2 += point.x2;
+        y2 += point.y2;
+    }
+    const auto count = double(points.size());
+    x1 /= count;
+    y1 /= count;
+    x2 /= count;
+    y2 /= count;
+    double along = 0, across = 0;
+    for (const auto& point : points) {
+        along += (point.x1 - x1) * (point.x2 - x2) + (point.y1 - y1) * (point.y2 - y2);
+        across += (point.x1 - x1) * (point.y2 - y2) - (point.y1 - y1) * (point.x2 - x2);
+    }
+    return std::abs(across) > std::abs(along);
+}
+
 } // namespace
 
 std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, double diagonal,
@@ -29,15 +54,23 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
         return image >= 0 && size_t(image) < named.size() ? named[size_t(image)] : 0.0;
     };
     std::map<int, double> diagonals;
+    std::map<int, tpoint> sizes;
     for (const MatchingImgPair* pair : pairs) {
         diagonals[pair->image1] = std::hypot(pair->size1.x, pair->size1.y);
         diagonals[pair->image2] = std::hypot(pair->size2.x, pair->size2.y);
+        sizes[pair->image1] = pair->size1;
+        sizes[pair->image2] = pair->size2;
     }
 
     std::map<int, double> scales; ///< pixels per pixel of an image of `diagonal`, of the images judged so far
+    /// Of the images judged so far, in pixels of an image of `diagonal`: the width and height of the frame that they
+    /// show or show part of, along their own sides.
+    std::map<int, _tpointd> frames;
     for (const auto& [image, length] : diagonals)
-        if (std::abs(length / diagonal - 1) < sizeTolerance)
+        if (std::abs(length / diagonal - 1) < sizeTolerance) {
             scales[image] = 1;
+            frames[image] = {double(sizes[image].x), double(sizes[image].y)};
+        }
 
     std::vector<int> same;
     for (;;) {
@@ -65,9 +98,23 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
         const double ofLengths = ownLength > 0 && judgedLength > 0 ? ownLength / judgedLength : 1;
         const bool lengthsTell =
             std::min(miss(ofLengths), miss(ofLengths * reduced)) + clearlyBetter < std::min(miss(1), miss(reduced));
-        const bool keepsPixels = std::isfinite(measured) && measured > 0 &&
+        // A cut-out is part of its frame: as it lies against it, it is no wider and no taller. Frames of another
+        // camera a little smaller than the largest spread their points as a cut-out's do wherever their lengths in
+        // pixels come near; a phone's landscape frames beside a camera's portrait ones were taken for their cut-outs,
+        // shared their lens, and the alignment tried no centre off the middle for either.
+        _tpointd frame = frames[judged];
+        if (turnedAQuarter(strongest->inliers))
+            std::swap(frame.x, frame.y);
+        const tpoint own = sizes[image];
+        // Images larger than those of `diagonal` are the frames where those are cut-outs; no frame that they lie in
+        // is known.
+        const bool larger = diagonals[image] > diagonal;
+        const bool fitsInFrame =
+            larger || (own.x <= frame.x * (1 + sizeTolerance) + 1 && own.y <= frame.y * (1 + sizeTolerance) + 1);
+        const bool keepsPixels = std::isfinite(measured) && measured > 0 && fitsInFrame &&
                                  (lengthsTell ? miss(ofLengths) < miss(ofLengths * reduced) : miss(1) < miss(reduced));
         scales[image] = keepsPixels ? 1 : reduced;
+        frames[image] = keepsPixels && !larger ? frame : _tpointd{own.x / scales[image], own.y / scales[image]};
         if (keepsPixels)
             same.push_back(image);
     }

@@ -14,7 +14,8 @@ namespace vlx::VxRegistration {
 /// a reduced copy lie closer together than those of the image it is matched with, in the ratio of the diagonals,
 /// those of a cut-out as far apart. The images of `diagonal` are judged first, as having its pixels; every other image
 /// is then judged against one already judged, through the pair with the most control points. An image that no pair
-/// joins to a judged one counts as a reduced copy.
+/// joins to a judged one counts as a reduced copy. A smaller image that, turned as its points lie against the judged
+/// one, is wider or taller than the frame that that one shows or was cut from is no cut-out, however its points spread.
 ///
 /// `named` holds the focal lengths that the files name, one by image in one unit, 0 or missing where a file names
 /// none: where both images of a pair name one, their points spread in the ratio of those lengths as well, and that

@@ -319,6 +319,65 @@ TEST(FocalRatios, KnowsACutOutBesideFramesOfAnotherSettingByTheLengthsOfTheirFil
     }
 }
 
+TEST(FocalRatios, TakesForCutOutsOnlyImagesThatFitInTheFrameTheyLieBeside)
+{
+    // A ring of a phone's landscape frames, every other shot another camera's frame a little smaller in its diagonal
+    // that names nothing, or cut-outs of the phone's frames. The camera's frames spread their points as a cut-out's
+    // do, nearer 1 than the ratio of the diagonals, and were taken for cut-outs of the phone's, though no such frame
+    // holds them: portrait frames taller than the phone's are high, landscape ones wider and less tall.
+    const Camera phone{.width = 1024, .height = 768, .hfov = 65, .distortion = 0.03};
+    const double phoneFocal = phone.focalDistance();
+    const auto atFocal = [](Camera camera, int width, int height, double focal) {
+        camera.width = width;
+        camera.height = height;
+        camera.hfov = 2 * std::atan(width / 2.0 / focal) * 180 / std::numbers::pi;
+        return camera;
+    };
+    struct Other {
+        int width, height;
+        double focal; ///< pixels, in the phone's
+        bool turned;  ///< shot with the phone on its side, stored so, and cut
+        bool cutOut;
+    };
+    const struct {
+        const char* shooting;
+        Other other;
+        std::vector<int> same;
+    } cases[] = {
+        {"a camera's portrait frames at a longer length", {720, 960, 1.3 * phoneFocal, false, false}, {}},
+        {"a camera's landscape frames at the phone's pixels", {1040, 620, phoneFocal, false, false}, {}},
+        {"cut-outs of the phone's frames", {620, 460, phoneFocal, false, true}, {1, 3, 5, 7, 9, 11, 13, 15}},
+        {"cut-outs of frames stored on their side", {700, 920, phoneFocal, true, true}, {1, 3, 5, 7, 9, 11, 13, 15}},
+    };
+    for (const auto& shot : cases) {
+        SCOPED_TRACE(shot.shooting);
+        std::vector<Camera> cameras = rings(phone, 16, {0});
+        for (size_t i = 1; i < cameras.size(); i += 2) {
+            const Other& other = shot.other;
+            Camera& odd = cameras[i];
+            if (!other.cutOut) {
+                odd = atFocal(odd, other.width, other.height, other.focal);
+                continue;
+            }
+            const int frameWidth = other.turned ? phone.height : phone.width;
+            const int frameHeight = other.turned ? phone.width : phone.height;
+            odd = atFocal(odd, frameWidth, frameHeight, phoneFocal);
+            if (other.turned)
+                odd.roll += 90;
+            odd.frameWidth = frameWidth;
+            odd.frameHeight = frameHeight;
+            odd.width = other.width;
+            odd.height = other.height;
+            odd.cutX = (frameWidth - other.width) / 2.0;
+            odd.cutY = (frameHeight - other.height) / 2.0;
+        }
+        Shoot shoot(cameras);
+        const VxMatching::ImagePairsList& pairs = shoot.match.getPairsList();
+        ASSERT_GE(pairs.size(), 14u);
+        EXPECT_EQ(imagesWithSamePixels(pairs, std::hypot(phone.width, phone.height)), shot.same);
+    }
+}
+
 TEST(FocalRatios, TellsNoOtherSettingForCutOutsOfFramesThroughABarrel)
 {
     // A barrelled ring of portrait frames at one length, two of them cut down to a part, whose files name no length.
