@@ -41,9 +41,45 @@ bool fittedOrdinaryLens(const lensImageGroup& lens)
            !lens.centreFree;
 }
 
+/// By lens group where no file names a camera, the frame size of its images as a lens's body, numbered in the order
+/// the lenses come: frames of unlike sizes, not the same frame turned, are two cameras' (a cut-out shares its frame's
+/// lens, which then holds frames of several sizes). 0 for all where a lens holds frames of unlike sizes, or where all
+/// are of one size.
+std::vector<int> bodiesBySize(const InputImages& images, size_t lensCount)
+{
+    // Sizes within this share of each other are one, as a few pixels that a raw converter crops.
+    constexpr double sizeTolerance = 0.01;
+    const auto alike = [](std::pair<int, int> a, std::pair<int, int> b) {
+        return std::abs(double(a.first) / b.first - 1) < sizeTolerance &&
+               std::abs(double(a.second) / b.second - 1) < sizeTolerance;
+    };
+    std::vector<std::optional<std::pair<int, int>>> sizes(lensCount);
+    for (int number = 0; number < images.size(); ++number) {
+        const tImageDimension& size = images.fullsize(number)->dimension();
+        const std::pair<int, int> sides{std::max(size.width, size.height), std::min(size.width, size.height)};
+        std::optional<std::pair<int, int>>& ofLens = sizes[size_t(images[number]->stitchParams.alignGroup)];
+        if (ofLens && !alike(*ofLens, sides))
+            return std::vector<int>(lensCount, 0);
+        ofLens = sides;
+    }
+    std::vector<std::pair<int, int>> told;
+    std::vector<int> bodies;
+    for (const std::optional<std::pair<int, int>>& size : sizes) {
+        if (!size) {
+            bodies.push_back(0);
+            continue;
+        }
+        auto found = std::ranges::find_if(told, [&](std::pair<int, int> other) { return alike(other, *size); });
+        if (found == told.end())
+            found = told.insert(told.end(), *size);
+        bodies.push_back(int(found - told.begin()));
+    }
+    return bodies;
+}
+
 /// By lens group, the camera that took its images (see BundleOptions::cameraOf), as a lens's body: 0 for all where
-/// the files name one camera or none. Nothing where a lens holds images of two cameras, or of none beside lenses of
-/// several: its centre cannot be told for it.
+/// the files name one camera; where they name none, as bodiesBySize() tells them. Nothing where a lens holds images of
+/// two cameras, or of none beside lenses of several: its centre cannot be told for it.
 std::optional<std::vector<int>> bodiesOfLenses(const InputImages& images, size_t lensCount,
                                                const std::vector<int>& cameraOf)
 {
@@ -64,6 +100,11 @@ std::optional<std::vector<int>> bodiesOfLenses(const InputImages& images, size_t
             return std::nullopt;
         bodies[lens] = camera;
     }
+    // Rows of two cameras that name none, each lens off its middle its own way, through one centre: the points of
+    // open rows of half a round fit it as well as a centre each, a shift across the rows standing in for a turn of
+    // the images, and the panorama came out bent by a tenth of a degree.
+    if (cameras == 0)
+        return bodiesBySize(images, lensCount);
     if (cameras <= 1)
         return std::vector<int>(lensCount, 0);
     for (size_t lens = 0; lens < lensCount; ++lens)
