@@ -4,6 +4,7 @@
 #include "registration/stacks/stack_detection.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <ranges>
 
@@ -73,6 +74,35 @@ bool firedInOneGo(ImageList frames)
                const auto seconds = static_cast<double>(exifDate(later) - exifDate(earlier));
                return seconds - earlier->metadata.exifExposureTime() > longestStep;
            }) == frames.end();
+}
+
+bool eachExposureApart(const ImageList& list, const std::vector<int>& members)
+{
+    constexpr size_t fewestExposures = 3;
+    constexpr double halfAStop = 0.5;
+    const bool byFit = untagged(list, members);
+    std::vector<double> exposures;
+    for (const int member : members) {
+        const double ev = byFit ? calculatedEV(list[member]) : exifEV(list[member]);
+        if (!byFit && !(ev > ImgMetadata::invalidEV))
+            return false;
+        exposures.push_back(ev);
+    }
+    std::ranges::sort(exposures);
+    return exposures.size() >= fewestExposures &&
+           std::ranges::adjacent_find(
+               exposures, [](double lower, double higher) { return higher - lower <= halfAStop; }) == exposures.end();
+}
+
+bool setByHand(const ImageList& list, const std::vector<int>& members)
+{
+    ImageList byDate;
+    for (const int member : members)
+        byDate.push_back(list[member]);
+    std::ranges::stable_sort(byDate, {}, exifDate);
+    return !untagged(list, members) && eachExposureApart(list, members) &&
+           std::ranges::all_of(byDate, [](const InputImage* frame) { return exifDate(frame) > 0; }) &&
+           std::ranges::adjacent_find(byDate, std::not_fn(shotWithinAWait)) == byDate.end();
 }
 
 std::vector<int> longestBurst(const ImageList& list, std::vector<int> members)

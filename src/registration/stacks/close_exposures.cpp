@@ -60,14 +60,19 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
             frames.push_back(list[member]);
         const bool dated = std::ranges::all_of(frames, [](const InputImage* frame) { return exifDate(frame) > 0; });
         const bool quick = dated && firedInOneGo(frames);
+        const bool byHand = dated && setByHand(list, members);
         // Drifted further than one view, the frames must lie that much closer together than to some other frame:
         // with none beside them, they might be all of a dense row or grid. Not where their tags and dates tell a
-        // bracket fired in one go: a row is not shot a second a frame, each at an exposure a bracket's step apart.
+        // bracket fired in one go or set by hand between the shots: a row is not shot a second a frame, each at an
+        // exposure a bracket's step apart, nor a few seconds a frame, three of them within a view each at an exposure
+        // of its own. Nor where, shot alone and undated, each exposure lies a bracket's step from every other: three
+        // frames of a row or grid within a view of one another are metered alike.
         const bool byTags = taggedAsBracket(list, members);
         const bool threeExposures = holdsThreeExposures(list, members);
-        const bool toldByTagsAndDates = byTags && threeExposures && quick;
+        const bool toldByTagsAndDates = byTags && threeExposures && (quick || byHand);
         const bool alone = nearestOther == std::numeric_limits<double>::max();
-        const bool standApart = oneView || !alone || toldByTagsAndDates;
+        const bool toldByExposures = alone && !dated && eachExposureApart(list, members);
+        const bool standApart = oneView || !alone || toldByTagsAndDates || toldByExposures;
         // Three neighbours of a row lie four times closer together than to the next frame only where the hand turned
         // the camera by steps eight times unequal, twice closer where by steps four times unequal; but in a row at
         // half overlap, a hand-held bracket drifts by up to a fifth of a step.
@@ -75,7 +80,7 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         if (!(widest * closerBy < nearestOther) || !(byTags || untagged(list, members)) ||
             !((oneView && byTags) || (threeExposures && standApart)))
             return false;
-        return !dated || quick;
+        return !dated || quick || byHand;
     };
     // The frame adds an exposure that none of `members` holds, told apart as holdsThreeExposures() tells them.
     const auto addsAnExposure = [&](const std::vector<int>& members, int frame) {

@@ -83,6 +83,17 @@ bool shotAtAnotherTime(const InputImage* a, const InputImage* b);
 /// exposures of a bracket fired in one go. All must be dated.
 bool firedInOneGo(ImageList frames);
 
+/// Three or more `members`, numbered by their place in `list`, each more than half a stop from every other by their
+/// tags or, where none is tagged, by the exposures last fitted: a bracket fires each of its exposures once, at steps of
+/// a stop or two, where the automatic exposure of neighbouring shots changes by a third.
+bool eachExposureApart(const ImageList& list, const std::vector<int>& members);
+
+/// The `members`, numbered by their place in `list`, are a bracket whose exposures were set by hand between the
+/// shots: all dated, each shot within a wait of the one before, and tagged with exposures each apart from the others
+/// (eachExposureApart()). A row metered frame by frame is shot at much the same pace, but three of its frames are not
+/// each half a stop apart.
+bool setByHand(const ImageList& list, const std::vector<int>& members);
+
 /// Of `members`, numbered by their place in `list`, those shot in one burst, each within a wait of the one before: the
 /// burst of the most frames, and of those the one whose exposures span the most. All of them where any is undated. A
 /// frame shot at a bracket's place at another time, by a row that passed there, lies within a view of the bracket's

@@ -312,6 +312,8 @@ TEST(StacksByAlignment, ABracketHeldByHandIsFoundInAGridOfFramesWithoutTags)
     // Three frames a stop apart beside each other, turned 5 degrees each, with a grid 30 degrees away: too far apart
     // for one view, too close to the grid for a bracket's drift.
     const Frames threeNeighbours = withGrid({{30, 0, -1}, {35, 0, 0}, {40, 0, 1}});
+    // The same bracket shot alone, with nothing else to tell it from all of a dense row but its exposures.
+    const Frames driftedAlone = {{30, 0, 0}, {31, -0.5, -2}, {33, 1.5, 2}};
     // A frame beside the bracket, at an exposure of its own, stays out of it.
     const Frames besideAtTwoStops = {{0, 0, 0}, {0.6, 0.3, -2}, {359.4, -0.3, 2}, {2.6, 0, 2}, {6.1, 0, 0}};
 
@@ -328,6 +330,8 @@ TEST(StacksByAlignment, ABracketHeldByHandIsFoundInAGridOfFramesWithoutTags)
         {"three neighbours", threeNeighbours, {}},
         {"the grid alone", grid, {}},
         {"beside at two stops", besideAtTwoStops, {{0, 1, 2}}},
+        {"drifted alone", driftedAlone, {{0, 1, 2}}},
+        {"drifted alone, tagged", tagged(driftedAlone), {{0, 1, 2}}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
@@ -401,6 +405,9 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
                                                         {7.5, 0, 6}, {10, 0.33, 7},  {12.5, 0, 9}};
     const std::vector<Frame> bracketOfThreeInADenseRow = {{0, 0, 0},    {2.5, 0.33, 2}, {5, 0, 4}, {5.03, -2, 5},
                                                           {5.05, 2, 6}, {7.5, 0.33, 7}, {10, 0, 9}};
+    // The same bracket of three with its exposures set by hand, three seconds apart, as slow as the row.
+    const std::vector<Frame> bracketSetByHandInADenseRow = {{0, 0, 0},     {2.5, 0.33, 2},  {5, 0, 4},  {5.03, -2, 7},
+                                                            {5.05, 2, 10}, {7.5, 0.33, 12}, {10, 0, 14}};
     // On a tripod the alignment's error alone may lay two exposures of a bracket closer together than a third, or
     // than a repeated one: a bracket of a third of a stop and one of -2, 0, +2 and 0 again, in the same dense row.
     const std::vector<Frame> thirdsWithTwoCloser = {{0, 0, 0},        {2.5, 0.33, 2}, {5, 0, 4}, {5.03, -0.33, 5},
@@ -424,6 +431,7 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
                  {halvesAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
                  {bracketOfTwoInADenseRow, {{2, 3}}, {{2, 3}}},
                  {bracketOfThreeInADenseRow, {{2, 3, 4}}, {{2, 3, 4}}},
+                 {bracketSetByHandInADenseRow, {{2, 3, 4}}, {{2, 3, 4}}},
                  {thirdsWithTwoCloser, {{2, 3, 4}}, {{2, 3, 4}}},
                  {repeatedExposureApart, {{2, 3, 4, 5}}, {{2, 3, 4, 5}}}};
 
@@ -450,7 +458,7 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
     }
 }
 
-TEST(StacksByAlignment, ABracketFiredInOneGoKeepsEveryExposureItsHandDrifted)
+TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHandDrifted)
 {
     // Yaw, pitch, exposure value and second of each tagged and dated frame. One view counts within 2.9 degrees, a
     // neighbouring one within 10.9.
@@ -474,10 +482,22 @@ TEST(StacksByAlignment, ABracketFiredInOneGoKeepsEveryExposureItsHandDrifted)
     // Three neighbours, 3 degrees apart at exposures a stop apart, beside steps of 8 degrees: a row, fired quickly
     // or not.
     const Frames threeNeighbours = {{-8, 0, 0, 0}, {0, 0, -1, 1}, {3, 0, 0, 2}, {6, 0, 1, 3}, {14, 0, 0, 4}};
+    // The same frames shot `seconds` apart each.
+    const auto apart = [](Frames frames, int seconds) {
+        for (Frame& frame : frames)
+            frame.second *= seconds;
+        return frames;
+    };
     // The same five as a row shot alone at its pace.
-    Frames fiveAtARowsPace = fiveAlone;
-    for (Frame& frame : fiveAtARowsPace)
-        frame.second *= 8;
+    const Frames fiveAtARowsPace = apart(fiveAlone, 8);
+    // The exposures of a bracket set by hand, three seconds apart; and, shot at that pace alone, five frames of a row
+    // that the camera metered a third of a stop apart.
+    const Frames fiveSetByHand = apart(fiveAlone, 3);
+    const Frames halfOverlapSetByHand = {{0, 0, 0, 6}, {2.5, -1.0, -2, 8}, {-2.0, -1.8, 2, 12}};
+    Frames fiveMetered = fiveSetByHand;
+    const double metered[] = {0, 0.33, 0.67, 1, 0.33};
+    for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
+        fiveMetered[frame].ev = metered[frame];
 
     const struct {
         const char* name;
@@ -489,6 +509,9 @@ TEST(StacksByAlignment, ABracketFiredInOneGoKeepsEveryExposureItsHandDrifted)
         {"drifted at half overlap", inARow(driftedAtHalfOverlap, 17), {{3, 4, 5}}},
         {"three neighbours", threeNeighbours, {}},
         {"five at a row's pace", fiveAtARowsPace, {}},
+        {"five set by hand", fiveSetByHand, {{0, 1, 2, 3, 4}}},
+        {"set by hand at half overlap", inARow(halfOverlapSetByHand, 17), {{3, 4, 5}}},
+        {"five metered at a pace of seconds", fiveMetered, {}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
