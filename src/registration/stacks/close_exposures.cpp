@@ -38,8 +38,13 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
     const auto angle = [&](int a, int b) { return angleBetween(centres[a], centres[b]); };
     const auto isBracket = [&](const std::vector<int>& members) {
         const auto isMember = [&](int image) { return std::ranges::find(members, image) != members.end(); };
+        const auto shotApart = [&](int other) {
+            return std::ranges::all_of(members,
+                                       [&](int member) { return shotAtAnotherTime(list[member], list[other]); });
+        };
         double widest = 0;
         double nearestOther = std::numeric_limits<double>::max();
+        double nearestAtTheTime = std::numeric_limits<double>::max();
         bool oneView = true;
         for (const int member : members) {
             for (int other = 0; other < std::ssize(list); ++other) {
@@ -47,6 +52,8 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                     continue;
                 if (!isMember(other)) {
                     nearestOther = std::min(nearestOther, angle(member, other));
+                    if (!shotApart(other))
+                        nearestAtTheTime = std::min(nearestAtTheTime, angle(member, other));
                     continue;
                 }
                 if (!showNeighbouringView(*list[member], *list[other]))
@@ -75,9 +82,12 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         const bool standApart = oneView || !alone || toldByTagsAndDates || toldByExposures;
         // Three neighbours of a row lie four times closer together than to the next frame only where the hand turned
         // the camera by steps eight times unequal, twice closer where by steps four times unequal; but in a row at
-        // half overlap, a hand-held bracket drifts by up to a fifth of a step.
+        // half overlap, a hand-held bracket drifts by up to a fifth of a step. Where the tags and dates tell the
+        // bracket, a frame shot beside it at another time, by a row that passed there before or after, is no
+        // neighbour of a row that its frames might be of, however close it lies.
         const double closerBy = toldByTagsAndDates ? burstCloserByAtLeast : exposuresCloserByAtLeast;
-        if (!(widest * closerBy < nearestOther) || !(byTags || untagged(list, members)) ||
+        const double nearest = toldByTagsAndDates ? nearestAtTheTime : nearestOther;
+        if (!(widest * closerBy < nearest) || !(byTags || untagged(list, members)) ||
             !((oneView && byTags) || (threeExposures && standApart)))
             return false;
         return !dated || quick || byHand;

@@ -160,17 +160,18 @@ std::vector<tvec3<double>> viewCentres(const ImageList& list);
 
 /// The exposures of one view fired in one go: frames of `list` that show one view and lie far closer to one another
 /// than any of them lies to another frame, tagged more than half a stop apart or, untagged, holding three fitted
-/// exposures (holdsThreeExposures()), and, where all are dated, each shot within a second of the one before. The
-/// camera is not turned between the exposures of a bracket, so that the alignment lays them apart by its own error and
-/// the shake of the hand only, while the next frame of a row lies a step of the hand away, however dense the row.
-/// Dates count whole seconds and tell a bracket from two neighbours of a row shot a second apart no better than the
-/// geometry does. The hand turns the camera by unequal steps, but seldom by one a quarter of the next, so that two
-/// neighbours of a row that happen to lie closer together than to the frames beside them do not lie that much closer.
-/// A hand that holds the camera through a slow bracket may drift by more than the overlap asked of one view, the
-/// more so in frames cut small: three exposures or more that lie that much closer together still show one view where
-/// each pair shows a neighbouring one. Where their tags and dates tell three exposures or more fired in one go, half as
-/// much closer together is enough, and no other frame need be shot. Each group is numbered by the places in `list`,
-/// rising.
+/// exposures (holdsThreeExposures()), and, where all are dated, each shot within a second of the one before or set by
+/// hand (setByHand()). The camera is not turned between the exposures of a bracket, so that the alignment lays them
+/// apart by its own error and the shake of the hand only, while the next frame of a row lies a step of the hand away,
+/// however dense the row. Dates count whole seconds and tell a bracket from two neighbours of a row shot a second apart
+/// no better than the geometry does. The hand turns the camera by unequal steps, but seldom by one a quarter of the
+/// next, so that two neighbours of a row that happen to lie closer together than to the frames beside them do not lie
+/// that much closer. A hand that holds the camera through a slow bracket may drift by more than the overlap asked of
+/// one view, the more so in frames cut small: three exposures or more that lie that much closer together still show one
+/// view where each pair shows a neighbouring one. Where their tags and dates tell three exposures or more fired in one
+/// go or set by hand, half as much closer together than to any frame shot within a wait of them is enough, and no other
+/// frame need be shot. Alone and undated, three exposures or more each apart from the others (eachExposureApart()) need
+/// not show one view. Each group is numbered by the places in `list`, rising.
 std::vector<std::vector<int>> closeExposures(const ImageList& list);
 
 /// Makes a stack of each of `brackets` (see closeExposures()) whose frames the other tests left outside every group of

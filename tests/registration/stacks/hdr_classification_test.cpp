@@ -494,6 +494,11 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     // that the camera metered a third of a stop apart.
     const Frames fiveSetByHand = apart(fiveAlone, 3);
     const Frames halfOverlapSetByHand = {{0, 0, 0, 6}, {2.5, -1.0, -2, 8}, {-2.0, -1.8, 2, 12}};
+    // The same beside a frame shot half a minute later, closer to the bracket than the bracket drifted, and beside one
+    // shot at the row's pace.
+    Frames besideAFrameShotLater = halfOverlapSetByHand, besideAFrameShotThen = halfOverlapSetByHand;
+    besideAFrameShotLater.push_back({5, 0, 0, 45});
+    besideAFrameShotThen.push_back({5, 0, 0, 14});
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -512,6 +517,8 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"five set by hand", fiveSetByHand, {{0, 1, 2, 3, 4}}},
         {"set by hand at half overlap", inARow(halfOverlapSetByHand, 17), {{3, 4, 5}}},
         {"five metered at a pace of seconds", fiveMetered, {}},
+        {"beside a frame shot later", besideAFrameShotLater, {{0, 1, 2}}},
+        {"beside a frame shot at the row's pace", besideAFrameShotThen, {}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
