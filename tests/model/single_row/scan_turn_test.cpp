@@ -68,6 +68,54 @@ TEST(ScanTurn, ADocumentNamesTheScansTurnedAgainstTheOthers)
     }
 }
 
+/// A newspaper page of 1800 by 1150 pixels: a headline over six even columns of thin lines of words, and a picture
+/// over the last two, so that a place a column off agrees nearly as well as the true one.
+QImage newspaperPage()
+{
+    QImage page(1800, 1150, QImage::Format_RGB32);
+    page.fill(QColor(236, 236, 236));
+    QPainter painter(&page);
+    QRandomGenerator random(8);
+    painter.fillRect(260, 30, 1280, 70, QColor(20, 20, 20));
+    painter.fillRect(40, 140, 700, 36, QColor(30, 30, 30));
+    painter.fillRect(1280, 210, 460, 300, QColor(100, 110, 120));
+    for (int column = 0; column < 6; ++column) {
+        const int left = 40 + column * 290;
+        for (int y = column >= 4 ? 530 : 230; y < 1120; y += 30)
+            for (int x = left; x < left + 260;) {
+                const int word = std::min(15 + int(random.bounded(55)), left + 260 - x);
+                painter.fillRect(x, y - 2, word, 5, QColor(60, 60, 60));
+                x += word + 9;
+            }
+    }
+    return page;
+}
+
+TEST(ScanTurn, ADocumentOfPrintInColumnsTurnedAboutHalfADegreeApartIsLaidWithoutAQuestion)
+{
+    // Turned against one another, the scans' lines agree poorly everywhere, at the true place as a column off; where
+    // the true place still stands out, the scans meet there.
+    const QImage page = newspaperPage();
+    struct Case {
+        std::vector<double> turns; ///< of each scan against the page, in degrees
+        int width;
+    };
+    for (const auto& [turns, width] : {Case{{0.25, -0.25, 0.2}, 800}, Case{{-0.2, 0.3}, 1050}}) {
+        RowProject row(std::vector<Camera>{});
+        const int step = (page.width() - width) / int(turns.size() - 1);
+        for (size_t i = 0; i < turns.size(); ++i)
+            row.add(scanOf(page, {int(i) * step, 0, width, page.height() - 10}, turns[i]));
+        row.engine.setPanoType(tPanoramaType::document);
+        ASSERT_TRUE(row.stitch());
+        for (int i = 1; i < int(turns.size()); ++i)
+            EXPECT_NEAR(row.engine.images.workImg(i)->info.overlapWidth + row.info(i - 1).cropRight +
+                            row.info(i).cropLeft,
+                        width - step, 4)
+                << ::testing::PrintToString(turns) << i;
+        EXPECT_EQ(row.engine.imagesOutOfRow(), std::vector<int>{}) << ::testing::PrintToString(turns);
+    }
+}
+
 /// Stitches `scans` as a document and checks the scans that it names as turned and as out of their row.
 void expectDocumentNames(const std::vector<QImage>& scans, const std::vector<int>& turned,
                          const std::vector<int>& outOfRow)

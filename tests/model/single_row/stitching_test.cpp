@@ -37,6 +37,23 @@ QImage grainyScan(const QImage& page, const QRect& area, QRandomGenerator& rando
     return scan;
 }
 
+/// grainyScan() of `area` of `page` turned by `degrees` counterclockwise about the area's middle, as a page laid a
+/// little askew on the glass; what lies beyond the page shows the scanner's lid.
+QImage turnedScan(const QImage& page, const QRect& area, double degrees, QRandomGenerator& random)
+{
+    QImage turned(page.size(), QImage::Format_RGB32);
+    turned.fill(QColor(236, 236, 236));
+    QPainter painter(&turned);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF middle = QRectF(area).center();
+    painter.translate(middle);
+    painter.rotate(-degrees);
+    painter.translate(-middle);
+    painter.drawImage(0, 0, page);
+    painter.end();
+    return grainyScan(turned, area, random);
+}
+
 /// A month in seven columns of boxes, a period of 220 pixels, with its day numbers at the top left and the boxes
 /// after the 31st empty, on a page of 1600 by 1150 pixels.
 QImage calendarPage()
@@ -497,6 +514,7 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
         std::vector<QPoint> corners;
         bool placesTold; ///< the scans show where they meet, so that each lies where it was cut from the page
         bool asks;
+        std::vector<double> turns = {}; ///< of each scan against the page, in degrees, where they lie askew
     };
     const std::vector<Case> cases{
         {"a calendar in four scans", calendarPage(), 640, {{0, 0}, {320, 0}, {640, 0}, {960, 0}}, true, false},
@@ -512,13 +530,25 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
          {{0, 4}, {260, 0}, {520, 6}, {780, 2}, {1040, 0}},
          false,
          true},
+        // Turned by a tenth or two of a degree, each scan samples the grid's thin lines at its own phase and they
+        // drift apart by a pixel or two along a seam, so that a narrow strip of empty boxes fits as well as the true
+        // overlap.
+        {"a calendar in four scans laid a little askew",
+         calendarPage(),
+         640,
+         {{0, 0}, {320, 0}, {640, 0}, {960, 0}},
+         true,
+         false,
+         {0.12, -0.06, 0.16, -0.1}},
     };
     QRandomGenerator random(11);
-    for (const auto& [kind, page, scanWidth, corners, placesTold, asks] : cases) {
+    for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns] : cases) {
         SCOPED_TRACE(kind);
         RowProject row(std::vector<Camera>{});
-        for (const QPoint corner : corners)
-            row.add(grainyScan(page, QRect(corner, QSize(scanWidth, page.height() - 10)), random));
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const QRect area(corners[i], QSize(scanWidth, page.height() - 10));
+            row.add(turns.empty() ? grainyScan(page, area, random) : turnedScan(page, area, turns[i], random));
+        }
         row.engine.setPanoType(tPanoramaType::document);
         ASSERT_TRUE(row.stitch());
         for (size_t i = 1; i < corners.size() && placesTold; ++i) {

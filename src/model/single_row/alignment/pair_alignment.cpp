@@ -5,8 +5,10 @@
 #include "photo/pano_image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -153,6 +155,156 @@ double leastUnlikeItself(const PanoImage& left, const PanoImage& right, tpoint p
     return std::min(unlike(*leftPart), unlike(*rightPart));
 }
 
+/// The grey values of a scan as ImageCompare::correlation() sums them, softened by a binomial filter of five taps
+/// each way, and -1 where it or a pixel beside it shows nothing. The filter takes out how differently two scans
+/// sample a thin line that falls between their pixels.
+class SoftGreyScan {
+public:
+    explicit SoftGreyScan(const PanoImage& scan) : width(scan.width()), height(scan.height())
+    {
+        constexpr int taps[] = {1, 4, 6, 4, 1};
+        const auto copy = scan.scale2tile(scan.bounds(), 1, 0);
+        std::vector<int> grey(size_t(width) * size_t(height)), across(grey.size());
+        for (int y = 0; y < height; ++y) {
+            const Pixel8* row = copy->row<Pixel8>(y);
+            for (int x = 0; x < width; ++x)
+                grey[index(x, y)] = row[x].isEmpty() ? -1 : row[x][0] + row[x][1] + row[x][2];
+        }
+        const auto filtered = [&](const std::vector<int>& from, int x, int y, int stepX, int stepY) {
+            int sum = 0;
+            for (int k = -2; k <= 2; ++k) {
+                const int u = x + k * stepX, v = y + k * stepY;
+                if (u < 0 || v < 0 || u >= width || v >= height || from[index(u, v)] < 0)
+                    return -1;
+                sum += taps[k + 2] * from[index(u, v)];
+            }
+            return sum;
+        };
+        constexpr int weight = 16 * 16;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                across[index(x, y)] = filtered(grey, x, y, 1, 0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int value = filtered(across, x, y, 0, 1);
+                grey[index(x, y)] = value < 0 ? -1 : value / weight;
+            }
+        values_ = std::move(grey);
+    }
+
+    int at(int x, int y) const { return values_[index(x, y)]; }
+
+    const int width, height;
+
+private:
+    size_t index(int x, int y) const { return size_t(y) * size_t(width) + size_t(x); }
+
+    std::vector<int> values_;
+};
+
+/// Sums of paired grey values, as ImageCompare::correlation() takes them.
+struct PairedGreys {
+    double count = 0, sumA = 0, sumB = 0, sumAA = 0, sumBB = 0, sumAB = 0;
+
+    PairedGreys& operator+=(const PairedGreys& more)
+    {
+        count += more.count;
+        sumA += more.sumA;
+        sumB += more.sumB;
+        sumAA += more.sumAA;
+        sumBB += more.sumBB;
+        sumAB += more.sumAB;
+        return *this;
+    }
+
+    /// 1 less the correlation; 1 where too little is paired or either side is all one value.
+    double unexplained() const
+    {
+        // Below this spread of grey values (in 8-bit codes, times three channels) the area is taken for blank.
+        constexpr double blankSpread = 3.0;
+        if (count < 2)
+            return 1;
+        const double varianceA = sumAA / count - (sumA / count) * (sumA / count);
+        const double varianceB = sumBB / count - (sumB / count) * (sumB / count);
+        if (varianceA < blankSpread * blankSpread || varianceB < blankSpread * blankSpread)
+            return 1;
+        return 1 - (sumAB / count - (sumA / count) * (sumB / count)) / std::sqrt(varianceA * varianceB);
+    }
+};
+
+/// The pairs of `area` of `left` with what lies `shift` further on in `right`.
+PairedGreys pairedIn(const SoftGreyScan& left, const SoftGreyScan& right, const trect& area, tpoint shift)
+{
+    PairedGreys found;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const int u = x + shift.x, v = y + shift.y;
+            if (u < 0 || v < 0 || u >= right.width || v >= right.height)
+                continue;
+            const double a = left.at(x, y), b = right.at(u, v);
+            if (a < 0 || b < 0)
+                continue;
+            found.count += 1;
+            found.sumA += a;
+            found.sumB += b;
+            found.sumAA += a * a;
+            found.sumBB += b * b;
+            found.sumAB += a * b;
+        }
+    return found;
+}
+
+/// What unexplainedTurningBack() finds, and whether the tiles of the overlap followed the scans' turn.
+struct SoftenedMisfit {
+    double unexplained;
+    bool followed;
+};
+
+/// How much of the print that two neighbours share with the right one's top-left corner at `position` in the left one
+/// is left unexplained once both are softened and each tile of the overlap is laid where it fits best within a few
+/// pixels, as scans turned against one another by up to about a third of a degree need: 1 less the correlation of their
+/// grey values, from 0 to 2, and 1 where too little is shared. Thin lines of a grid drift apart by a pixel or two along
+/// a scan turned by a tenth of a degree, and each scan samples them at its own phase, which leaves far more
+/// unexplained at the true place, compared pixel by pixel, than the grain.
+SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreyScan& right, tpoint position)
+{
+    // Scans turned against one another by a third of a degree drift apart by about a pixel along a tile of this side,
+    // and by up to this many pixels from the middle of an overlap as long as a page to its ends.
+    constexpr int tileSide = 128, mostShift = 3;
+    // A tile that leaves less than this unexplained at its best shift shows where it lies.
+    constexpr double tileFits = 0.5;
+
+    const trect shared{std::max(0, position.x), std::max(0, position.y), std::min(left.width, position.x + right.width),
+                       std::min(left.height, position.y + right.height)};
+    if (shared.right - shared.left < 2 || shared.bottom - shared.top < 2)
+        return {1, true};
+    // Each tile of the overlap is laid where it fits best within a few pixels of the place.
+    PairedGreys all;
+    bool followed = true;
+    for (int top = shared.top; top < shared.bottom; top += tileSide)
+        for (int tileLeft = shared.left; tileLeft < shared.right; tileLeft += tileSide) {
+            const trect tile{tileLeft, top, std::min(tileLeft + tileSide, shared.right),
+                             std::min(top + tileSide, shared.bottom)};
+            PairedGreys best;
+            double bestUnexplained = 3, bestWithin = 3;
+            for (int dy = -mostShift; dy <= mostShift; ++dy)
+                for (int dx = -mostShift; dx <= mostShift; ++dx) {
+                    const PairedGreys paired = pairedIn(left, right, tile, tpoint{dx, dy} - position);
+                    const double unexplained = paired.unexplained();
+                    if (unexplained < bestUnexplained)
+                        std::tie(best, bestUnexplained) = std::pair(paired, unexplained);
+                    if (std::max(std::abs(dx), std::abs(dy)) < mostShift)
+                        bestWithin = std::min(bestWithin, unexplained);
+                }
+            // A tile that fits clearly best as far off as it may lie would fit better further on: the scans lie
+            // turned further than the tiles follow. A tile that shows a line alone fits alike all along it.
+            constexpr double clearlyBetter = 1.5;
+            followed = followed && !(bestUnexplained < tileFits && clearlyBetter * bestUnexplained < bestWithin);
+            all += best;
+        }
+    return {all.unexplained(), followed};
+}
+
 } // namespace
 
 ReducedPair::ReducedPair(const PanoImage& leftImage, const PanoImage& rightImage, int smallestSide)
@@ -238,12 +390,19 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     // a little beyond, or the narrower one only meets a part of the wider overlap that looks like another, as bare
     // ruling or the empty boxes of a calendar do. Only where both scans' print about the wider place is plainly unlike
     // itself as far on as the places lie apart, as the day numbers of a calendar are, is the wider one the true place.
-    // Scans laid a little turned agree too poorly anywhere to tell.
+    // Scans laid a little turned agree too poorly anywhere to tell, until judged softened below.
+    // Judged softened, what a place leaves unexplained is mostly how scans turned against one another meet, not the
+    // grain: a strip of like boxes may agree better than the true overlap however much more that shares. There the
+    // wider place wins where its own agreement is far closer than the print would give it shifted by the distance
+    // between the places.
+    bool softened = false;
+    // Scans laid straight at their true place differ by grain and compression, which leaves less than this unexplained.
+    constexpr double agreesClosely = 0.05;
     const auto outweighs = [&](const std::pair<tpoint, double>& wider, const std::pair<tpoint, double>& narrower) {
         constexpr double plainlyUnlike = 10, unlikeAtLeast = 0.05;
         const tpoint apart = narrower.first - wider.first;
-        const double agreement = std::max(wider.second, narrower.second);
-        return apart.x > samePlace && !(narrower.second < wider.second / 2) &&
+        const double agreement = softened ? wider.second : std::max(wider.second, narrower.second);
+        return apart.x > samePlace && (softened || !(narrower.second < wider.second / 2)) &&
                leastUnlikeItself(left, right, wider.first, apart) > std::max(plainlyUnlike * agreement, unlikeAtLeast);
     };
     // A place where the print looks as it does at the place taken, as a grid of like boxes or bare ruling does one box
@@ -257,7 +416,7 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         const double unlikeItself = leastUnlikeItself(left, right, wider ? other.first : taken.first, apart);
         return unlikeItself <= closely && unlikeItself <= aboutAsWell * std::min(taken.second, other.second);
     };
-    const auto choose = [&judged, &outweighs, &looksAlike, samePlace, width = left.width()] {
+    const auto choose = [&judged, &outweighs, &looksAlike, &softened, samePlace, width = left.width()] {
         // Candidates that end up within half a pixel of the reduced copies of the place taken are that place, its
         // strokes not quite met.
         std::pair<tpoint, double> taken = judged.front();
@@ -273,12 +432,15 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
                 taken = *outweighing;
         }
         // A place that shares less than half as much, such as a strip of empty boxes of a form, is weaker evidence
-        // however well it agrees.
+        // however well it agrees. Judged softened, a wider place that agrees closely is still a rival, if only half as
+        // well.
         PairPlace chosen{taken.first, true};
         for (const auto& candidate : judged) {
             const tpoint apart = candidate.first - chosen.position;
             if (std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace &&
-                2 * apart.x <= width - chosen.position.x && !(taken.second < candidate.second / 2) &&
+                2 * apart.x <= width - chosen.position.x &&
+                !(taken.second < candidate.second / 2 &&
+                  !(softened && apart.x < 0 && candidate.second <= agreesClosely)) &&
                 !outweighs(taken, candidate)) {
                 chosen.standsOut = false;
                 chosen.amongLookalikes = chosen.amongLookalikes || looksAlike(taken, candidate);
@@ -288,15 +450,42 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     };
     for (const BestShift& place : places)
         judge(place.shift);
-    if (found = choose(); found.standsOut || lookalikes != Lookalikes::judgedWithNeighbours)
+    found = choose();
+    if (!found.standsOut && lookalikes == Lookalikes::judgedWithNeighbours) {
+        // Print finer than the reduced copies show may leave the true place a reduced pixel beside a place where they
+        // fit best, beyond the reach of its refinement: where no place stands out, the places beside each along the
+        // row are judged as well.
+        for (const BestShift& place : places)
+            for (const int along : {-1, 1})
+                judge(place.shift + tpoint{along, 0});
+        found = choose();
+    }
+    if (lookalikes == Lookalikes::judgedWithinLimits ||
+        std::ranges::any_of(judged, [&](const auto& candidate) { return candidate.second <= agreesClosely; }))
         return found;
-    // Print finer than the reduced copies show may leave the true place a reduced pixel beside a place where they fit
-    // best, beyond the reach of its refinement: where no place stands out, the places beside each along the row are
-    // judged as well.
-    for (const BestShift& place : places)
-        for (const int along : {-1, 1})
-            judge(place.shift + tpoint{along, 0});
-    return choose();
+    // Scans laid a little turned against one another leave the lines of a grid a pixel or two apart at the true
+    // place, and each samples a thin line at its own phase, which then agrees no better than a narrow strip of like
+    // boxes beside it, or clearly worse. Where no place agrees as closely as scans laid straight do, the places are
+    // judged once more softened, each part of the overlap laid where it fits best within a few pixels.
+    const SoftGreyScan leftGrey(left), rightGrey(right);
+    std::map<std::pair<int, int>, SoftenedMisfit> softenedMisfits;
+    for (auto& [candidate, misfit] : judged) {
+        const auto [known, isNew] = softenedMisfits.try_emplace({candidate.x, candidate.y});
+        if (isNew)
+            known->second = unexplainedTurningBack(leftGrey, rightGrey, candidate);
+        misfit = std::min(misfit, known->second.unexplained);
+    }
+    softened = true;
+    const PairPlace turnedBack = choose();
+    // Scans turned further than the tiles follow cannot be laid right by shifts, and where the softened copies choose
+    // a place of their own they are asked about. Where they stand by the place that already stood out, as columns of
+    // print turned half a degree apart leave it, that place holds.
+    if (turnedBack.standsOut && softenedMisfits.at({turnedBack.position.x, turnedBack.position.y}).followed)
+        return turnedBack;
+    const tpoint moved = turnedBack.position - found.position;
+    if (found.standsOut && turnedBack.standsOut && std::max(std::abs(moved.x), std::abs(moved.y)) <= samePlace)
+        return found;
+    return {found.position, false, found.amongLookalikes || turnedBack.amongLookalikes};
 }
 
 void placeRightImage(const PanoImage& left, PanoImage& right, const PairPlace& place)
