@@ -1,5 +1,6 @@
 #include "model/single_row/alignment/pair_alignment.h"
 
+#include "core/threads/thread_pool.h"
 #include "model/single_row/alignment/image_compare.h"
 #include "photo/options/global_config.h"
 #include "photo/pano_image.h"
@@ -193,6 +194,7 @@ public:
     }
 
     int at(int x, int y) const { return values_[index(x, y)]; }
+    const int* row(int y) const { return values_.data() + index(0, y); }
 
     const int width, height;
 
@@ -232,26 +234,34 @@ struct PairedGreys {
     }
 };
 
-/// The pairs of `area` of `left` with what lies `shift` further on in `right`.
-PairedGreys pairedIn(const SoftGreyScan& left, const SoftGreyScan& right, const trect& area, tpoint shift)
+/// The pairs of `area` of `left` with what lies `shift` further on in `right`, of every `stride`-th column of every
+/// `stride`-th row of the area from its top-left corner on.
+PairedGreys pairedIn(const SoftGreyScan& left, const SoftGreyScan& right, const trect& area, tpoint shift, int stride)
 {
-    PairedGreys found;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x) {
-            const int u = x + shift.x, v = y + shift.y;
-            if (u < 0 || v < 0 || u >= right.width || v >= right.height)
+    // The first multiple of the stride from `from` on at or beyond `limit`.
+    const auto onGrid = [stride](int from, int limit) {
+        return limit <= from ? from : from + (limit - from + stride - 1) / stride * stride;
+    };
+    const int left0 = onGrid(area.left, -shift.x), right0 = std::min(area.right, right.width - shift.x);
+    const int top0 = onGrid(area.top, -shift.y), bottom0 = std::min(area.bottom, right.height - shift.y);
+    // Whole numbers summed exactly, however the pairs are counted.
+    int64_t count = 0, sumA = 0, sumB = 0, sumAA = 0, sumBB = 0, sumAB = 0;
+    for (int y = top0; y < bottom0; y += stride) {
+        const int* a = left.row(y);
+        const int* b = right.row(y + shift.y);
+        for (int x = left0; x < right0; x += stride) {
+            const int64_t va = a[x], vb = b[x + shift.x];
+            if (va < 0 || vb < 0)
                 continue;
-            const double a = left.at(x, y), b = right.at(u, v);
-            if (a < 0 || b < 0)
-                continue;
-            found.count += 1;
-            found.sumA += a;
-            found.sumB += b;
-            found.sumAA += a * a;
-            found.sumBB += b * b;
-            found.sumAB += a * b;
+            ++count;
+            sumA += va;
+            sumB += vb;
+            sumAA += va * va;
+            sumBB += vb * vb;
+            sumAB += va * vb;
         }
-    return found;
+    }
+    return {double(count), double(sumA), double(sumB), double(sumAA), double(sumBB), double(sumAB)};
 }
 
 /// What unexplainedTurningBack() finds, and whether the tiles of the overlap followed the scans' turn.
@@ -266,7 +276,7 @@ struct SoftenedMisfit {
 /// grey values, from 0 to 2, and 1 where too little is shared. Thin lines of a grid drift apart by a pixel or two along
 /// a scan turned by a tenth of a degree, and each scan samples them at its own phase, which leaves far more
 /// unexplained at the true place, compared pixel by pixel, than the grain.
-SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreyScan& right, tpoint position)
+SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreyScan& right, tpoint position, int stride)
 {
     // Scans turned against one another by a third of a degree drift apart by about a pixel along a tile of this side,
     // and by up to this many pixels from the middle of an overlap as long as a page to its ends.
@@ -289,7 +299,7 @@ SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreySc
             double bestUnexplained = 3, bestWithin = 3;
             for (int dy = -mostShift; dy <= mostShift; ++dy)
                 for (int dx = -mostShift; dx <= mostShift; ++dx) {
-                    const PairedGreys paired = pairedIn(left, right, tile, tpoint{dx, dy} - position);
+                    const PairedGreys paired = pairedIn(left, right, tile, tpoint{dx, dy} - position, stride);
                     const double unexplained = paired.unexplained();
                     if (unexplained < bestUnexplained)
                         std::tie(best, bestUnexplained) = std::pair(paired, unexplained);
@@ -396,14 +406,28 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     // wider place wins where its own agreement is far closer than the print would give it shifted by the distance
     // between the places.
     bool softened = false;
+    // The choice is made more than once over the same places, and each look of the print at itself reads both scans
+    // whole.
+    std::map<std::tuple<int, int, int, int>, double> unlikeItselfBefore;
+    const auto unlikeItself = [&](tpoint place, tpoint apart) {
+        const auto [known, isNew] = unlikeItselfBefore.try_emplace({place.x, place.y, apart.x, apart.y});
+        if (isNew)
+            known->second = leastUnlikeItself(left, right, place, apart);
+        return known->second;
+    };
     // Scans laid straight at their true place differ by grain and compression, which leaves less than this unexplained.
     constexpr double agreesClosely = 0.05;
+    // A wider place outweighs a narrower one only where its print is this many times as unlike itself as the place
+    // leaves unexplained. 1 less a correlation comes to 2 at most, so that a wider place that leaves more than a tenth
+    // of that unexplained never outweighs another, and its print needs no look.
+    constexpr double mostUnexplained = 2, plainlyUnlike = 10;
     const auto outweighs = [&](const std::pair<tpoint, double>& wider, const std::pair<tpoint, double>& narrower) {
-        constexpr double plainlyUnlike = 10, unlikeAtLeast = 0.05;
+        constexpr double unlikeAtLeast = 0.05;
         const tpoint apart = narrower.first - wider.first;
         const double agreement = softened ? wider.second : std::max(wider.second, narrower.second);
-        return apart.x > samePlace && (softened || !(narrower.second < wider.second / 2)) &&
-               leastUnlikeItself(left, right, wider.first, apart) > std::max(plainlyUnlike * agreement, unlikeAtLeast);
+        const double bar = std::max(plainlyUnlike * agreement, unlikeAtLeast);
+        return apart.x > samePlace && (softened || !(narrower.second < wider.second / 2)) && bar < mostUnexplained &&
+               unlikeItself(wider.first, apart) > bar;
     };
     // A place where the print looks as it does at the place taken, as a grid of like boxes or bare ruling does one box
     // or line on: each scan fits itself that far on about as well as the two fit each other at either place, and
@@ -413,8 +437,8 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         constexpr double aboutAsWell = 1.25, closely = 0.25;
         const bool wider = other.first.x < taken.first.x;
         const tpoint apart = wider ? taken.first - other.first : other.first - taken.first;
-        const double unlikeItself = leastUnlikeItself(left, right, wider ? other.first : taken.first, apart);
-        return unlikeItself <= closely && unlikeItself <= aboutAsWell * std::min(taken.second, other.second);
+        const double unlike = unlikeItself(wider ? other.first : taken.first, apart);
+        return unlike <= closely && unlike <= aboutAsWell * std::min(taken.second, other.second);
     };
     const auto choose = [&judged, &outweighs, &looksAlike, &softened, samePlace, width = left.width()] {
         // Candidates that end up within half a pixel of the reduced copies of the place taken are that place, its
@@ -467,20 +491,66 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     // place, and each samples a thin line at its own phase, which then agrees no better than a narrow strip of like
     // boxes beside it, or clearly worse. Where no place agrees as closely as scans laid straight do, the places are
     // judged once more softened, each part of the overlap laid where it fits best within a few pixels.
+    // Every place is judged so first on a quarter of the pixels, which comes to within this much of what all of them
+    // leave unexplained, and on all of them only where that may decide the choice.
+    constexpr int everyOther = 2;
+    constexpr double roughlyAsSampled = 0.03;
     const SoftGreyScan leftGrey(left), rightGrey(right);
-    std::map<std::pair<int, int>, SoftenedMisfit> softenedMisfits;
-    for (auto& [candidate, misfit] : judged) {
-        const auto [known, isNew] = softenedMisfits.try_emplace({candidate.x, candidate.y});
-        if (isNew)
-            known->second = unexplainedTurningBack(leftGrey, rightGrey, candidate);
-        misfit = std::min(misfit, known->second.unexplained);
+    struct SoftenedJudgement {
+        SoftenedMisfit misfit;
+        bool wholly;
+    };
+    std::map<std::pair<int, int>, SoftenedJudgement> softenedMisfits;
+    const auto softenedAt = [&](tpoint candidate) -> SoftenedJudgement& {
+        return softenedMisfits.at({candidate.x, candidate.y});
+    };
+    // A pair of two scans alone is searched on one thread: the places are judged side by side.
+    const auto judgeSoftened = [&](const std::vector<tpoint>& places, int stride) {
+        std::vector<SoftenedMisfit> found(places.size());
+        ThreadPool::pool.loop(
+            0, int(places.size()),
+            [&](int i) { found[size_t(i)] = unexplainedTurningBack(leftGrey, rightGrey, places[size_t(i)], stride); },
+            tLoopStrategy::perItem);
+        for (size_t i = 0; i < places.size(); ++i)
+            softenedAt(places[i]) = {found[i], stride == 1};
+    };
+    std::vector<double> unsoftened;
+    std::vector<tpoint> distinct;
+    for (const auto& [candidate, misfit] : judged) {
+        unsoftened.push_back(misfit);
+        if (softenedMisfits.try_emplace({candidate.x, candidate.y}).second)
+            distinct.push_back(candidate);
     }
+    judgeSoftened(distinct, everyOther);
+    const auto takeSoftened = [&] {
+        for (size_t i = 0; i < judged.size(); ++i)
+            judged[i].second = std::min(unsoftened[i], softenedAt(judged[i].first).misfit.unexplained);
+    };
+    takeSoftened();
     softened = true;
-    const PairPlace turnedBack = choose();
+    PairPlace turnedBack = choose();
+    // A place is decided by its rough figure only where that lies clearly beside every bar that the choice holds it
+    // against: the figure of the place taken and twice that, and the agreement that a wider place needs to outweigh
+    // it. Judged again, a place may change the choice and so the bars.
+    constexpr double outweighsBelow = mostUnexplained / plainlyUnlike;
+    for (;;) {
+        const double taken = std::ranges::find(judged, turnedBack.position, &std::pair<tpoint, double>::first)->second;
+        std::vector<tpoint> again;
+        for (const auto& [candidate, misfit] : judged)
+            if (!softenedAt(candidate).wholly && std::ranges::find(again, candidate) == again.end() &&
+                (misfit - roughlyAsSampled <= std::max(taken, outweighsBelow) ||
+                 std::abs(misfit - 2 * taken) <= roughlyAsSampled))
+                again.push_back(candidate);
+        if (again.empty())
+            break;
+        judgeSoftened(again, 1);
+        takeSoftened();
+        turnedBack = choose();
+    }
     // Scans turned further than the tiles follow cannot be laid right by shifts, and where the softened copies choose
     // a place of their own they are asked about. Where they stand by the place that already stood out, as columns of
     // print turned half a degree apart leave it, that place holds.
-    if (turnedBack.standsOut && softenedMisfits.at({turnedBack.position.x, turnedBack.position.y}).followed)
+    if (turnedBack.standsOut && softenedAt(turnedBack.position).misfit.followed)
         return turnedBack;
     const tpoint moved = turnedBack.position - found.position;
     if (found.standsOut && turnedBack.standsOut && std::max(std::abs(moved.x), std::abs(moved.y)) <= samePlace)
