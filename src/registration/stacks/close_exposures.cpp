@@ -45,6 +45,7 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         double widest = 0;
         double nearestOther = std::numeric_limits<double>::max();
         double nearestAtTheTime = std::numeric_limits<double>::max();
+        bool neighbourAtTheTime = false;
         bool oneView = true;
         for (const int member : members) {
             for (int other = 0; other < std::ssize(list); ++other) {
@@ -52,8 +53,10 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                     continue;
                 if (!isMember(other)) {
                     nearestOther = std::min(nearestOther, angle(member, other));
-                    if (!shotApart(other))
+                    if (!shotApart(other)) {
                         nearestAtTheTime = std::min(nearestAtTheTime, angle(member, other));
+                        neighbourAtTheTime = neighbourAtTheTime || showNeighbouringView(*list[member], *list[other]);
+                    }
                     continue;
                 }
                 if (!showNeighbouringView(*list[member], *list[other]))
@@ -85,7 +88,12 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         // half overlap, a hand-held bracket drifts by up to a fifth of a step. Where the tags and dates tell the
         // bracket, a frame shot beside it at another time, by a row that passed there before or after, is no
         // neighbour of a row that its frames might be of, however close it lies.
-        const double closerBy = toldByTagsAndDates ? burstCloserByAtLeast : exposuresCloserByAtLeast;
+        // Set by hand, a few seconds a frame, the frames may also be of a dense row whose automatic exposure follows a
+        // sunset by half a stop or more a frame, three of them bunched by the hand: where a frame shot at the time
+        // shows a neighbouring view, they must lie as much closer together as frames the tags and dates do not tell.
+        const bool clearOfADenseRow = quick || !neighbourAtTheTime;
+        const double closerBy =
+            toldByTagsAndDates && clearOfADenseRow ? burstCloserByAtLeast : exposuresCloserByAtLeast;
         const double nearest = toldByTagsAndDates ? nearestAtTheTime : nearestOther;
         if (!(widest * closerBy < nearest) || !(byTags || untagged(list, members)) ||
             !((oneView && byTags) || (threeExposures && standApart)))

@@ -170,8 +170,10 @@ std::vector<tvec3<double>> viewCentres(const ImageList& list);
 /// one view, the more so in frames cut small: three exposures or more that lie that much closer together still show one
 /// view where each pair shows a neighbouring one. Where their tags and dates tell three exposures or more fired in one
 /// go or set by hand, half as much closer together than to any frame shot within a wait of them is enough, and no other
-/// frame need be shot. Alone and undated, three exposures or more each apart from the others (eachExposureApart()) need
-/// not show one view. Each group is numbered by the places in `list`, rising.
+/// frame need be shot; set by hand beside a frame shot at the time that shows a neighbouring view, as in a dense row
+/// whose automatic exposure steps by half a stop or more a frame, they must lie as much closer as untold frames. Alone
+/// and undated, three exposures or more each apart from the others (eachExposureApart()) need not show one view. Each
+/// group is numbered by the places in `list`, rising.
 std::vector<std::vector<int>> closeExposures(const ImageList& list);
 
 /// Makes a stack of each of `brackets` (see closeExposures()) whose frames the other tests left outside every group of

@@ -499,6 +499,11 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     Frames besideAFrameShotLater = halfOverlapSetByHand, besideAFrameShotThen = halfOverlapSetByHand;
     besideAFrameShotLater.push_back({5, 0, 0, 45});
     besideAFrameShotThen.push_back({5, 0, 0, 14});
+    // A dense row at a sunset, shot a few seconds a frame, its automatic exposure climbing two thirds of a stop a
+    // frame; the hand bunched three of its frames under half as far apart as the next, a neighbouring view shot at the
+    // time.
+    const Frames denseRowAtASunset = {{0, 0, 0.67, 0},    {2.5, 0, 1.33, 3},  {5, 0, -0.67, 5},    {5.45, 0, 0, 8},
+                                      {5.9, 0, 0.67, 10}, {8.4, 0, 1.33, 13}, {10.9, 0, -0.67, 15}};
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -517,6 +522,7 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"five set by hand", fiveSetByHand, {{0, 1, 2, 3, 4}}},
         {"set by hand at half overlap", inARow(halfOverlapSetByHand, 17), {{3, 4, 5}}},
         {"five metered at a pace of seconds", fiveMetered, {}},
+        {"three of a dense row at a sunset", denseRowAtASunset, {}},
         {"beside a frame shot later", besideAFrameShotLater, {{0, 1, 2}}},
         {"beside a frame shot at the row's pace", besideAFrameShotThen, {}},
     };
