@@ -42,9 +42,9 @@ bool fittedOrdinaryLens(const lensImageGroup& lens)
 }
 
 /// By lens group where no file names a camera, the frame size of its images as a lens's body, numbered in the order
-/// the lenses come: frames of unlike sizes, not the same frame turned, are two cameras' (a cut-out shares its frame's
-/// lens, which then holds frames of several sizes). 0 for all where a lens holds frames of unlike sizes, or where all
-/// are of one size.
+/// the lenses come: frames of unlike sizes, not the same frame turned, are two cameras'. A lens that holds images of
+/// several sizes, as the cut-outs and reduced copies that share their frame's lens, counts by its largest. 0 for all
+/// where all are of one size.
 std::vector<int> bodiesBySize(const InputImages& images, size_t lensCount)
 {
     // Sizes within this share of each other are one, as a few pixels that a raw converter crops.
@@ -58,9 +58,9 @@ std::vector<int> bodiesBySize(const InputImages& images, size_t lensCount)
         const tImageDimension& size = images.fullsize(number)->dimension();
         const std::pair<int, int> sides{std::max(size.width, size.height), std::min(size.width, size.height)};
         std::optional<std::pair<int, int>>& ofLens = sizes[size_t(images[number]->stitchParams.alignGroup)];
-        if (ofLens && !alike(*ofLens, sides))
-            return std::vector<int>(lensCount, 0);
-        ofLens = sides;
+        // A cut-out or a smaller export is no camera of its own; it must not take the centres of both back to one.
+        if (!ofLens || double(sides.first) * sides.second > double(ofLens->first) * ofLens->second)
+            ofLens = sides;
     }
     std::vector<std::pair<int, int>> told;
     std::vector<int> bodies;
