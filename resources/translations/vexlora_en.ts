@@ -5169,6 +5169,14 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Die Bilder wurden für eine Reihe gehalten, die mit aufrechter Kamera aufgenommen wurde, nicht für eine Spalte, die mit der Kamera auf der Seite auf und ab geneigt wurde, was sie ebenso gut ausrichtet, obwohl sie unter dem Horizont eine deutlich hellere Seite zeigen als darüber, die der Himmel sein kann; war die Kamera auf der Seite, liegt das Panorama auf der Seite, war sie auf dem Kopf, steht es auf dem Kopf</source>
         <translation>the images were taken for a row shot with the camera upright, not for a column tilted up and down with the camera on its side, which levels them as well, though they show below the horizon a side clearly brighter than above it, which may be the sky; if the camera was on its side, the panorama lies on its side, and if it was upside down, the panorama is upside down</translation>
     </message>
+    <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen wurde, und mit der Seite nach oben gelegt, die sie weit blauer und ruhiger zeigen, wie blauer Himmel über sonnigem Sand oder Schnee ist, obwohl die andere Seite heller ist; ist diese Seite blaues Wasser oder Glas, steht das Panorama auf dem Kopf</source>
+        <translation>the images were taken for a row shot with the camera on its side and laid with the side up that they show far bluer and plainer, as a blue sky is over sunlit sand or snow, though the other side is the brighter; if that side is blue water or glass, the panorama is upside down</translation>
+    </message>
+    <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, das sie weit blauer und ruhiger zeigen, wie klaren Himmel, obwohl beide Enden etwa gleich hell sind; ist dieses Ende blaues Wasser oder Glas, steht das Panorama auf dem Kopf</source>
+        <translation>the images lay as a row shot upright but were taken for a column tilted up and down with the camera on its side, and laid with the end up that they show far bluer and plainer, as a clear sky, though both ends are about as bright; if that end is blue water or glass, the panorama is upside down</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5169,6 +5169,14 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Die Bilder wurden für eine Reihe gehalten, die mit aufrechter Kamera aufgenommen wurde, nicht für eine Spalte, die mit der Kamera auf der Seite auf und ab geneigt wurde, was sie ebenso gut ausrichtet, obwohl sie unter dem Horizont eine deutlich hellere Seite zeigen als darüber, die der Himmel sein kann; war die Kamera auf der Seite, liegt das Panorama auf der Seite, war sie auf dem Kopf, steht es auf dem Kopf</source>
         <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil droit, et non pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, qui les redresse aussi bien, bien qu&apos;elles montrent sous l&apos;horizon un côté nettement plus clair qu&apos;au-dessus, qui peut être le ciel ; si l&apos;appareil était sur le côté, le panorama est couché sur le côté, et s&apos;il était à l&apos;envers, le panorama est à l&apos;envers</translation>
     </message>
+    <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen wurde, und mit der Seite nach oben gelegt, die sie weit blauer und ruhiger zeigen, wie blauer Himmel über sonnigem Sand oder Schnee ist, obwohl die andere Seite heller ist; ist diese Seite blaues Wasser oder Glas, steht das Panorama auf dem Kopf</source>
+        <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil sur le côté et posées avec en haut le côté qu&apos;elles montrent bien plus bleu et plus uni, comme un ciel bleu au-dessus de sable ou de neige au soleil, bien que l&apos;autre côté soit plus clair ; si ce côté est de l&apos;eau bleue ou du verre, le panorama est à l&apos;envers</translation>
+    </message>
+    <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, das sie weit blauer und ruhiger zeigen, wie klaren Himmel, obwohl beide Enden etwa gleich hell sind; ist dieses Ende blaues Wasser oder Glas, steht das Panorama auf dem Kopf</source>
+        <translation>les images se présentaient comme une rangée photographiée droite mais ont été prises pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, et posées avec en haut l&apos;extrémité qu&apos;elles montrent bien plus bleue et plus unie, comme un ciel clair, bien que les deux extrémités soient à peu près aussi claires ; si cette extrémité est de l&apos;eau bleue ou du verre, le panorama est à l&apos;envers</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -214,7 +214,9 @@ private:
     /// their upright lines tell a column (uprightsTellAColumnAsItLies(), or upByColumnUprights() by more than one
     /// frame), nor circular fisheyes levelled as a column whose upright lines tell it so; such a row is laid with its
     /// brighter side up, unless its upright lines stand far more on the other side and the brighter is not clearly the
-    /// bluer (laidOnItsSideUprightsUp). Returns the guess that is left.
+    /// bluer (laidOnItsSideUprightsUp), or unless the other side is far bluer and plainer, as a clear sky is over
+    /// sunlit sand or snow, which then is up (laidOnItsSideBlueSkyUp; blueSkyAgainst()). Returns the guess that is
+    /// left.
     HorizonGuess turnToSky(HorizonGuess guess);
 
     /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
@@ -225,17 +227,25 @@ private:
     /// as a row, lays them so too where the frames' upright lines tell the column (uprightsTellAColumnOnItsSide()) and,
     /// stood up, stand more above its horizon than below it; where they stand clearly below it instead, and the other
     /// end is clearly the bluer, as a sky over pale sand or snow, with that other end up, and it returns
-    /// columnOnItsSideLinesUp. Stood up, the column is tilted as its lines tell (levelByUprights()), as one stored as
-    /// shot is. Where one end is clearly brighter and bluer but that does not hold, or clearly brighter alone while as
-    /// a row the frames show no bluer side above the horizon, or where it holds but the frames' upright lines stand as
-    /// the row lies (uprightsTellARowAsItLies()), the images lie as they are, and it returns pairKeptAsItLies; nothing
-    /// otherwise, and where the frames as they lie look up or down past the horizon, as no column on its side does.
+    /// columnOnItsSideLinesUp. Ends alike in brightness, one of them far bluer and plainer, blue itself and deepening
+    /// away from the horizon, as a clear sky over a sunlit facade, lay them with that end up, and it returns
+    /// columnOnItsSideBlueSkyUp; without the deepening they lie as they are (pairKeptAsItLies). Stood up, the column is
+    /// tilted as its lines tell (levelByUprights()), as one stored as shot is. Where one end is clearly brighter and
+    /// bluer but that does not hold, or clearly brighter alone while as a row the frames show no bluer side above the
+    /// horizon, or where it holds but the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()), the
+    /// images lie as they are, and it returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie
+    /// look up or down past the horizon, as no column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more
     /// textured, as a skyline is against a sky: the correlation of their brightness with their texture, negated, each
     /// image against itself. Nothing where no image shows that side.
     static std::optional<double> darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top);
+
+    /// Whether the side of the horizon away from `brighter`, though the darker, is the sky: far bluer than the side of
+    /// `brighter` and clearly plainer, as a clear sky is over sunlit sand, snow or pale paving, which outshine it. A
+    /// grey sky over blue water or glass is the plainer of the two and not the bluer, and answers no.
+    static bool blueSkyAgainst(const std::vector<Seen>& seen, const tvec3<double>& brighter, double fewest);
 
     /// For images laid on their side that show the side now up `asLevelled` steps clearly brighter than the other:
     /// laidOnItsSideSkyUp where that side shows a sky, by a skyline where it is not far the warmer, by being the

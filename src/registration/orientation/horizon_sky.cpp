@@ -248,7 +248,8 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     if (!onItsSide && !maybeOnItsSide && !pairAsItLies) {
         if (guess == HorizonGuess::none && !allCircularFisheyes()) {
             const std::optional<HorizonGuess> column = columnAsRowToSky();
-            if (column == HorizonGuess::columnOnItsSideSkyUp || column == HorizonGuess::columnOnItsSideLinesUp)
+            if (column == HorizonGuess::columnOnItsSideSkyUp || column == HorizonGuess::columnOnItsSideLinesUp ||
+                column == HorizonGuess::columnOnItsSideBlueSkyUp)
                 return *column;
             // A row that may be a column may still have been shot upside down, which is then the guess to tell. Kept
             // upright over a brighter side below, it may lie on its side as well, and the guess tells both.
@@ -417,10 +418,15 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
             if (atCentredZenith < clearlyAbove)
                 levelByUprights(HorizonGuess::columnCentred);
         }
-        // A pale paving may outshine a grey sky; a pair's walls tell more, where they tell it.
+        // A pale paving may outshine a grey sky; a pair's walls tell more, where they tell it. Sunlit sand or snow
+        // outshines a clear sky, too, which is then far the bluer side and the plainer.
         const std::optional<bool> upsideDown =
             pairAsItLies ? pairUpsideDownByUprights(/*whereBothSidesShow=*/true) : std::nullopt;
-        if (upsideDown.value_or(skyOverGround(seenDirections(), zenith, &Seen::brightness, fewest).value_or(0) < 0))
+        const std::vector<Seen> laid = seenDirections();
+        const bool brighterBelow = skyOverGround(laid, zenith, &Seen::brightness, fewest).value_or(0) < 0;
+        const bool blueSky =
+            !upsideDown && !allCircularFisheyes() && blueSkyAgainst(laid, brighterBelow ? -zenith : zenith, fewest);
+        if (upsideDown.value_or(brighterBelow != blueSky))
             orientation_.rotate180_3d();
         const bool uprightsUp = rowAsColumn && uprightsStandBelowTheHorizon();
         if (uprightsUp)
@@ -434,6 +440,8 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         centre(/*centre360=*/true);
         if (uprightsUp)
             return HorizonGuess::laidOnItsSideUprightsUp;
+        if (blueSky)
+            return HorizonGuess::laidOnItsSideBlueSkyUp;
         if (onItsSide) {
             const std::vector<Seen> turned = seenDirections();
             return skyOnItsSide(turned, skyOverGround(turned, zenith, &Seen::brightness, fewest).value_or(0),
@@ -518,7 +526,13 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         if (allCircularFisheyes())
             return skyOnItsSide(seen, asLevelled, levellingGuess(RingReading::onItsSide, {}), fewest);
         layAsARowOnItsSide(zenith);
-        return skyOnItsSide(seenDirections(), asLevelled, levellingGuess(RingReading::onItsSide, {}), fewest);
+        const std::vector<Seen> laid = seenDirections();
+        if (blueSkyAgainst(laid, zenith, fewest)) {
+            orientation_.rotate180_3d();
+            centre(/*centre360=*/true);
+            return HorizonGuess::laidOnItsSideBlueSkyUp;
+        }
+        return skyOnItsSide(laid, asLevelled, levellingGuess(RingReading::onItsSide, {}), fewest);
     }
     // A column it stays: it may still have been shot upside down.
     return rowAsColumn ? turnOverToSky(guess) : guess;
@@ -585,20 +599,41 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // and as a row the images show no bluer side above the horizon either, they stay a row in doubt, which the line
     // says, not a row laid without a word.
     const bool columnByItsLines = !skyByItsLook && brighterEnd && uprightsTellAColumnOnItsSide(top);
-    if (!skyByItsLook && !columnByItsLines) {
+    // A clear sky at a column's top may be no brighter than the sunlit facade or paving at its foot, as a camera that
+    // sets its exposure by each view evens them out, but it stays far the bluer end and the plainer; as a row, the
+    // frames then show no bluer side above the horizon. Where the ends are so alike in brightness, a blue wall at one
+    // end of a room's row looks as plain and as blue; but a sky's blue deepens away from the horizon, which an evenly
+    // lit wall does not, and that stands the column on its bluer end. A facade faced squarely shows its level lines
+    // meet to one side, as a row's upright lines meet overhead, so those lines do not keep such a row. Without the
+    // deepening, the row stays in doubt, which the line says.
+    constexpr double farBluer = 3 * clearly;
+    const tvec3<double> bluerEnd = bluer >= 0 ? top : -top;
+    const double blueOfThatEnd = sidesSeen(asColumnSeen, bluerEnd, &Seen::blueOverRed).value_or(SidesSeen{}).above;
+    const bool blueEnd = !skyByItsLook && !columnByItsLines && asColumn < clearly && std::abs(bluer) >= farBluer &&
+                         blueOfThatEnd >= clearly && (bluer >= 0 ? busier < 0 : busier > 0) && bluerAsRow < clearly;
+    constexpr double deepensClearly = 0.05; // of the blue's share, from the nearer half of that end to the farther
+    const double deeper = blueEnd ? deepening(asColumnSeen, bluerEnd).value_or(0) : 0;
+    if (blueEnd)
+        debug_message("As a column, its bluer end is %.3f bluer away from the horizon", deeper);
+    const bool columnByItsBlue = blueEnd && deeper >= deepensClearly;
+    if (!skyByItsLook && !columnByItsLines && !columnByItsBlue) {
         const bool brighterEndAlone = brighterEnd && bluerAsRow < clearly;
-        return skyAtOneEnd || brighterEndAlone ? std::optional(HorizonGuess::pairKeptAsItLies) : std::nullopt;
+        return skyAtOneEnd || brighterEndAlone || blueEnd ? std::optional(HorizonGuess::pairKeptAsItLies)
+                                                          : std::nullopt;
     }
+    if (columnByItsBlue)
+        top = bluerEnd;
     // Indoors, walls of different colours part a row from end to end as a sky parts a column, a pale or blue wall at
     // one end, a violet or warm one at the other. The door frames, corners and shelves of a room or a hall still
     // stand upright as the row lies, far more sharply than anything stands read as the column, and the colour alone
     // does not turn it. A column facing a facade squarely shows the same, though: the facade's level lines meet to
     // one side as a row's upright lines meet overhead. The row stays, and the line says that it may be a column.
-    if (uprightsTellARowAsItLies(top))
+    if (!columnByItsBlue && uprightsTellARowAsItLies(top))
         return HorizonGuess::pairKeptAsItLies;
     const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, top);
-    if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith).value_or(0) < 0)
+    double Seen::*const byWhat = columnByItsBlue ? &Seen::blueOverRed : &Seen::brightness;
+    if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith, byWhat).value_or(0) < 0)
         orientation_.rotate180_3d();
     centre(/*centre360=*/true);
     // Stood up, the column lies centred on the horizon, as one shot as far up as down; its upright lines tell how
@@ -628,7 +663,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
             return HorizonGuess::pairKeptAsItLies;
         }
     }
-    return HorizonGuess::columnOnItsSideSkyUp;
+    return columnByItsBlue ? HorizonGuess::columnOnItsSideBlueSkyUp : HorizonGuess::columnOnItsSideSkyUp;
 }
 
 std::optional<double> HorizonSearch::darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top)
@@ -705,6 +740,24 @@ HorizonGuess HorizonSearch::skyOnItsSide(const std::vector<Seen>& seen, double a
     if (skyline || busier < plainer || blue >= clearly)
         return HorizonGuess::laidOnItsSideSkyUp;
     return guess;
+}
+
+bool HorizonSearch::blueSkyAgainst(const std::vector<Seen>& seen, const tvec3<double>& brighter, double fewest)
+{
+    // Sunlit sand is far the warmer of the two and snow far the greyer, by some 60 to 130 steps; a grey sky over blue
+    // water may be as far from its colour, but it is the plainer half, where the waves are not. A dim ceiling over a
+    // floor under warm lamps is far the bluer too, but hardly blue itself.
+    constexpr double farBluer = 3 * clearly; // steps of blue over red
+    constexpr double plainer = 1;            // 8-bit steps of texture, as a sky is against a ground
+    const std::optional<SidesSeen> colour = sidesSeen(seen, brighter, &Seen::blueOverRed, fewest);
+    if (!colour)
+        return false;
+    const double blueOfTheOther = colour->above - colour->difference;
+    const double busier = skyOverGround(seen, brighter, &Seen::texture, fewest).value_or(0);
+    debug_message("The brighter side of the horizon is %.1f steps bluer than the other, which is %.1f steps blue, and "
+                  "%.2f steps more textured",
+                  colour->difference, blueOfTheOther, busier);
+    return colour->difference <= -farBluer && blueOfTheOther >= clearly && busier >= plainer;
 }
 
 HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)

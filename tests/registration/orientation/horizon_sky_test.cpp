@@ -170,6 +170,36 @@ Pixel8 blueSkyOverDetailedGround(double yaw, double pitch)
                      : skyOverDetailedGround(yaw, pitch);
 }
 
+/// Sunlit sand with fine detail under a plain clear sky that it outshines: the sand is far the warmer side and the
+/// busier.
+Pixel8 blueSkyOverSunlitSand(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return blueSkyOverDetailedGround(yaw, pitch);
+    const auto grain = uint8_t(20 + 20 * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {uint8_t(150 + grain), uint8_t(195 + grain), uint8_t(215 + grain), 0};
+}
+
+/// A warm, sunlit facade with fine detail under a plain clear sky about as bright as it: only the colour parts them.
+Pixel8 blueSkyOverSunlitFacade(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return blueSkyOverDetailedGround(yaw, pitch);
+    const auto grain = uint8_t(15 + 15 * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {uint8_t(115 + grain), uint8_t(150 + grain), uint8_t(185 + grain), 0};
+}
+
+/// A plain grey overcast over blue water, with waves or still: the sky is the brighter side and never the busier, the
+/// water far the bluer.
+template <int waves>
+Pixel8 overcastOverBlueWater(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return {205, 200, 198, 0};
+    const auto wave = uint8_t(waves + waves * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {uint8_t(130 + wave), uint8_t(85 + wave), uint8_t(40 + wave), 0};
+}
+
 /// A city in the sun under a clear blue sky that is hardly brighter than its lit facades: the buildings rise 25 degrees
 /// over a grey street, their upright edges every 7.5 degrees, lit on the sunny side of the heading and in shade on the
 /// other, so that views along a row differ from one end to the other about as much as each parts its sky from its
@@ -781,6 +811,7 @@ TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForU
     const test::Camera otherWay{.width = 60, .height = 45, .roll = -90, .hfov = 45};
     constexpr HorizonGuess skyUp = HorizonGuess::laidOnItsSideSkyUp;
     constexpr HorizonGuess sideNamed = HorizonGuess::laidOnItsSideUpLeft;
+    constexpr HorizonGuess blueSkyUp = HorizonGuess::laidOnItsSideBlueSkyUp;
     const std::tuple<const char*, test::Camera, Scenery, HorizonGuess> cases[] = {
         {"under a clear sky", sideways, blueSkyOverDetailedGround, skyUp},
         {"under a clear sky, turned the other way", otherWay, blueSkyOverDetailedGround, skyUp},
@@ -798,7 +829,8 @@ TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForU
         {"under a warm haze with trees against it, over a lake", otherWay, treesInAWarmHazeOverALake, skyUp},
         {"in a hall with chairs on a floor under lamps", sideways, chairsOnALitFloor, sideNamed},
         {"in a hall with chairs on a floor under lamps, turned the other way", otherWay, chairsOnALitFloor, sideNamed},
-        {"on sunlit sand with a crowd under a pale haze", sideways, crowdOnSunlitSand, sideNamed},
+        {"on sunlit sand with a crowd under a pale haze", sideways, crowdOnSunlitSand, blueSkyUp},
+        {"on sunlit sand with a crowd under a pale haze, turned the other way", otherWay, crowdOnSunlitSand, blueSkyUp},
     };
     const auto named = [](HorizonGuess guess) {
         return guess == HorizonGuess::laidOnItsSideUpLeft || guess == HorizonGuess::laidOnItsSideUpRight ? sideNamed
@@ -809,7 +841,7 @@ TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForU
         const Levelled result = levelled(test::row(camera, 12, 30), scenery, {}, tLens::regular);
         EXPECT_EQ(named(result.guess), guess);
         // Where the sky is told, it is up; elsewhere the images lie level, one way up or the other.
-        if (guess == skyUp)
+        if (guess == skyUp || guess == blueSkyUp)
             EXPECT_LT(result.tilt, 1);
         else
             EXPECT_LT(std::min(result.tilt, 180 - result.tilt), 1);
@@ -1126,6 +1158,7 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         towerFromItsFoot.push_back({.width = 120, .height = 160, .pitch = 20.0 * i, .hfov = 45});
     constexpr double asItLies = 90;
     constexpr HorizonGuess skyUp = HorizonGuess::laidOnItsSideSkyUp;
+    constexpr HorizonGuess blueSkyUp = HorizonGuess::laidOnItsSideBlueSkyUp;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
         {"row turned under a clear sky", row(90), blueSkyOverDetailedGround, 0, skyUp},
         {"row turned the other way under clouds", row(-90), overcastOverDetailedGround, 0, skyUp},
@@ -1153,6 +1186,10 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
          skyUp},
         {"long row turned the other way, held crooked, under a clear sky", crooked(longRow(-90), -5),
          blueSkyOverDetailedGround, 0, skyUp},
+        {"row turned over sunlit sand under a clear sky", row(90), blueSkyOverSunlitSand, 0, blueSkyUp},
+        {"row turned the other way over sunlit sand under a clear sky", row(-90), blueSkyOverSunlitSand, 0, blueSkyUp},
+        {"row turned under a grey sky over blue water with waves", row(90), overcastOverBlueWater<15>, 0, skyUp},
+        {"row turned under a grey sky over still blue water", row(-90), overcastOverBlueWater<0>, 0, skyUp},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentredByUprights},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
@@ -1630,6 +1667,10 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column turned up a tower over a blue pool", column, towerOverABluePool, 0, skyUp},
         {"column turned the other way up a tower over a blue pool", turnedOver(column), towerOverABluePool, 0, skyUp},
         {"column turned over a blue pool, nothing standing", column, skyOverABluePool, asItLies, inDoubt},
+        {"column turned under a clear sky over a sunlit facade as bright", column, blueSkyOverSunlitFacade, 0,
+         HorizonGuess::columnOnItsSideBlueSkyUp},
+        {"column turned the other way under a clear sky over a sunlit facade as bright", turnedOver(column),
+         blueSkyOverSunlitFacade, 0, HorizonGuess::columnOnItsSideBlueSkyUp},
         {"column turned up a tower over pale sand", column, towerOverPaleSand, 0, uprightsUp},
         {"column turned the other way up a tower over pale sand", turnedOver(column), towerOverPaleSand, 0, uprightsUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},

@@ -764,6 +764,16 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "on which their upright lines stand, though the other end is clearly brighter, as pale sand is under a blue "
          "sky; if those lines do not stand above the camera, the panorama is upside down: photo0.png, photo1.png, "
          "photo2.png"},
+        {HorizonGuess::laidOnItsSideBlueSkyUp,
+         "Warning: which way is up is a guess: the images were taken for a row shot with the camera on its side and "
+         "laid with the side up that they show far bluer and plainer, as a blue sky is over sunlit sand or snow, "
+         "though the other side is the brighter; if that side is blue water or glass, the panorama is upside down: "
+         "photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::columnOnItsSideBlueSkyUp,
+         "Warning: which way is up is a guess: the images lay as a row shot upright but were taken for a column tilted "
+         "up and down with the camera on its side, and laid with the end up that they show far bluer and plainer, as "
+         "a clear sky, though both ends are about as bright; if that end is blue water or glass, the panorama is "
+         "upside down: photo0.png, photo1.png, photo2.png"},
     };
     for (const auto& [guess, line] : bySky) {
         SceneProject bySkyScene(ProcessingStep::exposureCorrected);

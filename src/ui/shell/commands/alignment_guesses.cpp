@@ -70,6 +70,17 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
         return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
                            "wurde, und mit der Seite nach oben gelegt, die sie deutlich heller zeigen, wie der Himmel "
                            "über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf");
+    case HorizonGuess::laidOnItsSideBlueSkyUp:
+        return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
+                           "wurde, und mit der Seite nach oben gelegt, die sie weit blauer und ruhiger zeigen, wie "
+                           "blauer Himmel über sonnigem Sand oder Schnee ist, obwohl die andere Seite heller ist; ist "
+                           "diese Seite blaues Wasser oder Glas, steht das Panorama auf dem Kopf");
+    case HorizonGuess::columnOnItsSideBlueSkyUp:
+        return QObject::tr("Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte "
+                           "gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach "
+                           "oben gelegt, das sie weit blauer und ruhiger zeigen, wie klaren Himmel, obwohl beide Enden "
+                           "etwa gleich hell sind; ist dieses Ende blaues Wasser oder Glas, steht das Panorama auf "
+                           "dem Kopf");
     case HorizonGuess::columnOnItsSideSkyUp:
         return QObject::tr(
             "Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte "
