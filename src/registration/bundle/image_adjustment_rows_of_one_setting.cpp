@@ -26,6 +26,11 @@ namespace {
 /// own lengths; rows of one setting whose lens's centre lies off their middle fit it about as well as their lengths do.
 constexpr double settingsGain = 0.8;
 
+/// How many times further the points miss through the settings than through one lens, past which the lens stands
+/// although it leaves out more pairs: a frame that a near board fills was filed at a setting of its own, its length
+/// taking up the board, and through one lens the board's pairs are rightly left out as a near object's.
+constexpr double oneLensFitsFarCloser = 4;
+
 /// In error units: the error through one lens with its centre free below which the rows are taken for frames cut alike
 /// off their middle. Such frames fit it as closely as noise leaves the points of any well-fitted set, a few hundredths;
 /// rows of a zoom through a lens whose centre lies off their middle fit neither a setting for each row nor the one
@@ -171,8 +176,13 @@ void ImageAdjustment::alignSettingsOfRowsAsOneAgain(ImagePairsList& pairs, Image
     const auto outvotedBefore = std::ranges::count_if(first.links, outvoted);
     const auto outvotedNow = std::ranges::count_if(pairs, [&](const MatchingImgPair* pair) { return outvoted(*pair); });
     const bool settingsFitClearlyBetter = first.error < settingsGain * pairs.rmsError;
+    // A board 1.6 m away that filled one shot of a ring of 14 at 35 mm made that frame look a fifth longer, and it was
+    // filed at a setting of its own under the others' tag. Through one lens its two pairs were left out as a near
+    // object's, and the settings, missing by twenty times as much, were kept for that alone: the frame, its pairs
+    // left out there as well, came out lifted off the ring by most of ten degrees.
+    const bool settingsMissFar = first.error > oneLensFitsFarCloser * pairs.rmsError;
     const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
-                        outvotedNow <= outvotedBefore && !settingsFitClearlyBetter;
+                        (outvotedNow <= outvotedBefore || settingsMissFar) && !settingsFitClearlyBetter;
     debug_message("Aligned again through one lens with its centre free, the rows filed at %d settings miss by "
                   "%.3f against %.3f, keeping %d pairs against %d, placing %d against %d, %d pairs outvoted against "
                   "%d: %s",
