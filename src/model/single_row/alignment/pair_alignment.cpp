@@ -555,7 +555,11 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     const tpoint moved = turnedBack.position - found.position;
     if (found.standsOut && turnedBack.standsOut && std::max(std::abs(moved.x), std::abs(moved.y)) <= samePlace)
         return found;
-    return {found.position, false, found.amongLookalikes || turnedBack.amongLookalikes};
+    // Where the softened copies stand clearly by a place of their own, the one taken is a lookalike of it, also on a
+    // page whose print does not repeat elsewhere, as a single curve drawn on graph paper: the row asks about it rather
+    // than lay the curve over itself.
+    const bool elsewhere = turnedBack.standsOut && std::max(std::abs(moved.x), std::abs(moved.y)) > samePlace;
+    return {found.position, false, found.amongLookalikes || turnedBack.amongLookalikes || elsewhere};
 }
 
 void placeRightImage(const PanoImage& left, PanoImage& right, const PairPlace& place)
