@@ -497,6 +497,11 @@ bool Job::align()
                            path, image.loadStatus, image.fullImage ? image.fullImage->reader() : image.source))));
     }
 
+    // An alignment that let the scale of the frames go placed nothing where it belongs: what it found of lengths,
+    // matches and folds would only mislead, so the failure is all that is told.
+    if (const QString collapsed = collapsedFocalLengthLine(*panorama); !collapsed.isEmpty())
+        return refuse(collapsed);
+
     // A length that the user gives is what the frames were taken at, and the line speaks of their files'.
     if (circles == CropDetection::CircleFinding::fallOffOfTheNamedLens && parameters_.focal == 0)
         consoleLog(stderr, rimTakenForFallOffLine(*panorama) + '\n');
@@ -548,8 +553,6 @@ bool Job::align()
             consoleLog(stderr, circleLens + '\n');
         return refuse(nothingAlignedLine(*panorama));
     }
-    if (const QString collapsed = collapsedFocalLengthLine(*panorama); !collapsed.isEmpty())
-        return refuse(collapsed);
     if (const QString narrow = narrowCircleLine(*panorama); !narrow.isEmpty())
         return refuse(narrow);
     if (connected < count) {

@@ -149,7 +149,8 @@ QString twoLensFramesLine(const vlx::PanoramaMultiRow& panorama, const std::vect
 /// The error that fails an alignment through an ordinary lens that ended at a 35 mm focal length shorter than any such
 /// lens has, under a millimetre: each frame would then span nearly half the sphere and the panorama render a few pixels
 /// wide. Names the placed files aligned so. Empty where every placed image kept a length that a lens has, and for
-/// fisheyes and flat originals.
+/// fisheyes and flat originals. Told alone, without the lines on lengths and matches that such an alignment did not
+/// find.
 QString collapsedFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 
 /// The error that fails an alignment through a circular fisheye that ended at a focal length at which the image circles
