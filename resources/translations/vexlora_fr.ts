@@ -6446,7 +6446,7 @@ Impossible d&apos;écrire %1 !</translation>
         <source>Das Panoramabild überschreitet die Maximalgröße für einige Bildformate!
 Daher stehen nicht alle Formate für die Ausgabe zur Verfügung.</source>
         <translation>Le panorama dépasse la taille maximale de certains formats d&apos;image !
-Tous les formats ne sont donc pas disponibles.</translation>
+Les formats ne sont donc pas tous disponibles.</translation>
     </message>
     <message>
         <source>Panoramabild importieren...</source>
@@ -6593,7 +6593,7 @@ Modifier les réglages ?</translation>
 Für %1 von %2 Bildern wurde keine Zuordnung gefunden!
 
 Sie können</source>
-        <translation>Toutes les images sources n&apos;ont pas pu être placées dans le panorama.
+        <translation>Les images sources n&apos;ont pas toutes pu être placées dans le panorama.
 Aucune association n&apos;a été trouvée pour %1 images sur %2 !
 
 Vous pouvez</translation>
