@@ -50,7 +50,10 @@ void ImageMatch::createSets()
     // The list keeps its address, so callers may hold on to it.
     if (!largestSet_)
         largestSet_ = std::make_unique<ImagePairsList>();
-    *largestSet_ = *std::ranges::max_element(sets, {}, &ImagePairsList::size);
+    // The set that places most images, as a row of many frames beside a shorter one whose frames each overlap more
+    // neighbours; of as many images, the one that links them more closely.
+    *largestSet_ = *std::ranges::max_element(
+        sets, {}, [](const ImagePairsList& set) { return std::pair(numberOfImagesInSet(set), set.size()); });
     largestSet_->updateRmsErrors();
 }
 

@@ -27,7 +27,8 @@ public:
 
     /// Finds the largest connected set again and updates its errors. Call it after pairs were added or deleted.
     void createSets();
-    /// The connected set with the most pairs; null when there is no pair. The caller may edit the list.
+    /// The connected set with the most images, of those the one with the most pairs; null when there is no pair. The
+    /// caller may edit the list.
     ImagePairsList* getLargestImgSet() { return largestSet_.get(); }
     const ImagePairsList* getLargestImgSet() const { return largestSet_.get(); }
     /// All pairs, those outside the largest set included.
@@ -38,7 +39,7 @@ public:
     /// Appends a pair; it joins the set with the next createSets().
     MatchingImgPair* addMatchingImgPair(std::unique_ptr<MatchingImgPair> pair);
     /// Puts a pair at `place` in the list of all pairs, at its end where the list is shorter. Of two sets with as
-    /// many pairs, createSets() takes the one whose first pair is listed first for the largest.
+    /// many images and pairs, createSets() takes the one whose first pair is listed first for the largest.
     MatchingImgPair* insertMatchingImgPair(size_t place, std::unique_ptr<MatchingImgPair> pair);
     /// Destroys a pair and takes it out of the pair list and of the largest set, so do not iterate over either.
     void deletePair(const MatchingImgPair* pair);

@@ -146,6 +146,34 @@ TEST_F(Matching, OneImageGivesNoSet)
     EXPECT_EQ(match.getLargestImgSet(), nullptr);
 }
 
+TEST_F(Matching, KeepsTheSetThatPlacesMostImages)
+{
+    for (int i = 0; i < 12; ++i)
+        photos.add();
+    // Each set as the pairs of its images, in the order that they are listed.
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> pairs;
+        std::vector<int> kept;
+    } cases[] = {
+        // A short row whose frames each overlap three others has more pairs than a long row of neighbours only.
+        {"more images, fewer pairs",
+         {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}},
+         {4, 5, 6, 7, 8, 9}},
+        {"as many images, more pairs", {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {3, 5}}, {3, 4, 5}},
+        {"as many images and pairs", {{3, 4}, {4, 5}, {0, 1}, {1, 2}}, {3, 4, 5}},
+    };
+    for (const auto& [name, pairs, kept] : cases) {
+        SCOPED_TRACE(name);
+        match.clearMatchingImgPairs();
+        for (const auto& [a, b] : pairs)
+            match.addMatchingImgPair(std::make_unique<MatchingImgPair>(a, b, tpoint{}, tpoint{}, 1, 1));
+        match.createSets();
+        ASSERT_NE(match.getLargestImgSet(), nullptr);
+        EXPECT_EQ(match.getLargestImgSet()->imageIndices(), kept);
+    }
+}
+
 class GridMatching : public Matching, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(StackSize, GridMatching, testing::Values(1, 2));
 
