@@ -144,7 +144,9 @@ private:
     /// frame at the pole that none of it shows the horizon.
     bool avoidLonePole(const std::vector<_ImageOrientation>& levelled, bool horizonBetweenViews);
 
-    // Which side the sky is on (horizon_sky.cpp).
+    // Which side the sky is on: what the images see on either side (horizon_sky.cpp), turning them a quarter or
+    // over to it (horizon_sky_turns.cpp), standing a column stored turned (horizon_turned_columns.cpp), and tilting
+    // them to it (horizon_sky_tilts.cpp).
 
     /// A direction that the images show, in the world as they lie now, and how bright it is there in 8-bit steps.
     struct Seen {

@@ -1,0 +1,114 @@
+// Tilting circular fisheyes that see all round to the up that parts their pictures into a sky over the ground.
+
+#include "registration/orientation/horizon_search.h"
+
+#include "core/interface/debug_message.h"
+#include "registration/image_angles.h"
+#include "registration/orientation/upright_bins.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vlx::horizon {
+
+bool HorizonSearch::viewsAllRound() const
+{
+    constexpr double widestAllowed = 150; // degrees of heading, as between two lenses nearly back to back
+    std::vector<double> headings;
+    for (const InputImage* image : images_) {
+        const tvec3<double> view = viewingDirection(image->projection.orientation);
+        headings.push_back(toDegrees(std::atan2(view.x, view.z)));
+    }
+    return widestGap(headings) <= widestAllowed;
+}
+
+HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept)
+{
+    const std::vector<Seen> seen = seenDirections();
+    return seen.empty() ? kept : tiltToSky(kept, seen, skyOverGround(seen, zenith).value_or(0));
+}
+
+HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept, const std::vector<Seen>& seen, double asLevelled)
+{
+    const std::optional<tvec3<double>> tilted = tiltedToSky(seen, asLevelled);
+    if (!tilted)
+        return kept;
+    PanoramaOrientation::applyUpVector(images_, *tilted);
+    if (skyOverGround(seenDirections(), zenith).value_or(0) < 0)
+        orientation_.rotate180_3d();
+    centre(/*centre360=*/true);
+    return HorizonGuess::fisheyesTiltedToSky;
+}
+
+std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>& seen, double asLevelled)
+{
+    constexpr double clearly = 10;    // 8-bit steps, as for the other readings
+    constexpr double farthest = 45;   // degrees from the zenith: further, the camera's frames lie on their side
+    constexpr double coarseStep = 2;  // degrees between the ups tried first
+    constexpr double fineStep = 0.25; // and about the best of them
+    if (asLevelled < clearly)
+        return std::nullopt; // a ground brighter than its sky parts the pictures as well, tilted either way
+    // The samples are parted at the horizon itself: every up within the band that skyOverGround() leaves out parts
+    // a sharp horizon alike, so a search with that band would stop anywhere in it. And each image counts alike:
+    // weighed by the side it sees less, the image that parts its sky from its ground the more clearly would pull the
+    // horizon toward its own middle.
+    const size_t imageCount = seen.empty() ? 0 : size_t(std::ranges::max(seen, {}, &Seen::image).image) + 1;
+    struct Sides {
+        double above = 0, below = 0;
+        int aboveCount = 0, belowCount = 0;
+    };
+    const auto brighterAbove = [&](const tvec3<double>& top) {
+        std::vector<Sides> sides(imageCount);
+        for (const Seen& sample : seen) {
+            Sides& side = sides[size_t(sample.image)];
+            if (dot(sample.direction, top) > 0) {
+                side.above += sample.brightness;
+                ++side.aboveCount;
+            } else {
+                side.below += sample.brightness;
+                ++side.belowCount;
+            }
+        }
+        double difference = 0;
+        for (const Sides& side : sides) {
+            if (side.aboveCount == 0 || side.belowCount == 0)
+                return 0.0;
+            difference += side.above / side.aboveCount - side.below / side.belowCount;
+        }
+        return difference / double(imageCount);
+    };
+    const double asItLies = brighterAbove(zenith);
+    tvec3<double> best = zenith;
+    double brightest = asItLies;
+    const auto tryUp = [&](const tvec3<double>& top) {
+        if (const double brighter = brighterAbove(top); brighter > brightest) {
+            brightest = brighter;
+            best = top;
+        }
+    };
+    for (double tilt = coarseStep; tilt <= farthest; tilt += coarseStep) {
+        const double t = toRadians(tilt);
+        for (double heading = 0; heading < 360; heading += coarseStep / std::sin(t)) {
+            const double h = toRadians(heading);
+            tryUp(zenith * std::cos(t) + tvec3<double>{std::cos(h), 0, std::sin(h)} * std::sin(t));
+        }
+    }
+    debug_message("Tilted to the sky, the pictures part %.1f steps brighter above, %.1f as they lie", brightest,
+                  asItLies);
+    if (brightest - asItLies < clearly)
+        return std::nullopt;
+    const tvec3<double> coarse = best;
+    const tvec3<double> across = cross(coarse, tvec3<double>{0, 0, 1}).length() > 0.5
+                                     ? cross(coarse, tvec3<double>{0, 0, 1}).normalized()
+                                     : cross(coarse, tvec3<double>{1, 0, 0}).normalized();
+    const tvec3<double> along = cross(coarse, across);
+    for (double x = -coarseStep; x <= coarseStep; x += fineStep)
+        for (double y = -coarseStep; y <= coarseStep; y += fineStep)
+            tryUp((coarse + across * toRadians(x) + along * toRadians(y)).normalized());
+    // A sky is plainer than the ground under it; a lit ground under a dark sky is not.
+    if (skyOverGround(seen, best, &Seen::texture).value_or(0) >= 0)
+        return std::nullopt;
+    return best;
+}
+
+} // namespace vlx::horizon

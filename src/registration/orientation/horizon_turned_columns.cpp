@@ -1,0 +1,142 @@
+// Standing up a column of portrait frames stored a quarter turned, which lies as a level row of landscape frames.
+
+#include "registration/orientation/horizon_search.h"
+
+#include "core/interface/debug_message.h"
+#include "registration/image_angles.h"
+#include "registration/orientation/sky_steps.h"
+#include "registration/orientation/upright_bins.h"
+
+#include <cmath>
+
+namespace vlx::horizon {
+
+std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
+{
+    // A column of portrait frames stored a quarter turned without a tag lies as a level row of landscape frames, and
+    // levels as well read as a column. Rows are far more common, and a row shows its sky above the ground within its
+    // frames: only where the frames at one end of the sweep show a side clearly brighter, plainer and bluer than those
+    // at the other, as the top of a column shows a clear sky over the ground at its foot, is it taken for a column.
+    // Brighter and plainer alone, that end may as well be pale paving or snow at the column's foot, which would stand
+    // it on its head. A column beside a building, or along a walkway, shows the sky to one side of its upper frames
+    // as well, which as a row parts them too; but less clearly than its ends differ, though the column reading
+    // compares frames with each other, which a camera setting its exposure by each view evens out, while a row's
+    // frames, the sky above the ground in each, mostly part far more clearly than its ends differ. Where they do not,
+    // as along a building that hides the sky over most of a row, the row still shows what blue it sees above its
+    // ground: images that as a row are clearly bluer above the horizon stay a row, and so does the column whose sky
+    // beside a building lies on that side.
+    if (!stepAlongSides(zenith, FrameSides::longer))
+        return std::nullopt;
+    const std::optional<tvec3<double>> sideUp = upOnItsSide();
+    if (!sideUp)
+        return std::nullopt;
+    const std::vector<Seen> seen = seenDirections();
+    if (seen.empty())
+        return std::nullopt;
+    // Read as a row, a column lies level, each of its frames across the horizon: frames that as they lie do not show
+    // both sides of it looked up or down as a row, over a sky at one end of the sweep, and are no column.
+    const std::optional<double> asRow = skyOverGround(seen, zenith);
+    if (!asRow) {
+        debug_message("As a row, the pictures show too little of one side of the horizon to be a column on its side");
+        return std::nullopt;
+    }
+    double asColumn = 0;
+    tvec3<double> top = *sideUp;
+    for (const double sign : {1.0, -1.0}) {
+        const tvec3<double> up = sign * *sideUp;
+        if (const double brighter = skyOverGround(acrossImagesWhereNeeded(seen, up), up).value_or(0);
+            brighter > asColumn) {
+            asColumn = brighter;
+            top = up;
+        }
+    }
+    const std::vector<Seen> asColumnSeen = acrossImagesWhereNeeded(seen, top);
+    const double busier = skyOverGround(asColumnSeen, top, &Seen::texture).value_or(0);
+    const double bluer = skyOverGround(asColumnSeen, top, &Seen::blueOverRed).value_or(0);
+    const double bluerAsRow = skyOverGround(seen, zenith, &Seen::blueOverRed).value_or(0);
+    debug_message("As a row, the pictures are %.1f steps brighter and %.1f steps bluer above the horizon than below; "
+                  "as a column, %.1f steps brighter, %.2f steps more textured and %.1f steps bluer",
+                  *asRow, bluerAsRow, asColumn, busier, bluer);
+    // An end clearly brighter and bluer that does not make the images a column leaves them a row in doubt, which the
+    // line says: beside a building on the side of a row's sky, or under a sky through a textured glass roof.
+    // The top of a column often shows a tower or a tree top against its sky as well: an end as plain as the other
+    // within a step of texture is still a sky, as a glass roof's panes are not.
+    constexpr double plainer = 1; // 8-bit steps of texture; a sky shows hardly any, a ground several
+    const bool skyAtOneEnd = asColumn >= clearly && bluer >= clearly;
+    const bool brighterEnd = asColumn >= clearly && asColumn > std::abs(*asRow);
+    const bool skyByItsLook = skyAtOneEnd && brighterEnd && busier < plainer && bluerAsRow < clearly;
+    // A column over a blue pool or a waterfall, or with a tower against its sky over plain paving, shows an end only
+    // clearly brighter, and one beside a building a bluer side above its horizon as a row, too; where its upright
+    // lines run the length of the column, as they do along a tower or a wood, that brighter end is its top.
+    // An end only clearly brighter is as like a row's lit wall, though: where neither the lines nor the colour tell
+    // and as a row the images show no bluer side above the horizon either, they stay a row in doubt, which the line
+    // says, not a row laid without a word.
+    const bool columnByItsLines = !skyByItsLook && brighterEnd && uprightsTellAColumnOnItsSide(top);
+    // A clear sky at a column's top may be no brighter than the sunlit facade or paving at its foot, as a camera that
+    // sets its exposure by each view evens them out, but it stays far the bluer end and the plainer; as a row, the
+    // frames then show no bluer side above the horizon. Where the ends are so alike in brightness, a blue wall at one
+    // end of a room's row looks as plain and as blue; but a sky's blue deepens away from the horizon, which an evenly
+    // lit wall does not, and that stands the column on its bluer end. A facade faced squarely shows its level lines
+    // meet to one side, as a row's upright lines meet overhead, so those lines do not keep such a row. Without the
+    // deepening, the row stays in doubt, which the line says.
+    constexpr double farBluer = 3 * clearly;
+    const tvec3<double> bluerEnd = bluer >= 0 ? top : -top;
+    const double blueOfThatEnd = sidesSeen(asColumnSeen, bluerEnd, &Seen::blueOverRed).value_or(SidesSeen{}).above;
+    const bool blueEnd = !skyByItsLook && !columnByItsLines && asColumn < clearly && std::abs(bluer) >= farBluer &&
+                         blueOfThatEnd >= clearly && (bluer >= 0 ? busier < 0 : busier > 0) && bluerAsRow < clearly;
+    constexpr double deepensClearly = 0.05; // of the blue's share, from the nearer half of that end to the farther
+    const double deeper = blueEnd ? deepening(asColumnSeen, bluerEnd).value_or(0) : 0;
+    if (blueEnd)
+        debug_message("As a column, its bluer end is %.3f bluer away from the horizon", deeper);
+    const bool columnByItsBlue = blueEnd && deeper >= deepensClearly;
+    if (!skyByItsLook && !columnByItsLines && !columnByItsBlue) {
+        const bool brighterEndAlone = brighterEnd && bluerAsRow < clearly;
+        return skyAtOneEnd || brighterEndAlone || blueEnd ? std::optional(HorizonGuess::pairKeptAsItLies)
+                                                          : std::nullopt;
+    }
+    if (columnByItsBlue)
+        top = bluerEnd;
+    // Indoors, walls of different colours part a row from end to end as a sky parts a column, a pale or blue wall at
+    // one end, a violet or warm one at the other. The door frames, corners and shelves of a room or a hall still
+    // stand upright as the row lies, far more sharply than anything stands read as the column, and the colour alone
+    // does not turn it. A column facing a facade squarely shows the same, though: the facade's level lines meet to
+    // one side as a row's upright lines meet overhead. The row stays, and the line says that it may be a column.
+    if (!columnByItsBlue && uprightsTellARowAsItLies(top))
+        return HorizonGuess::pairKeptAsItLies;
+    const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
+    PanoramaOrientation::applyUpVector(images_, top);
+    double Seen::*const byWhat = columnByItsBlue ? &Seen::blueOverRed : &Seen::brightness;
+    if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith, byWhat).value_or(0) < 0)
+        orientation_.rotate180_3d();
+    centre(/*centre360=*/true);
+    // Stood up, the column lies centred on the horizon, as one shot as far up as down; its upright lines tell how
+    // far it was tilted, as they do for a column stored as shot.
+    levelByUprights(HorizonGuess::columnCentred);
+    // Without a sky's colour, the brighter end may as well be snow or pale paving at the column's foot. Trunks and
+    // towers rise far above the camera and reach only a little below it: where its lines do not stand above the
+    // horizon more than below it, the column is not stood on that end, and the row stays in doubt.
+    if (columnByItsLines) {
+        const std::optional<UprightsAboutTheHorizon> lines =
+            uprightsAboutTheHorizon(EdgeDirections::ofSamples, /*whereTheyMeetMost=*/true);
+        // Pale sand or snow at the foot of a cliff, a tower or a wood outshines a blue sky. Stood on it, the column's
+        // lines gather clearly below its horizon and hardly above it, while its other end is clearly the bluer: stood
+        // on that end instead, the lines rise above the camera, with the sky over them.
+        constexpr double farMore = 2; // times what gathers on the other side of the horizon
+        if (lines && bluer <= -clearly && lines->below >= clearlyAbove && lines->below >= farMore * lines->above) {
+            setOrientations(images_, asItLay);
+            PanoramaOrientation::applyUpVector(images_, -top);
+            if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith).value_or(0) > 0)
+                orientation_.rotate180_3d();
+            centre(/*centre360=*/true);
+            levelByUprights(HorizonGuess::columnCentred);
+            return HorizonGuess::columnOnItsSideLinesUp;
+        }
+        if (!lines || lines->above <= lines->below) {
+            setOrientations(images_, asItLay);
+            return HorizonGuess::pairKeptAsItLies;
+        }
+    }
+    return columnByItsBlue ? HorizonGuess::columnOnItsSideBlueSkyUp : HorizonGuess::columnOnItsSideSkyUp;
+}
+
+} // namespace vlx::horizon
