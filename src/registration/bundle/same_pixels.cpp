@@ -1,5 +1,7 @@
 #include "registration/bundle/same_pixels.h"
 
+#include "registration/matching/point_centres.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -25,22 +27,11 @@ constexpr double clearlyBetter = 0.05;
 /// other.
 bool turnedAQuarter(const ControlPoints& points)
 {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    for (const auto& point : points) {
-        x1 += point.x1;
-        y1 += point.y1;
-        x2 += point.x2;
-        y2 += point.y2;
-    }
-    const auto count = double(points.size());
-    x1 /= count;
-    y1 /= count;
-    x2 /= count;
-    y2 /= count;
+    const auto [first, second] = VxMatching::pointCentres(points);
     double along = 0, across = 0;
     for (const auto& point : points) {
-        along += (point.x1 - x1) * (point.x2 - x2) + (point.y1 - y1) * (point.y2 - y2);
-        across += (point.x1 - x1) * (point.y2 - y2) - (point.y1 - y1) * (point.x2 - x2);
+        along += (point.x1 - first.x) * (point.x2 - second.x) + (point.y1 - first.y) * (point.y2 - second.y);
+        across += (point.x1 - first.x) * (point.y2 - second.y) - (point.y1 - first.y) * (point.x2 - second.x);
     }
     return std::abs(across) > std::abs(along);
 }

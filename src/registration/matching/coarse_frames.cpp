@@ -1,5 +1,7 @@
 #include "registration/matching/coarse_frames.h"
 
+#include "registration/matching/point_centres.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,24 +14,14 @@ struct Spreads {
 
 Spreads spreadsOf(const ControlPoints& points)
 {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    for (const _ControlPointPair& point : points) {
-        x1 += point.x1;
-        y1 += point.y1;
-        x2 += point.x2;
-        y2 += point.y2;
-    }
-    const double count = double(points.size());
-    x1 /= count;
-    y1 /= count;
-    x2 /= count;
-    y2 /= count;
+    const PointCentres centres = pointCentres(points);
     const auto squared = [](double x, double y) { return x * x + y * y; };
     double first = 0, second = 0;
     for (const _ControlPointPair& point : points) {
-        first += squared(point.x1 - x1, point.y1 - y1);
-        second += squared(point.x2 - x2, point.y2 - y2);
+        first += squared(point.x1 - centres.first.x, point.y1 - centres.first.y);
+        second += squared(point.x2 - centres.second.x, point.y2 - centres.second.y);
     }
+    const auto count = double(points.size());
     return {std::sqrt(first / count), std::sqrt(second / count)};
 }
 
