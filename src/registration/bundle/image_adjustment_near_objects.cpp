@@ -7,6 +7,7 @@
 #include "registration/bundle/minimize_pano_features_task.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -500,14 +501,28 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // misses by more than the pairs do, and shares an image with a pair on a near object sees that object too, and
     // is judged with it, so that each keeps the far scene beside the object. Round a ring only: along an open row a
     // pair on a near object is only told.
+    // Not where its points, in the image that it shares with that pair, lie within the overlap of a pair there that
+    // fits the others: it sees the far scene that that pair sees, and misses by chance. Round a ring of 15 at 28 mm
+    // with a car 2.5 m away across five shots, the thin overlap of the car's last shot with the second beyond it lay
+    // where that shot and the next one see the far scene; it called for a longer length and missed a little, as thin
+    // overlaps do by chance, and taken with the car's pairs, it doubled the error that the car alone left.
+    const auto seesTheFarScene = [&](const MatchingImgPair& pair, int image) {
+        return std::ranges::any_of(pairs, [&](const MatchingImgPair* other) {
+            return other != &pair && other->rmsError <= missingBeside * typicalError &&
+                   std::ranges::find(near, other) == near.end() && liesAmong(pair, *other, image);
+        });
+    };
+    const auto seesTheObjectOf = [&](const MatchingImgPair& pair, const MatchingImgPair& object) {
+        return std::ranges::any_of(std::array{pair.image1, pair.image2},
+                                   [&](int image) { return object.involves(image) && !seesTheFarScene(pair, image); });
+    };
     for (bool grown = !linksCloseNoLoop; grown;) {
         grown = false;
         for (const size_t i : longer)
             if (judgedMayBeNear[i] && std::ranges::find(near, judged[i]) == near.end() &&
                 judged[i]->rmsError > missingBeside * typicalError &&
-                std::ranges::any_of(near, [&](const MatchingImgPair* other) {
-                    return other->involves(judged[i]->image1) || other->involves(judged[i]->image2);
-                })) {
+                std::ranges::any_of(
+                    near, [&](const MatchingImgPair* other) { return seesTheObjectOf(*judged[i], *other); })) {
                 near.push_back(judged[i]);
                 grown = true;
             }
