@@ -5177,6 +5177,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, das sie weit blauer und ruhiger zeigen, wie klaren Himmel, obwohl beide Enden etwa gleich hell sind; ist dieses Ende blaues Wasser oder Glas, steht das Panorama auf dem Kopf</source>
         <translation>the images lay as a row shot upright but were taken for a column tilted up and down with the camera on its side, and laid with the end up that they show far bluer and plainer, as a clear sky, though both ends are about as bright; if that end is blue water or glass, the panorama is upside down</translation>
     </message>
+    <message>
+        <source>alle %1 Bilder</source>
+        <translation>all %1 images</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5177,6 +5177,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, das sie weit blauer und ruhiger zeigen, wie klaren Himmel, obwohl beide Enden etwa gleich hell sind; ist dieses Ende blaues Wasser oder Glas, steht das Panorama auf dem Kopf</source>
         <translation>les images se présentaient comme une rangée photographiée droite mais ont été prises pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, et posées avec en haut l&apos;extrémité qu&apos;elles montrent bien plus bleue et plus unie, comme un ciel clair, bien que les deux extrémités soient à peu près aussi claires ; si cette extrémité est de l&apos;eau bleue ou du verre, le panorama est à l&apos;envers</translation>
     </message>
+    <message>
+        <source>alle %1 Bilder</source>
+        <translation>toutes les %1 images</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -101,7 +101,7 @@ QString scansTurnedLine(const singlerow::PanoramaSingleRow& row)
     return QObject::tr("Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie "
                        "nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus",
                        nullptr, int(turned.size()))
-        .arg(imageFileNames(row, turned));
+        .arg(imageFileNamesShortened(row, turned));
 }
 
 /// The line of the scans of a document that show the page at another scale than the others; empty where none do.
@@ -114,7 +114,7 @@ QString scansScaledLine(const singlerow::PanoramaSingleRow& row)
                        "ein Dokument verschiebt sie nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) "
                        "richtet sie aus",
                        nullptr, int(scaled.size()))
-        .arg(imageFileNames(row, scaled));
+        .arg(imageFileNamesShortened(row, scaled));
 }
 
 /// One run of a command line. Its steps answer false once they have said what failed.
@@ -344,7 +344,7 @@ bool Job::runOnProject()
             consoleLog(stderr, QObject::tr("Warnung: Einige Bilder liegen übereinander oder in anderer Reihenfolge "
                                            "nebeneinander (%1), aber ein Dokument legt sie in der gegebenen "
                                            "Reihenfolge in eine Reihe; der Panorama-Modus (-mm) richtet sie aus")
-                                       .arg(imageFileNames(*row, outOfRow)) +
+                                       .arg(imageFileNamesShortened(*row, outOfRow)) +
                                    '\n');
         for (const QString& line : {scansTurnedLine(*row), scansScaledLine(*row)})
             if (!line.isEmpty())

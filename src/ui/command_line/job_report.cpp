@@ -95,7 +95,7 @@ QString twoLensFramesLine(const PanoramaMultiRow& panorama, const std::vector<in
                        "jede Datei in ihre zwei quadratischen Hälften, eine je Objektiv, und richten Sie diese als "
                        "eigene Bilder aus (als kreisrunde Fischaugen, die sie zeigen, sonst mit -pl 2), oder setzen "
                        "Sie das Panorama mit der Software der Kamera zusammen: %1")
-        .arg(imageFileNames(panorama, positions));
+        .arg(imageFileNamesShortened(panorama, positions));
 }
 
 QString collapsedFocalLengthLine(const PanoramaMultiRow& panorama)
@@ -121,7 +121,8 @@ QString collapsedFocalLengthLine(const PanoramaMultiRow& panorama)
                        "gewöhnliches Objektiv hat, sodass jedes Bild fast eine halbe Kugel deckte und das Panorama nur "
                        "wenige Pixel groß würde; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, "
                        "passen die Bilder vielleicht zu den Kopien statt zueinander: %2")
-        .arg(QObject::tr("%1 mm").arg(std::max(shortest, 0.0), 0, 'g', 2), imageFileNames(panorama, collapsed));
+        .arg(QObject::tr("%1 mm").arg(std::max(shortest, 0.0), 0, 'g', 2),
+             imageFileNamesShortened(panorama, collapsed));
 }
 
 QString narrowCircleLine(const PanoramaMultiRow& panorama)
@@ -147,7 +148,7 @@ QString narrowCircleLine(const PanoramaMultiRow& panorama)
                        "umfasst der Bildkreis dieser Bilder nur %2 Grad, weniger als der jedes Fischauges, sodass das "
                        "Panorama jede ihrer Ansichten auf einen Bruchteil dessen drängen würde, was sie zeigt; geben "
                        "Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3")
-        .arg(millimetres(longest), QString::number(std::lround(narrowest)), imageFileNames(panorama, narrow));
+        .arg(millimetres(longest), QString::number(std::lround(narrowest)), imageFileNamesShortened(panorama, narrow));
 }
 
 QString nothingAlignedLine(const PanoramaMultiRow& panorama)
@@ -187,7 +188,8 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama, bool tellOverruledLen
         return {};
     QStringList parts;
     for (const ToldLens& lens : told)
-        parts << labelledList(panorama.flatOriginal ? lens.written : toldLensLength(lens), lens.names.join(", "));
+        parts << labelledList(panorama.flatOriginal ? lens.written : toldLensLength(lens),
+                              fileNamesShortened(lens.names));
     if (panorama.flatOriginal) {
         if (told.size() < 2)
             return {};
@@ -201,7 +203,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama, bool tellOverruledLen
         const std::optional<OverruledLength> overruled = presetLengthOverruled(panorama);
         if (!overruled || !tellOverruledLength)
             return {};
-        const QString names = told.front().names.join(", ");
+        const QString names = imageFileNamesShortened(panorama, placedImages(panorama));
         if (overruled->given)
             return QObject::tr("Warnung: Die angegebene Brennweite, %1, passt nicht zu den Überlappungen der Bilder; "
                                "sie wurden mit %2 ausgerichtet: %3")
@@ -253,7 +255,8 @@ QString rowsAtOneLengthLine(const PanoramaMultiRow& panorama)
                        "Objektiv für jede Reihe ausgerichtet, passten sie nicht besser; mit einer einzigen "
                        "ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen: %3")
         .arg(QString::fromStdString(locale_sprintf("%.1f", rows.lengthByRow)),
-             QString::fromStdString(locale_sprintf("%.1f", rows.oneLength)), imageFileNames(panorama, rows.images));
+             QString::fromStdString(locale_sprintf("%.1f", rows.oneLength)),
+             imageFileNamesShortened(panorama, rows.images));
 }
 
 QString horizonGuessLine(const PanoramaMultiRow& panorama)
@@ -262,7 +265,7 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
     if (guess.isEmpty())
         return {};
     return QObject::tr("Warnung: Wo oben ist, ist geraten: %1: %2")
-        .arg(guess, imageFileNames(panorama, placedImages(panorama)));
+        .arg(guess, imageFileNamesShortened(panorama, placedImages(panorama)));
 }
 
 QString turnedFramesLine(const PanoramaMultiRow& panorama)
@@ -275,14 +278,14 @@ QString turnedFramesLine(const PanoramaMultiRow& panorama)
     return QObject::tr("Warnung: Diese Bilder liegen eine Vierteldrehung gegen alle anderen gedreht, wie ein Bild, das "
                        "ohne Ausrichtungs-Tag oder mit einem falschen gespeichert wurde; das Panorama wurde nach den "
                        "anderen ausgerichtet: %1")
-        .arg(imageFileNames(panorama, turned));
+        .arg(imageFileNamesShortened(panorama, turned));
 }
 
 QString poorAlignmentLine(PanoramaMultiRow& panorama)
 {
     if (!isPoorlyAligned(panorama))
         return {};
-    const QString names = imageFileNames(panorama, placedImages(panorama));
+    const QString names = imageFileNamesShortened(panorama, placedImages(panorama));
     if (lensToldByNothing(panorama))
         return QObject::tr("Warnung: Die Bilder im Panorama stimmen nur schlecht überein. Keine Datei nennt ihre "
                            "Brennweite, und durch ein gewöhnliches Objektiv lassen sie sich nicht zur Deckung bringen; "
@@ -304,7 +307,7 @@ QString fisheyeByBendLine(const PanoramaMultiRow& panorama)
                "Warnung: Nichts nennt das Objektiv der Bilder, und ihre Passpunkte krümmen sich, wie es nur "
                "ein Fisheye tut, das die Bilder ausfüllt; sie wurden als Vollformat-Fisheye ausgerichtet, -pl 0 "
                "richtet sie durch ein gewöhnliches Objektiv aus: %1")
-        .arg(imageFileNames(panorama, all));
+        .arg(imageFileNamesShortened(panorama, all));
 }
 
 QString circleBeliedLine(const PanoramaMultiRow& panorama)
@@ -316,7 +319,7 @@ QString circleBeliedLine(const PanoramaMultiRow& panorama)
                        "doch bei der Brennweite, die ihre Überlappungen zeigen, %1, umfasst er weniger als der jedes "
                        "Fisheyes; sie wurden durch ein gewöhnliches Objektiv ausgerichtet, -pl 2 richtet sie als "
                        "zirkulares Fisheye aus: %2")
-        .arg(millimetres(alignedFocalLength(panorama, placed.front())), imageFileNames(panorama, placed));
+        .arg(millimetres(alignedFocalLength(panorama, placed.front())), imageFileNamesShortened(panorama, placed));
 }
 
 QString rimTakenForFallOffLine(const PanoramaMultiRow& panorama)
@@ -326,7 +329,7 @@ QString rimTakenForFallOffLine(const PanoramaMultiRow& panorama)
     return QObject::tr("Warnung: Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das "
                        "ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes; wurden sie durch ein "
                        "solches oder einen Fisheye-Vorsatz aufgenommen, geben Sie diesen Objektivtyp an (-pl 2): %1")
-        .arg(imageFileNames(panorama, all));
+        .arg(imageFileNamesShortened(panorama, all));
 }
 
 QString circleLensLeftOutLine(const PanoramaMultiRow& panorama, CropDetection::CircleFinding finding,
@@ -339,7 +342,7 @@ QString circleLensLeftOutLine(const PanoramaMultiRow& panorama, CropDetection::C
                        "zeigen, für die eines zirkularen Fisheyes gehalten; auch ein gewöhnliches Objektiv, dessen "
                        "Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv "
                        "(-pl 0) lassen sich diese ausgelassenen Bilder vielleicht platzieren: %1")
-        .arg(imageFileNames(panorama, leftOut));
+        .arg(imageFileNamesShortened(panorama, leftOut));
 }
 
 QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
@@ -358,7 +361,7 @@ QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
     const std::vector<int> placed = placedImages(panorama);
     const auto lensOf = [&](int i) { return panorama.images[i]->stitchParams.alignGroup; };
     const bool oneLens = std::ranges::all_of(placed, [&](int i) { return lensOf(i) == lensOf(placed.front()); });
-    const QString names = imageFileNames(panorama, placed);
+    const QString names = imageFileNamesShortened(panorama, placed);
     if (oneLens)
         return QObject::tr("Warnung: Keine Datei nennt die Brennweite dieser Bilder, und ihre schmalen Überlappungen, "
                            "die keine Schleife schließen, verraten sie kaum: Sie wurden mit %1 ausgerichtet, der "
@@ -388,7 +391,7 @@ QString focalLengthNotFoundLine(const PanoramaMultiRow& panorama)
         if (const QString length = millimetres(toldFocalLength(panorama, i, 0)); !lengths.contains(length))
             lengths << length;
     const QString aligned = listed(lengths);
-    const QString names = imageFileNames(panorama, placed);
+    const QString names = imageFileNamesShortened(panorama, placed);
     // Lengths without a sensor size were not used, so the files did give something: what they give, and the length
     // that -pf takes, which is a 35 mm equivalent.
     if (const QStringList filed = lengthsWithoutSensorSize(panorama); !filed.isEmpty()) {
@@ -460,7 +463,7 @@ QString givenFocalLengthBeliedLine(const PanoramaMultiRow& panorama, double give
     const GivenLengthBelied belied = givenLengthBelied(panorama, given);
     if (belied == GivenLengthBelied::no)
         return {};
-    const QString names = imageFileNames(panorama, imagesOfGivenLength(panorama));
+    const QString names = imageFileNamesShortened(panorama, imagesOfGivenLength(panorama));
     const QString found = millimetres(panorama.options.config.focalLength);
     if (belied == GivenLengthBelied::pastTheRange)
         return QObject::tr("Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Ihre Passpunkte zeigen "
@@ -512,7 +515,7 @@ QString foldedRowLine(const PanoramaMultiRow& panorama)
     return QObject::tr("Warnung: Die Ausrichtung legt Bilder aufeinander, zwischen denen ein anderes aufgenommen "
                        "wurde, als wäre die Kamera hin und her geschwenkt worden; wiederholt sich ein Teil der Szene, "
                        "etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien gefaltet sein: %1")
-        .arg(imageFileNames(panorama, folded));
+        .arg(imageFileNamesShortened(panorama, folded));
 }
 
 QString repeatedSceneUntoldLine(const PanoramaMultiRow& panorama)
@@ -523,7 +526,7 @@ QString repeatedSceneUntoldLine(const PanoramaMultiRow& panorama)
                        "Teile der Szene an verschiedenen Stellen verbinden, wie entlang eines Zauns oder einer "
                        "Fassade, und nichts zeigte, welche eine Stelle verbinden; das Panorama kann auf die Kopien "
                        "gefaltet sein, und die Brennweite, mit der es ausgerichtet wurde, folgt dann den Kopien: %1")
-        .arg(imageFileNames(panorama, panorama.repeatedSceneUntold));
+        .arg(imageFileNamesShortened(panorama, panorama.repeatedSceneUntold));
 }
 
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
@@ -538,7 +541,7 @@ QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
                              "Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat, "
                              "platzieren diese Bilder neben den anderen, sodass sie um die Verschiebung des "
                              "Gegenstands verdreht liegen können: %1")
-                     .arg(imageFileNames(panorama, apart));
+                     .arg(imageFileNamesShortened(panorama, apart));
     lines << toldPairsByStanding(
         panorama,
         {{LinkStanding::outvoted,

@@ -30,12 +30,24 @@ QString imageFileNames(const PanoramaBase& panorama, const std::vector<int>& pos
     return names.join(", ");
 }
 
+QString fileNamesShortened(const QStringList& names, int shown)
+{
+    const auto more = int(names.size()) - shown;
+    if (more < 2)
+        return names.join(", ");
+    return QObject::tr("%1 und %n weitere", nullptr, more).arg(names.mid(0, shown).join(", "));
+}
+
 QString imageFileNamesShortened(const PanoramaBase& panorama, const std::vector<int>& positions, int shown)
 {
-    const int more = int(positions.size()) - shown;
-    if (more < 2)
+    if (int(positions.size()) - shown < 2)
         return imageFileNames(panorama, positions);
-    return QObject::tr("%1 und %n weitere", nullptr, more)
+    std::vector<int> all(size_t(panorama.images.size()));
+    std::iota(all.begin(), all.end(), 0);
+    // Ten names picked from all the images would read as if those ten were meant.
+    if (positions == all)
+        return QObject::tr("alle %1 Bilder").arg(all.size());
+    return QObject::tr("%1 und %n weitere", nullptr, int(positions.size()) - shown)
         .arg(imageFileNames(panorama, {positions.begin(), positions.begin() + shown}));
 }
 
@@ -73,7 +85,7 @@ QString imageFileNamesByFocalLength(const PanoramaBase& panorama, const std::vec
                     " (" + fileGives.arg(QString::fromStdString(locale_sprintf("%.3g", refiling->named))) + ")";
         }
         lenses << labelledList(QString::fromStdString(locale_sprintf("%.3g", group.focalLength)) + unit,
-                               names.join(", "));
+                               fileNamesShortened(names));
     }
     return joinedList(lenses);
 }

@@ -16,8 +16,14 @@
 QString imageFileNames(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
 
 /// As imageFileNames(), but of more than `shown` images only the first `shown`, followed by "und 23 weitere" in the
-/// user's language, so that a line stays readable where a whole row is left out. One image more is named, not counted.
+/// user's language, so that a line stays readable where a whole row is left out or every image is meant. One image
+/// more is named, not counted. Where `positions` are all the images of the project, in their order, and more than
+/// that, "alle 200 Bilder" in the user's language.
 QString imageFileNamesShortened(const vlx::PanoramaBase& panorama, const std::vector<int>& positions, int shown = 10);
+
+/// `names` separated by commas, of more than `shown` only the first `shown` followed by "und 23 weitere", as
+/// imageFileNamesShortened() gives them, for lists of file names put together otherwise.
+QString fileNamesShortened(const QStringList& names, int shown = 10);
 
 /// The file names of the images at `positions` as one group, "a.jpg, b.jpg and c.jpg" in the user's language.
 QString imageFileNamesTogether(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);

@@ -684,10 +684,7 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
         {"row all round with the camera on its side", row(onItsSide, 16, 22.5),
          "Warning: which way is up is a guess: the images were taken for a row shot with the camera on its side, not "
          "for a column tilted up and down, and laid along the horizon with up at each image's right side; if the "
-         "camera "
-         "was turned the other way, the panorama is upside down: photo0.png, photo1.png, photo2.png, photo3.png, "
-         "photo4.png, photo5.png, photo6.png, photo7.png, photo8.png, photo9.png, photo10.png, photo11.png, "
-         "photo12.png, photo13.png, photo14.png, photo15.png"},
+         "camera was turned the other way, the panorama is upside down: all 16 images"},
     };
     for (const auto& [name, cameras, line] : cases) {
         SCOPED_TRACE(name);

@@ -200,16 +200,39 @@ TEST_F(Program, SaysThatAFrameLeftOutForItsCoarsePixelsWasLookedAtInTheDetailOfT
                       "control points with any other image, also at their detail: stranger0.png\n");
 }
 
-TEST_F(Program, SaysThatTheLeanOfAColumnIsAGuess)
+TEST_F(Program, SaysThatTheLeanOfAColumnIsAGuessNamingTheFirstTenOfALongOne)
 {
-    std::vector<Camera> column;
-    for (const double pitch : {-20, 0, 20})
-        column.push_back({.width = 400, .height = 300, .pitch = pitch, .hfov = 50});
-    writePhotographs(folder, column);
-    ASSERT_EQ(run("-pA -x" + photos), 0) << errors;
-    EXPECT_EQ(errors, "Warning: which way is up is a guess: the images were taken for one column tilted up and down, "
-                      "not for a row shot with the camera on its side, and as they do not show how far it leans, it "
-                      "was centred on the horizon: photo0.png, photo1.png, photo2.png\n");
+    const std::string guess = "Warning: which way is up is a guess: the images were taken for one column tilted up "
+                              "and down, not for a row shot with the camera on its side, and as they do not show how "
+                              "far it leans, it was centred on the horizon: ";
+    const struct {
+        int frames;
+        bool stranger;
+        std::string names;
+    } cases[] = {
+        {3, false, "photo0.png, photo1.png, photo2.png\n"},
+        // Every image of the project is meant, and ten picked from them would read as if those were.
+        {13, false, "all 13 images\n"},
+        {13, true,
+         "photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, photo5.png, photo6.png, photo7.png, photo8.png, "
+         "photo9.png and 3 more\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frames << (c.stranger ? " and a stranger" : ""));
+        std::vector<Camera> column;
+        QString files;
+        for (int i = 0; i < c.frames; ++i) {
+            column.push_back({.width = 400, .height = 300, .pitch = 10.0 * (i - c.frames / 2), .hfov = 50});
+            files += QString(" photo%1.png").arg(i);
+        }
+        writePhotographs(folder, column);
+        if (c.stranger) {
+            writePhotographs(folder, {{.width = 400, .height = 300, .hfov = 50}}, Scene(3), "stranger");
+            files += " stranger0.png";
+        }
+        ASSERT_EQ(run("-pA -x" + files), 0) << errors;
+        EXPECT_THAT(errors, HasSubstr(guess + c.names));
+    }
 }
 
 TEST_F(Program, SaysThatFramesWhoseLensNothingNamesWereTakenForAFisheyesByTheirBend)

@@ -478,7 +478,7 @@ QString toldLensLength(const ToldLens& lens)
         return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, others.front().first);
     QString named;
     for (const auto& [length, names] : others) {
-        const QString these = QObject::tr("%1 für %2").arg(length, names.join(", "));
+        const QString these = QObject::tr("%1 für %2").arg(length, fileNamesShortened(names));
         named = named.isEmpty() ? these : QObject::tr("%1 und %2").arg(named, these);
     }
     return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, named);

@@ -117,7 +117,7 @@ QString documentQuestion(const singlerow::PanoramaSingleRow& row)
                              "Dokumentmodus setzt sie aber der Reihe nach in eine Reihe und zeigte Teile der Vorlage "
                              "an falscher Stelle, doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder "
                              "dort ausrichten?")
-            .arg(imageFileNames(row, row.imagesOutOfRow()));
+            .arg(imageFileNamesShortened(row, row.imagesOutOfRow()));
     if (const std::vector<int>& turned = row.scansTurnedApart(); !turned.empty()) {
         if (const std::vector<int>& instead = row.scansTurnedOrInstead(); !instead.empty())
             return VexloraQT::tr("Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht; welches, "
@@ -130,14 +130,14 @@ QString documentQuestion(const singlerow::PanoramaSingleRow& row)
                              "aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die "
                              "Bilder dort ausrichten?",
                              nullptr, int(turned.size()))
-            .arg(imageFileNames(row, turned));
+            .arg(imageFileNamesShortened(row, turned));
     }
     if (const std::vector<int>& scaled = row.scansScaledApart(); !scaled.empty())
         return VexloraQT::tr("Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der "
                              "Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder "
                              "doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?",
                              nullptr, int(scaled.size()))
-            .arg(imageFileNames(row, scaled));
+            .arg(imageFileNamesShortened(row, scaled));
     return {};
 }
 
@@ -207,7 +207,7 @@ QString focalLengthsFound(const PanoramaMultiRow& panorama, const std::vector<To
     if (told.size() > 1) {
         QStringList lenses;
         for (const ToldLens& lens : told)
-            lenses << labelledList(toldLensLength(lens), lens.names.join(", "));
+            lenses << labelledList(toldLensLength(lens), fileNamesShortened(lens.names));
         return VexloraQT::tr("Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt "
                              "bei der Ausrichtung ein eigenes Objektiv: %1.")
             .arg(joinedList(lenses));
@@ -232,7 +232,7 @@ QString presetLengthText(const PanoramaMultiRow& panorama)
 {
     const double given = givenFocalLength(panorama);
     const double found = panorama.options.config.focalLength;
-    const QString names = imageFileNames(panorama, imagesOfGivenLength(panorama));
+    const QString names = imageFileNamesShortened(panorama, imagesOfGivenLength(panorama));
     switch (givenLengthBelied(panorama, given)) {
     case GivenLengthBelied::pastTheRange:
         return VexloraQT::tr("Die Bilder passen nicht zur angegebenen Brennweite von %1 mm: Ihre Passpunkte zeigen "
@@ -285,7 +285,7 @@ QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<
                                "sonst unterschied die Brennweiten, und mit einem eigenen Objektiv für jede Reihe "
                                "ausgerichtet, passten sie nicht besser. Mit einer einzigen ausgerichtet, kann das "
                                "Panorama dort verdoppelt sein, wo sich die Reihen treffen (%1).")
-                     .arg(imageFileNames(panorama, panorama.rowsAtOneLength.images));
+                     .arg(imageFileNamesShortened(panorama, panorama.rowsAtOneLength.images));
     if (panorama.takenForFisheyeByBend) {
         std::vector<int> all(size_t(panorama.images.size()));
         std::iota(all.begin(), all.end(), 0);
@@ -295,7 +295,7 @@ QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<
                      "als Vollformat-Fisheye ausgerichtet (%1). Unter „Panorama › Bearbeiten › "
                      "Vorgaben/Brennweite ändern...“ lässt sich ein anderes Objektiv wählen; „OK“ richtet die Bilder "
                      "dann damit neu aus.")
-                     .arg(imageFileNames(panorama, all));
+                     .arg(imageFileNamesShortened(panorama, all));
     }
     if (const std::vector<int> placed = placedImages(panorama); panorama.circlesBeliedByLength && !placed.empty())
         found << VexloraQT::tr("Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch "
@@ -304,7 +304,7 @@ QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<
                                "Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das zirkulare "
                                "Fisheye wählen; „OK“ richtet die Bilder dann damit neu aus.")
                      .arg(alignedFocalLength(panorama, placed.front()), 0, 'f', 0)
-                     .arg(imageFileNames(panorama, placed));
+                     .arg(imageFileNamesShortened(panorama, placed));
     // Without figures, which a search repeated for images left out finds a little otherwise: it tells the same.
     // Scans of a flat original have no focal length to find, nor do frames of one view make a row. Thin overlaps that
     // close no loop are told in place of how loosely the row tells its length, as on the command line.
@@ -317,11 +317,11 @@ QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<
                      "diese nahelegen, und wo das falsch ist, wird das Panorama zu schmal oder zu breit (%1). "
                      "Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die "
                      "Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.")
-                     .arg(imageFileNames(panorama, placedImages(panorama)));
+                     .arg(imageFileNamesShortened(panorama, placedImages(panorama)));
     else if (const std::vector<int> placed = placedImages(panorama);
              doubt.untold() && placed.size() > 1 && !panorama.flatOriginal && !placedShowOneView(panorama))
         found << (!filed.isEmpty()
-                      ? lengthWithoutSensorSizeText(doubt, filed, imageFileNames(panorama, placed))
+                      ? lengthWithoutSensorSizeText(doubt, filed, imageFileNamesShortened(panorama, placed))
                       : (!doubt.turnSeen
                              ? VexloraQT::tr(
                                    "Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine "
@@ -344,7 +344,7 @@ QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<
                                    "das Panorama weit zu schmal oder zu breit sein kann; um wie viel, zeigen sie "
                                    "nicht (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ "
                                    "lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus."))
-                            .arg(imageFileNames(panorama, placed)));
+                            .arg(imageFileNamesShortened(panorama, placed)));
     return found.join("\n\n");
 }
 
@@ -382,7 +382,7 @@ QString horizonGuessText(const PanoramaMultiRow& panorama)
         return {};
     return VexloraQT::tr("Wo oben ist, ist geraten: %1 (%2). Unter „Panorama › Bearbeiten › Horizont begradigen...“ "
                          "lässt sich das Panorama aufrichten.")
-        .arg(guess, imageFileNames(panorama, placedImages(panorama)));
+        .arg(guess, imageFileNamesShortened(panorama, placedImages(panorama)));
 }
 
 QString ringGapsText(const PanoramaMultiRow& panorama)
@@ -412,7 +412,7 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
                                     "Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt "
                                     "hat, platzieren diese Bilder neben den anderen. Sie können daher um die "
                                     "Verschiebung des Gegenstands verdreht liegen: %1.")
-                          .arg(imageFileNames(panorama, apart));
+                          .arg(imageFileNamesShortened(panorama, apart));
     paragraphs << toldPairsByStanding(
         panorama,
         {{LinkStanding::outvoted,
@@ -458,7 +458,7 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
                                     "wurde, als wäre die Kamera hin und her geschwenkt worden. Wiederholt sich ein "
                                     "Teil der Szene, etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien "
                                     "gefaltet sein: %1.")
-                          .arg(imageFileNames(panorama, folded));
+                          .arg(imageFileNamesShortened(panorama, folded));
     return paragraphs.join("\n\n");
 }
 
@@ -476,7 +476,7 @@ QString circleLensLeftOutText(const PanoramaMultiRow& panorama, bool circlesMayB
                          "gewöhnliches Objektiv lassen sich diese ausgelassenen Bilder vielleicht platzieren (%1). "
                          "Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das gewöhnliche "
                          "Objektiv wählen; „OK“ richtet die Bilder dann damit neu aus.")
-        .arg(imageFileNames(panorama, leftOut));
+        .arg(imageFileNamesShortened(panorama, leftOut));
 }
 
 AlignmentTold tellAlignmentFound(const PanoramaMultiRow& panorama, const AlignmentTold& toldBefore,
@@ -570,7 +570,7 @@ bool askWhetherRimIsAnImageCircle(const PanoramaBase& panorama)
         VexloraQT::tr("Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das ihre "
                       "Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes (%1). Wurden sie durch ein "
                       "solches oder einen Fisheye-Vorsatz aufgenommen? „Ja“ richtet sie als zirkulares Fisheye aus.")
-            .arg(imageFileNames(panorama, all));
+            .arg(imageFileNamesShortened(panorama, all));
     return Messages::ask(nullptr, VexloraQT::tr("Hinweis"), question,
                          {.defaultButton = QMessageBox::No, .harmless = QMessageBox::No}) == QMessageBox::Yes;
 }
@@ -583,7 +583,7 @@ QString twoLensFramesText(const PanoramaBase& panorama, const std::vector<int>& 
                          "ihre zwei quadratischen Hälften, eine je Objektiv, und fügen Sie diese als eigene Bilder "
                          "hinzu, die als kreisrunde Fischaugen ausgerichtet werden, oder setzen Sie das Panorama mit "
                          "der Software der Kamera zusammen: %1")
-        .arg(imageFileNames(panorama, positions));
+        .arg(imageFileNamesShortened(panorama, positions));
 }
 
 bool imageCountCheck(const PanoramaBase& panorama)
@@ -663,14 +663,14 @@ QString poorAlignmentText(const PanoramaMultiRow& panorama)
                                        "Fisheye aufgenommen, lässt sich unter „Panorama › Bearbeiten › "
                                        "Vorgaben/Brennweite ändern...“ dieser Objektivtyp wählen, sonst die Brennweite "
                                        "angeben; „OK“ richtet die Bilder dann damit neu aus.")
-                             .arg(imageFileNames(panorama, placedImages(panorama)));
+                             .arg(imageFileNamesShortened(panorama, placedImages(panorama)));
     if (mayBeFoldedOntoUntoldCopies(panorama))
         text += "\n\n" + VexloraQT::tr("Nach der Reihenfolge der Aufnahmen können die Passpunkte dieser Bilder zwei "
                                        "gleiche Teile der Szene an verschiedenen Stellen verbinden, wie entlang eines "
                                        "Zauns oder einer Fassade, und nichts zeigte, welche eine Stelle verbinden. "
                                        "Das Panorama kann daher auf die Kopien gefaltet sein, und die Brennweite, mit "
                                        "der es ausgerichtet wurde, folgt dann den Kopien: %1.")
-                             .arg(imageFileNames(panorama, panorama.repeatedSceneUntold));
+                             .arg(imageFileNamesShortened(panorama, panorama.repeatedSceneUntold));
     return text;
 }
 
