@@ -241,20 +241,21 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
     const tDisplayMode tabBefore = window->currentTab();
     const bool reviewed = !isInTool(window) && !request.quiet && !request.optimizeOnly;
     leaveEditMode(window);
-    if (!readyToStitch(window, tr("Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?"),
-                       toolboxAction::stitch))
-        return;
+    // The lens is guessed before the presets are offered, so that they show the one that the images show: offered
+    // the ordinary lens, two circular fisheyes whose files name no length were aligned through it as two discs.
     bool circlesMayBeFallOff = false;
-    if (!std::exchange(panorama->options.config.configValid, true)) {
+    if (!panorama->options.config.configValid) {
         try {
             circlesMayBeFallOff = guessFisheyeLens(*panorama);
         } catch (const std::bad_alloc&) {
-            // Unsettled still, so that the next alignment guesses the lens again.
-            panorama->options.config.configValid = false;
             tellAlignmentOutOfMemory(window);
             return;
         }
     }
+    if (!readyToStitch(window, tr("Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?"),
+                       toolboxAction::stitch))
+        return;
+    panorama->options.config.configValid = true;
 
     // A search repeated for images left out that finds the same lenses and gaps does not tell them again.
     AlignmentTold foundTold;

@@ -109,6 +109,33 @@ TEST_F(Commands, LeadFromPhotographsToASavedPanorama)
     EXPECT_EQ(panorama().renderedImage, rendered);
 }
 
+TEST_F(Commands, ThePresetsAskedForBeforeTheFirstAlignmentOfferTheLensThatTheImagesShow)
+{
+    // Circular fisheyes whose files name no length: offered the ordinary lens, the pair was aligned through it as two
+    // bent discs.
+    blackenOutside(
+        writePhotographs(window.folder, row({.width = 400, .height = 300, .hfov = 190, .fisheye = true}, 2, 90)), 190);
+    chooseImages("actionImportImages", {"photo0.png", "photo1.png"});
+    ASSERT_FALSE(panorama().options.config.configValid);
+    {
+        const auto presets = answer("Keine Vorgaben", QMessageBox::Yes);
+        window.trigger("actionStitchPartial");
+    }
+    EXPECT_EQ(window.project().multiRow()->lensType(), tLens::circularFisheye);
+    EXPECT_EQ(panorama().status.processingStep, ProcessingStep::imagesLoaded);
+
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->close();
+    });
+    user.start(5);
+    Toolbox->confirmTool();
+    settle();
+    EXPECT_EQ(window.project().multiRow()->connectedImages.size(), 2u);
+    EXPECT_EQ(window.project().multiRow()->lensType(), tLens::circularFisheye);
+}
+
 TEST_F(Commands, AFloatPanoramaIsSavedAsTwoFiles)
 {
     window.advanceTo(ProcessingStep::exposureCorrected);
