@@ -241,7 +241,7 @@ QString refiledImagesLine(const PanoramaMultiRow& panorama)
         return {};
     return QObject::tr("Warnung: Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und "
                        "jedes wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1")
-        .arg(joinedList(images));
+        .arg(joinedListShortened(images));
 }
 
 QString rowsAtOneLengthLine(const PanoramaMultiRow& panorama)

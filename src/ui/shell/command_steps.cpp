@@ -30,12 +30,27 @@ QString imageFileNames(const PanoramaBase& panorama, const std::vector<int>& pos
     return names.join(", ");
 }
 
+namespace {
+
+/// `items` joined by `join`, of more than `shown` only the first `shown` followed by "und 23 weitere".
+QString shortened(const QStringList& items, int shown, const std::function<QString(const QStringList&)>& join)
+{
+    const auto more = int(items.size()) - shown;
+    if (more < 2)
+        return join(items);
+    return QObject::tr("%1 und %n weitere", nullptr, more).arg(join(items.mid(0, shown)));
+}
+
+} // namespace
+
 QString fileNamesShortened(const QStringList& names, int shown)
 {
-    const auto more = int(names.size()) - shown;
-    if (more < 2)
-        return names.join(", ");
-    return QObject::tr("%1 und %n weitere", nullptr, more).arg(names.mid(0, shown).join(", "));
+    return shortened(names, shown, [](const QStringList& items) { return items.join(", "); });
+}
+
+QString joinedListShortened(const QStringList& parts, int shown)
+{
+    return shortened(parts, shown, joinedList);
 }
 
 QString imageFileNamesShortened(const PanoramaBase& panorama, const std::vector<int>& positions, int shown)

@@ -34,6 +34,10 @@ QString labelledList(const QString& label, const QString& items);
 /// The parts of a list that hold commas themselves, joined as the user's language does ("a, b; c").
 QString joinedList(const QStringList& parts);
 
+/// As joinedList(), but of more than `shown` parts only the first `shown`, followed by "und 23 weitere", as
+/// fileNamesShortened() gives them, for images each told with something of its own.
+QString joinedListShortened(const QStringList& parts, int shown = 10);
+
 /// The file names of `groups` of images, each length followed by `unit`, such as "28 mm: a.jpg, c.jpg; 45 mm: b.jpg".
 /// Each of the `refiled` images is followed by `fileGives` in brackets, its %1 replaced by the length its file names.
 QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std::vector<vlx::FocalLengthGroup>& groups,
