@@ -153,16 +153,19 @@ TEST(ExposureStacks, AShortRowBracketedOnATripodKeepsItsField)
     // Each view of a short open row bracketed by two stops either way at one pose, as on a tripod. The exposures of a
     // view join one another in triangles that hold no turn, and taken for loops of the row, they left its few links
     // between views judged as those of a near object: the row came out at a quarter of its focal length, a small
-    // smear, with or without the lens in the files.
+    // smear, with or without the lens in the files. The exposures of each view follow one another, as a camera takes
+    // them.
     for (const int views : {3, 4, 5})
         for (const bool tagged : {true, false}) {
-            std::vector<Camera> cameras = row({.width = 300, .height = 400, .hfov = 46, .distortion = 0.02}, views, 30);
-            for (size_t view = 0; view < cameras.size(); ++view) {
-                cameras[view].pitch = view % 2 == 0 ? 0.8 : -0.6;
-                cameras[view].roll = view % 3 == 0 ? -0.7 : 0.9;
+            std::vector<Camera> poses = row({.width = 300, .height = 400, .hfov = 46, .distortion = 0.02}, views, 30);
+            std::vector<Camera> cameras;
+            for (size_t view = 0; view < poses.size(); ++view) {
+                poses[view].pitch = view % 2 == 0 ? 0.8 : -0.6;
+                poses[view].roll = view % 3 == 0 ? -0.7 : 0.9;
+                std::vector<Camera> bracket{poses[view]};
+                bracketAround(bracket, 0);
+                cameras.insert(cameras.end(), bracket.begin(), bracket.end());
             }
-            for (size_t view = 0; view < size_t(views); ++view)
-                bracketAround(cameras, view);
             const SceneProject scene(Step::imagesLoaded, cameras);
             if (tagged) {
                 tagFocalLengths(scene.engine, cameras);

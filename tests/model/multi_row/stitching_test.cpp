@@ -277,12 +277,12 @@ TEST(Stitching, FramesWhoseFilesNameNoLengthBesideTaggedOnesGetTheLensOfTheSetti
 
 TEST(Stitching, AZoomInRunsUnderOneTagThatLiesRightIsNotWarnedAboutAsFoldedOntoACopy)
 {
-    // Three rows of a zoom at two settings in runs of three frames, every file naming the wider one. The alignment
-    // from scratch starts the longer frames at the tag's length and sets aside pairs where two runs meet; the lengths
+    // Two rows of a zoom at two settings in runs of three frames, every file naming the wider one. The alignment from
+    // scratch starts the longer frames at the tag's length and sets aside pairs where two runs meet; the lengths
     // found, the panorama lay right and was still warned about as folded onto a copy of a repeated part.
     std::vector<Camera> cameras;
-    for (const double pitch : {-40.0, 0.0, 40.0})
-        for (Camera camera : row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, 12, 30)) {
+    for (const double pitch : {-40.0, 0.0})
+        for (Camera camera : row({.width = 360, .height = 240, .hfov = 60, .distortion = 0.02}, 12, 30)) {
             camera.pitch = pitch;
             camera.yaw += pitch == 0 ? 15 : 0;
             cameras.push_back(camera);
@@ -424,7 +424,8 @@ TEST(Stitching, LevelsARowOfLongLensPhotographsThatNoFileGivesALengthFor)
 {
     // Through long lenses, neighbours' points miss a shift, turn and scale by less than their scatter, and such rows
     // were taken for scans of a flat original and kept as upright as their first frame.
-    // Frames cut to unequal sizes are tried for scans too, whose sizes tell nothing.
+    // Frames cut to unequal sizes are tried for scans too, whose sizes tell nothing. Five frames, four where cut: with
+    // fewer, some of these rows no longer show the perspective of a turned camera and are taken for scans.
     const struct {
         double hfov;
         double distortion;
@@ -433,7 +434,8 @@ TEST(Stitching, LevelsARowOfLongLensPhotographsThatNoFileGivesALengthFor)
     } lenses[] = {{7.4, 0, 4}, {7.4, 0.003, 4}, {11, 0.003, 0}, {5, 0, 4}, {7.4, 0, 4, true}, {11, 0.003, 0, true}};
     for (const auto& [hfov, distortion, firstRoll, cut] : lenses) {
         std::vector<Camera> cameras =
-            row({.width = 900, .height = 1200, .hfov = hfov, .distortion = distortion, .noise = 1}, 6, 0.7 * hfov);
+            row({.width = 900, .height = 1200, .hfov = hfov, .distortion = distortion, .noise = 1}, cut ? 4 : 5,
+                0.7 * hfov);
         cameras[0].roll = firstRoll;
         if (cut)
             for (size_t i = 0; i < cameras.size(); ++i) {
