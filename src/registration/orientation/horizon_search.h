@@ -190,6 +190,11 @@ private:
     /// than nearer it, each image against itself; nothing where no image shows that side both near and far.
     static std::optional<double> deepening(const std::vector<Seen>& seen, const tvec3<double>& top);
 
+    /// How much bluer (by Seen::blueness) the samples on the side of `top`, clear of the horizon, grow for each unit
+    /// of the sine of their height above it, each image against itself and by its samples at least half as blue (by
+    /// Seen::blueOverRed) as its side is on the whole; nothing where no image shows that side at heights that differ.
+    static std::optional<double> deepeningWithHeight(const std::vector<Seen>& seen, const tvec3<double>& top);
+
     /// The up of the images read with the camera on its side, where that levels them as well as they lie now.
     std::optional<tvec3<double>> upOnItsSide() const;
 
@@ -229,14 +234,16 @@ private:
     /// as a row, lays them so too where the frames' upright lines tell the column (uprightsTellAColumnOnItsSide()) and,
     /// stood up, stand more above its horizon than below it; where they stand clearly below it instead, and the other
     /// end is clearly the bluer, as a sky over pale sand or snow, with that other end up, and it returns
-    /// columnOnItsSideLinesUp. Ends alike in brightness, one of them far bluer and plainer, blue itself and deepening
-    /// away from the horizon, as a clear sky over a sunlit facade, lay them with that end up, and it returns
-    /// columnOnItsSideBlueSkyUp; without the deepening they lie as they are (pairKeptAsItLies). Stood up, the column is
-    /// tilted as its lines tell (levelByUprights()), as one stored as shot is. Where one end is clearly brighter and
-    /// bluer but that does not hold, or clearly brighter alone while as a row the frames show no bluer side above the
-    /// horizon, or where it holds but the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()), the
-    /// images lie as they are, and it returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie
-    /// look up or down past the horizon, as no column on its side does.
+    /// columnOnItsSideLinesUp; where that end's blue is no sky's (skyBlueOver()), as water's under a grey sky seen down
+    /// a pier's piles, they stay on the brighter end, and it returns columnOnItsSideSkyUp. Ends alike in brightness,
+    /// one of them far bluer and plainer, blue itself and deepening away from the horizon, as a clear sky over a sunlit
+    /// facade, lay them with that end up, and it returns columnOnItsSideBlueSkyUp; without the deepening they lie as
+    /// they are (pairKeptAsItLies). Stood up, the column is tilted as its lines tell (levelByUprights()), as one stored
+    /// as shot is. Where one end is clearly brighter and bluer but that does not hold, or clearly brighter alone while
+    /// as a row the frames show no bluer side above the horizon, or where it holds but the frames' upright lines stand
+    /// as the row lies (uprightsTellARowAsItLies()), the images lie as they are, and it returns pairKeptAsItLies;
+    /// nothing otherwise, and where the frames as they lie look up or down past the horizon, as no column on its side
+    /// does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more
@@ -245,9 +252,16 @@ private:
     static std::optional<double> darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top);
 
     /// Whether the side of the horizon away from `brighter`, though the darker, is the sky: far bluer than the side of
-    /// `brighter` and clearly plainer, as a clear sky is over sunlit sand, snow or pale paving, which outshine it. A
-    /// grey sky over blue water or glass is the plainer of the two and not the bluer, and answers no.
+    /// `brighter` and clearly plainer, as a clear sky is over sunlit sand, snow or pale paving, which outshine it, and
+    /// blue as a sky is (skyBlueOver()). A grey sky over blue water or glass is the plainer of the two and not the
+    /// bluer, and answers no; so does a pale ceiling over a blue floor.
     static bool blueSkyAgainst(const std::vector<Seen>& seen, const tvec3<double>& brighter, double fewest);
+
+    /// Whether the bluer side of the horizon away from `brighter` is blue as a clear sky is over the side of
+    /// `brighter`, whose samples are `blueOfBrighter` steps of blue over red: that side is warm, as sunlit sand or a
+    /// lit street is, or the blue deepens away from the horizon (deepeningWithHeight()), as a clear sky's does over
+    /// snow or pale paving; a blue floor, a pool or water under a grey sky keeps its blue, and answers no.
+    static bool skyBlueOver(const std::vector<Seen>& seen, const tvec3<double>& brighter, double blueOfBrighter);
 
     /// For images laid on their side that show the side now up `asLevelled` steps clearly brighter than the other:
     /// laidOnItsSideSkyUp where that side shows a sky, by a skyline where it is not far the warmer, by being the

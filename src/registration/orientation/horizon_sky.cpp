@@ -209,11 +209,76 @@ std::optional<double> HorizonSearch::darkerWhereTextured(const std::vector<Seen>
     return weight > 0 ? std::optional(darker / weight) : std::nullopt;
 }
 
+std::optional<double> HorizonSearch::deepeningWithHeight(const std::vector<Seen>& seen, const tvec3<double>& top)
+{
+    // A least-squares slope in each image against itself, so that neither its white balance nor how far up and down
+    // its view reaches counts; an image counts by its samples on that side. Only the samples at least half as blue as
+    // that side of the image is on the whole count: posts, trunks or furniture by the horizon, grey or dark, would
+    // otherwise make a plain blue look paler there.
+    constexpr int fewest = 10;
+    struct Sums {
+        double count = 0, height = 0, blue = 0, heightSquared = 0, product = 0, steps = 0, all = 0;
+    };
+    std::vector<Sums> sums;
+    for (const Seen& sample : seen) {
+        if (size_t(sample.image) >= sums.size())
+            sums.resize(sample.image + 1);
+        if (dot(sample.direction, top) > clearOfHorizon) {
+            sums[sample.image].steps += sample.blueOverRed;
+            sums[sample.image].all += 1;
+        }
+    }
+    for (const Seen& sample : seen) {
+        const double height = dot(sample.direction, top);
+        Sums& sum = sums[sample.image];
+        if (height <= clearOfHorizon || 2 * sample.blueOverRed < sum.steps / sum.all)
+            continue;
+        sum.count += 1;
+        sum.height += height;
+        sum.blue += sample.blueness;
+        sum.heightSquared += height * height;
+        sum.product += height * sample.blueness;
+    }
+    constexpr double flat = 1e-4; // spread of the sine of the height, as of a view along the horizon only
+    double slope = 0, weight = 0;
+    for (const Sums& sum : sums) {
+        if (sum.count < fewest)
+            continue;
+        const double height = sum.height / sum.count;
+        const double spread = sum.heightSquared / sum.count - height * height;
+        if (spread <= flat)
+            continue;
+        slope += sum.count * (sum.product / sum.count - height * sum.blue / sum.count) / spread;
+        weight += sum.count;
+    }
+    return weight > 0 ? std::optional(slope / weight) : std::nullopt;
+}
+
+bool HorizonSearch::skyBlueOver(const std::vector<Seen>& seen, const tvec3<double>& brighter, double blueOfBrighter)
+{
+    // A pale ceiling over a blue carpet or a blue-painted floor, or a grey sky over blue water seen from a height, is
+    // white or grey, where sunlit sand or a lit street at dusk lacks some 40 to 90 steps of blue. Over snow or pale
+    // paving, which are grey as well, a clear sky still pales towards the horizon: from a fifth or less of blue there
+    // to half or more towards the zenith, a quarter or more for each unit of the sine of the height. A floor, a pool or
+    // water keeps its blue whichever way one looks down, within a twentieth for each unit.
+    constexpr double warm = -2 * clearly;  // steps of blue over red, as sunlit sand or a lit street is
+    constexpr double deepensAsASky = 0.15; // of the blue's share for each unit of the sine of the height
+    if (blueOfBrighter <= warm)
+        return true;
+    const double deeper = deepeningWithHeight(seen, -brighter).value_or(0);
+    debug_message("The bluer side of the horizon is %.2f bluer for each unit of height away from it, over a side %.1f "
+                  "steps blue",
+                  deeper, blueOfBrighter);
+    return deeper >= deepensAsASky;
+}
+
 bool HorizonSearch::blueSkyAgainst(const std::vector<Seen>& seen, const tvec3<double>& brighter, double fewest)
 {
     // Sunlit sand is far the warmer of the two and snow far the greyer, by some 60 to 130 steps; a grey sky over blue
     // water may be as far from its colour, but it is the plainer half, where the waves are not. A dim ceiling over a
-    // floor under warm lamps is far the bluer too, but hardly blue itself.
+    // floor under warm lamps is far the bluer too, but hardly blue itself. A pale ceiling with a grid of darker tiles
+    // over a blue carpet is as far the brighter, the busier for the tiles' edges and the less blue, but its blue
+    // is no sky's.
     constexpr double farBluer = 3 * clearly; // steps of blue over red
     constexpr double plainer = 1;            // 8-bit steps of texture, as a sky is against a ground
     const std::optional<SidesSeen> colour = sidesSeen(seen, brighter, &Seen::blueOverRed, fewest);
@@ -224,7 +289,8 @@ bool HorizonSearch::blueSkyAgainst(const std::vector<Seen>& seen, const tvec3<do
     debug_message("The brighter side of the horizon is %.1f steps bluer than the other, which is %.1f steps blue, and "
                   "%.2f steps more textured",
                   colour->difference, blueOfTheOther, busier);
-    return colour->difference <= -farBluer && blueOfTheOther >= clearly && busier >= plainer;
+    return colour->difference <= -farBluer && blueOfTheOther >= clearly && busier >= plainer &&
+           skyBlueOver(seen, brighter, colour->above);
 }
 
 } // namespace vlx::horizon

@@ -121,8 +121,20 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         // Pale sand or snow at the foot of a cliff, a tower or a wood outshines a blue sky. Stood on it, the column's
         // lines gather clearly below its horizon and hardly above it, while its other end is clearly the bluer: stood
         // on that end instead, the lines rise above the camera, with the sky over them.
+        // A column shot down from a pier, a bridge or a cliff top over blue water under a grey sky is the mirror of
+        // that: stood on its sky, the piles and the rock face go down from the camera as trunks rise from it. There the
+        // bluer end is water, which keeps its blue however far down one looks and lies under a grey sky: such a column
+        // stays on its brighter end, the lines below the camera.
         constexpr double farMore = 2; // times what gathers on the other side of the horizon
-        if (lines && bluer <= -clearly && lines->below >= clearlyAbove && lines->below >= farMore * lines->above) {
+        const bool linesBelow =
+            lines && bluer <= -clearly && lines->below >= clearlyAbove && lines->below >= farMore * lines->above;
+        const auto bluerEndASky = [&] {
+            const double blueOfTheTop = sidesSeen(asColumnSeen, top, &Seen::blueOverRed).value_or(SidesSeen{}).above;
+            return skyBlueOver(asColumnSeen, top, blueOfTheTop);
+        };
+        if (linesBelow && !bluerEndASky())
+            return HorizonGuess::columnOnItsSideSkyUp;
+        if (linesBelow) {
             setOrientations(images_, asItLay);
             PanoramaOrientation::applyUpVector(images_, -top);
             if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith).value_or(0) > 0)

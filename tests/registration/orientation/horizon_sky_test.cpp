@@ -200,6 +200,16 @@ Pixel8 overcastOverBlueWater(double yaw, double pitch)
     return {uint8_t(130 + wave), uint8_t(85 + wave), uint8_t(40 + wave), 0};
 }
 
+/// An office: a pale grey ceiling with a grid of darker tiles over a plain blue carpet, far darker and far bluer than
+/// the ceiling and as busy as it only by the tiles' edges, and as blue far off as at one's feet.
+Pixel8 tiledCeilingOverBlueCarpet(double yaw, double pitch)
+{
+    if (pitch >= 0)
+        return {160, 75, 45, 0};
+    const bool tile = std::sin(24 * yaw) > 0.5 || std::sin(24 * pitch) > 0.5;
+    return tile ? Pixel8{130, 132, 134, 0} : Pixel8{232, 234, 236, 0};
+}
+
 /// A city in the sun under a clear blue sky that is hardly brighter than its lit facades: the buildings rise 25 degrees
 /// over a grey street, their upright edges every 7.5 degrees, lit on the sunny side of the heading and in shade on the
 /// other, so that views along a row differ from one end to the other about as much as each parts its sky from its
@@ -287,6 +297,21 @@ Pixel8 towerOverPaleSand(double yaw, double pitch)
     if (pitch >= 0)
         return {150, 215, 240, 0};
     return towerOverABluePool(yaw, pitch);
+}
+
+/// Seen from a pier: a plain grey sky over plain blue water far below, and the pier's piles from 25 degrees left of
+/// heading 0 to 25 right, lit and in shade by turns every 7.5 degrees, going down from just under the camera to 65
+/// degrees: their upright edges meet below it, as a wood's trunks meet above, and the water keeps its blue however
+/// far down one looks.
+Pixel8 pilesUnderAPier(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return {200, 200, 198, 0};
+    if (pitch < 1.13 && std::abs(yaw) < 0.44) {
+        const auto grey = uint8_t(std::sin(24 * yaw) > 0 ? 170 : 90);
+        return {grey, grey, grey, 0};
+    }
+    return {190, 120, 30, 0};
 }
 
 /// A grey overcast sky, plain and brighter than the ground with fine detail under it, and brighter towards the zenith.
@@ -1190,6 +1215,11 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"row turned the other way over sunlit sand under a clear sky", row(-90), blueSkyOverSunlitSand, 0, blueSkyUp},
         {"row turned under a grey sky over blue water with waves", row(90), overcastOverBlueWater<15>, 0, skyUp},
         {"row turned under a grey sky over still blue water", row(-90), overcastOverBlueWater<0>, 0, skyUp},
+        // The carpet is far bluer and plainer than the ceiling, as a clear sky is over sunlit sand, but the ceiling is
+        // grey and the carpet as blue far off as at one's feet.
+        {"row turned in an office, a tiled ceiling over a blue carpet", row(90), tiledCeilingOverBlueCarpet, 0, skyUp},
+        {"row turned the other way in an office, a tiled ceiling over a blue carpet", row(-90),
+         tiledCeilingOverBlueCarpet, 0, skyUp},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentredByUprights},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
@@ -1634,7 +1664,8 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
     // the walls of a room, a pale blue wall at one end and a violet one at the other part a row as a sky parts a
     // column, but the door frames stand upright as the row lies: the colour alone does not turn it. Pale sand at the
     // foot of a tower outshines the blue sky over it; the tower's edges rising above the camera stand it on the other
-    // end.
+    // end. A pier's piles going down into blue water under a grey sky are the mirror of that, but the water keeps its
+    // blue however far down one looks, as no clear sky does: the grey sky stays up.
     std::vector<test::Camera> column;
     for (int i = 0; i < 5; ++i)
         column.push_back({.width = 60, .height = 45, .pitch = -50 + 25.0 * i, .roll = 90, .hfov = 52});
@@ -1676,6 +1707,10 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
          blueSkyOverSunlitFacade, 0, HorizonGuess::columnOnItsSideBlueSkyUp},
         {"column turned up a tower over pale sand", column, towerOverPaleSand, 0, uprightsUp},
         {"column turned the other way up a tower over pale sand", turnedOver(column), towerOverPaleSand, 0, uprightsUp},
+        // Its piles go down from the camera as trunks rise from it, but its bluer end is water under a grey sky.
+        {"column turned down a pier's piles into blue water", column, pilesUnderAPier, 0, skyUp},
+        {"column turned the other way down a pier's piles into blue water", turnedOver(column), pilesUnderAPier, 0,
+         skyUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row at sunset", row, sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"row with a hillside hiding the sky over part of it", row, hillsideToOneSide, 0, HorizonGuess::none},
