@@ -256,11 +256,12 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
     // A column is started wherever its subject asks: a tower from the street below level or from above the crowd at
     // its foot, a stair well or a fall from a rail high above, as far as the lens reaches. So where the lines tell a
     // tilt far from every natural way, clearly and in most frames that show lines at all, it is the column's own
-    // tilt, wherever that lays its ends; one near a natural way is that way, and one near level leaves the column as
-    // it lies.
+    // tilt, wherever that lays its ends; one near a natural way is that way, or the few degrees off it that a hand
+    // starts, and that holds for a column shot as far up as down too: only lines that meet at its zenith as it lies,
+    // to the degree they are read, leave it as it lies.
     const bool nearAWay = std::abs(pose - told) <= poseFar;
-    const bool chance =
-        allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown : (nearAWay ? pose == 0 : mayBeShotDown);
+    const bool chance = allCircularFisheyes() ? std::abs(told) <= fisheyesNear || !upAndDown
+                                              : (nearAWay ? pose == 0 && tilt == 0 : mayBeShotDown);
     // A tower shot from level up over a street shows the paving's joints and the level lines of the walls along the
     // street meet ahead, in the middle of its lowest frame; a pose that lays that frame onto the nadir gathers them all
     // there, so that the column would lie looking down, or, as that frame is set aside when the frames are counted or

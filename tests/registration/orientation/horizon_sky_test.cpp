@@ -1385,10 +1385,12 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
          byUprights},
         {"plain paving from a balcony, three portrait frames", portrait({0, -35, -70}), buildingsOverPlainPaving, 0,
          byUprights},
-        // Lines that meet at the zenith of the column as it lies, or a few degrees off, tell a column shot as far up
-        // as down, and it stays centred, also where it was started those few degrees off.
+        // Lines that meet at the zenith of the column as it lies tell a column shot as far up as down, and it stays
+        // centred; started by hand a few degrees off, the lines tell by how many, as they do for a tower from its foot.
         {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centredByLines},
-        {"a tower by hand, centred a little above the horizon", column(-55, 65), uprightEdges, 5, centredByLines},
+        {"a tower by hand, centred a little above the horizon", column(-55, 65), uprightEdges, 0, byUprights},
+        {"a tower by hand, centred a little below the horizon", column(-64, 58), uprightEdges, 0, byUprights},
+        {"a well by hand, centred a little above the horizon", column(64, -56), uprightEdges, 0, byUprights},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
     };
