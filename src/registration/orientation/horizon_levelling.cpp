@@ -197,7 +197,11 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
         fallsToLevel = gathered.counts[size_t(bin)] <= lowestOnTheWay + grain * atPeak;
         lowestOnTheWay = std::min(lowestOnTheWay, gathered.counts[size_t(bin)]);
     }
-    const bool aboveLevel = atPeak >= overLevel * atLevel || fallsToLevel;
+    // Lines that meet a few degrees off the zenith of a column as it lies, clear of the window read there, gather
+    // apart from what meets at the zenith, and the sharper of the two tells where the column was started.
+    const bool apartFromTheZenith =
+        !allCircularFisheyes() && pose == 0 && std::abs(told) <= poseFar && std::abs(peak - levelBin) > 2 * window;
+    const bool aboveLevel = atPeak >= overLevel * atLevel || fallsToLevel || apartFromTheZenith;
     // Circular fisheyes see the horizon at whatever pitch they look up and down, and a pair is shot so at any two
     // pitches as readily as at the natural ones: a reading far from all of those is no chance there, one near level
     // is.
