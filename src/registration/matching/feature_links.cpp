@@ -100,7 +100,7 @@ std::vector<LinkedPair> countLinkedPairs(const InputImages& images)
     return pairs;
 }
 
-std::vector<LinkedPair> strongestLinkedPairs(std::vector<LinkedPair> pairs, int imageCount, int perImage)
+std::vector<LinkedPair> strongestLinkedPairs(std::vector<LinkedPair> pairs, int imageCount, int perImage, int bridges)
 {
     std::vector<std::pair<int, int>> images;
     std::vector<double> strengths;
@@ -108,7 +108,7 @@ std::vector<LinkedPair> strongestLinkedPairs(std::vector<LinkedPair> pairs, int 
         images.emplace_back(pair.first, pair.second);
         strengths.push_back(pair.links);
     }
-    const std::vector<bool> kept = strongestPairs(images, strengths, imageCount, perImage);
+    const std::vector<bool> kept = strongestPairs(images, strengths, imageCount, perImage, bridges);
     size_t next = 0;
     for (size_t index = 0; index < pairs.size(); ++index)
         if (kept[index])

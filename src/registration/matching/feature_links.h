@@ -34,7 +34,8 @@ std::vector<LinkedPair> countLinkedPairs(const InputImages& images);
 
 /// The pairs that strongestPairs() keeps by their numbers of links, in the order of `pairs`. An image's true
 /// neighbours share the most links with it.
-std::vector<LinkedPair> strongestLinkedPairs(std::vector<LinkedPair> pairs, int imageCount, int perImage);
+std::vector<LinkedPair> strongestLinkedPairs(std::vector<LinkedPair> pairs, int imageCount, int perImage,
+                                             int bridges = 0);
 
 struct CommonFeatures {
     int count;

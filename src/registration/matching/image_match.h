@@ -63,6 +63,9 @@ public:
     /// The candidate pairs with most feature links that are verified for each image; enough to fill its links
     /// twice over, which leaves room for candidates that fail.
     static constexpr int candidatesPerImage() { return 2 * (getMaxIntraStackLinks() + getMaxInterStackLinks()); }
+    /// The candidate pairs with most feature links that are verified between two groups of images which the
+    /// candidates of each image leave apart, as many as one image has.
+    static constexpr int candidatesBetweenGroups() { return candidatesPerImage(); }
 
     /// Number of candidate matches between two images; one found from both sides counts once.
     static int countCommonFeatures(const InputImages& images, int i, int j);

@@ -137,7 +137,11 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
     });
     // Each image keeps only a few links in the end, so only its strongest candidates are worth verifying. A pair takes
     // the longer the more matches it has; verified first, the long ones no longer hold up the end of the loop.
-    std::vector<LinkedPair> strongest = strongestLinkedPairs(std::move(linked), imageCount, candidatesPerImage());
+    // Where neighbours in a row overlap by nine tenths or more, an image's strongest candidates all lie in its row. Two
+    // such rows would hang on the one candidate between them with most links: a stray pair there that fails loses a
+    // whole row, though it overlaps the next along its length, and a single pair holds two long rows loosely.
+    std::vector<LinkedPair> strongest =
+        strongestLinkedPairs(std::move(linked), imageCount, candidatesPerImage(), candidatesBetweenGroups());
     std::ranges::stable_sort(strongest, std::greater(), &LinkedPair::links);
     std::vector<std::pair<int, int>> candidates;
     candidates.reserve(strongest.size());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
 
 namespace vlx::VxMatching {
@@ -27,7 +28,7 @@ bool ImageGroups::join(int a, int b)
 }
 
 std::vector<bool> strongestPairs(std::span<const std::pair<int, int>> pairs, std::span<const double> strengths,
-                                 int imageCount, int perImage)
+                                 int imageCount, int perImage, int bridges)
 {
     std::vector<int> strongestFirst(pairs.size());
     std::iota(strongestFirst.begin(), strongestFirst.end(), 0);
@@ -42,11 +43,28 @@ std::vector<bool> strongestPairs(std::span<const std::pair<int, int>> pairs, std
         ++held[b];
     }
 
-    // A maximum spanning forest over the rest joins the groups, each by the strongest pair between them.
     ImageGroups groups(imageCount);
     for (size_t index = 0; index < pairs.size(); ++index)
         if (kept[index])
             groups.join(pairs[index].first, pairs[index].second);
+    if (bridges > 0) {
+        std::map<std::pair<int, int>, int> bridged;
+        for (const int index : strongestFirst) {
+            const int a = groups.groupOf(pairs[index].first), b = groups.groupOf(pairs[index].second);
+            if (a == b)
+                continue;
+            int& count = bridged[std::minmax(a, b)];
+            if (count < bridges) {
+                ++count;
+                kept[index] = true;
+            }
+        }
+        for (size_t index = 0; index < pairs.size(); ++index)
+            if (kept[index])
+                groups.join(pairs[index].first, pairs[index].second);
+    }
+
+    // A maximum spanning forest over the rest joins the groups, each by the strongest pair between them.
     for (const int index : strongestFirst)
         if (groups.join(pairs[index].first, pairs[index].second))
             kept[index] = true;

@@ -19,14 +19,15 @@ private:
     std::vector<int> parent_;
 };
 
-/// Which pairs of images to keep, by pair: those among the `perImage` strongest of either of their images, and those
-/// that join groups of images which the kept pairs would leave apart, strongest first, so that the kept pairs connect
-/// every set of images that all pairs connect. Of equally strong pairs the earlier wins. `strengths` has one entry per
-/// pair; images are numbered below `imageCount`.
+/// Which pairs of images to keep, by pair: those among the `perImage` strongest of either of their images; the
+/// `bridges` strongest between each two groups of images that those leave apart; and those that join groups which
+/// the kept pairs would still leave apart, strongest first, so that the kept pairs connect every set of images that
+/// all pairs connect. Of equally strong pairs the earlier wins. `strengths` has one entry per pair; images are
+/// numbered below `imageCount`.
 ///
 /// In a dense set every image overlaps dozens of others and shares stray feature links with hundreds; a few of its
-/// strongest pairs say as much about it as all of them.
+/// strongest pairs say as much about it as all of them. With no `bridges`, two groups are joined by one pair alone.
 std::vector<bool> strongestPairs(std::span<const std::pair<int, int>> pairs, std::span<const double> strengths,
-                                 int imageCount, int perImage);
+                                 int imageCount, int perImage, int bridges = 0);
 
 } // namespace vlx::VxMatching

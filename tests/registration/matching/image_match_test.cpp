@@ -69,6 +69,9 @@ TEST(CandidatePairs, EachImageKeepsItsStrongestAndTheSetsStayJoined)
                 ElementsAre(LinkedPair{0, 1, 50}, LinkedPair{1, 2, 40}, LinkedPair{2, 3, 5}, LinkedPair{3, 4, 50},
                             LinkedPair{4, 5, 40}, LinkedPair{6, 7, 9}));
     EXPECT_EQ(strongestLinkedPairs(pairs, 8, 3), pairs);
+    EXPECT_THAT(strongestLinkedPairs(pairs, 8, 1, /*bridges=*/2),
+                ElementsAre(LinkedPair{0, 1, 50}, LinkedPair{0, 5, 4}, LinkedPair{1, 2, 40}, LinkedPair{2, 3, 5},
+                            LinkedPair{3, 4, 50}, LinkedPair{4, 5, 40}, LinkedPair{6, 7, 9}));
 }
 
 TEST_F(Matching, ShuffledViewsFormOneSetWithoutTheStrangerOnAnyNumberOfThreads)
@@ -107,20 +110,25 @@ TEST_F(Matching, ShotsOfADenseRowAreNoExposureStack)
         EXPECT_FALSE(pair->stacked) << pair->image1 << "-" << pair->image2;
 }
 
-TEST_F(Matching, TwoDenseRowsStayJoined)
+/// Two rows a fifth of the view apart: degrees between neighbours, shots in each row.
+class DenseRows : public Matching, public testing::WithParamInterface<std::pair<double, int>> {};
+// Neighbours in a row share 90 % of the view, so every image's strongest links stay in its row; at 1.5 degrees each
+// image overlaps more shots of its own row than it has candidates, so its strongest candidates stay there too.
+INSTANTIATE_TEST_SUITE_P(Matching, DenseRows, testing::Values(std::pair(4.0, 9), std::pair(1.5, 24)));
+
+TEST_P(DenseRows, StayJoinedByMoreThanOnePair)
 {
-    // Neighbours in a row share 90 % of the view, the rows a fifth of it, so every image's strongest links stay in
-    // its row.
+    const auto [step, shots] = GetParam();
     for (const double pitch : {0, 24})
-        for (int shot = 0; shot < 9; ++shot)
-            shoot(4 * shot, pitch);
+        for (int shot = 0; shot < shots; ++shot)
+            shoot(step * shot, pitch);
     run();
 
     ASSERT_NE(match.getLargestImgSet(), nullptr);
     EXPECT_EQ(ImageMatch::numberOfImagesInSet(*match.getLargestImgSet()), photos.size());
     int betweenRows = 0;
     for (const MatchingImgPair* pair : match.getPairsList())
-        betweenRows += pair->image1 < 9 && pair->image2 >= 9;
+        betweenRows += pair->image1 < shots && pair->image2 >= shots;
     EXPECT_GE(betweenRows, 2) << "a row that hangs on one pair is lost when the alignment rejects it";
 }
 
