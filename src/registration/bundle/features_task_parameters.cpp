@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -72,6 +73,12 @@ std::optional<std::pair<_tpointd, double>> imageCircleOf(const InputImage& image
         off = {};
     const double halfShorter = std::min(size.width, size.height) / 2.0;
     return std::pair{_tpointd{-off.x / halfShorter, -off.y / halfShorter}, crop.radius * halfShorter};
+}
+
+/// The value that lies as far from both ends of `bound`: 0 for a symmetric one.
+double boundMiddle(const Bound& bound)
+{
+    return bound.hasLower() && bound.hasUpper() ? std::midpoint(bound.lower, bound.upper) : 0;
 }
 
 } // namespace
@@ -210,12 +217,16 @@ void MinimizePanoFeaturesTask::initGroup(alignGroupParameters& group, const alig
     const auto showsFirstCircle = [&](const alignImageParameters& entry) {
         return &groupParams.at(entry.group) != &group || entry.image->projection.crop == image.projection.crop;
     };
-    const auto circle = group.lens.byImageCircle && std::ranges::all_of(imageParams, showsFirstCircle)
-                            ? imageCircleOf(image)
-                            : std::nullopt;
+    const auto shown =
+        group.lens.lensType == tLens::circularFisheye && std::ranges::all_of(imageParams, showsFirstCircle)
+            ? imageCircleOf(image)
+            : std::nullopt;
+    const auto circle = group.lens.byImageCircle ? shown : std::nullopt;
     if (circle)
         group.circleRadius = circle->second / first.pixelScale;
-    if ((!model && !circle) || !group.canFitDistortion())
+    if (shown && (shown->first.x != 0 || shown->first.y != 0))
+        group.circleCentre = shown->first;
+    if ((!model && !circle && !group.circleCentre) || !group.canFitDistortion())
         return;
     const auto [a, b, c, d] = model ? model->coefficients() : std::array<double, 4>{};
     const bool portrait = image.fullImage->height() > image.fullImage->width();
@@ -226,8 +237,14 @@ void MinimizePanoFeaturesTask::initGroup(alignGroupParameters& group, const alig
         level = portrait ? _tpointd() : _tpointd{(*kept)[2], (*kept)[3]};
     }
     // A square frame is taken as a portrait one where its points are carried to rays, so both hold the circle's.
-    if (circle)
-        upright = level = circle->first;
+    // The circle's centre also starts the fit where the lens's own shift lies beyond the room it has about it.
+    const double room = distortionLimits(group.lens.lensType)[radialCoefficientCount];
+    const auto nearCircle = [&](_tpointd shift) {
+        return std::abs(shift.x - group.circleCentre->x) <= room && std::abs(shift.y - group.circleCentre->y) <= room;
+    };
+    const bool landscape = image.fullImage->width() > image.fullImage->height();
+    if (circle || (group.circleCentre && !nearCircle(landscape ? level : upright)))
+        upright = level = shown->first;
     const std::array values{a, b, c, d, upright.x, upright.y, level.x, level.y};
     for (size_t i = 0; i < values.size(); ++i)
         group.distortion[i].stored = group.lens.oneBend && !group.fitsDistortion(i) ? 0 : values[i] * coeffScale;
@@ -419,6 +436,13 @@ void MinimizePanoFeaturesTask::getBounds(ParameterBounds& bounds) const
             for (size_t i = 0; i < group.distortion.size(); ++i)
                 if (group.distortion[i].isFree())
                     bounds[group.distortion[i].index] = Bound::symmetric(limits[i] * coeffScale);
+            // A circular fisheye's centre lies within that room about the centre of its image circle.
+            if (group.circleCentre)
+                for (size_t i = radialCoefficientCount; i < group.distortion.size(); ++i)
+                    if (const Variable& shift = group.distortion[i]; shift.isFree()) {
+                        const double centre = (i % 2 == 0 ? group.circleCentre->x : group.circleCentre->y) * coeffScale;
+                        bounds[shift.index] = {centre - limits[i] * coeffScale, centre + limits[i] * coeffScale};
+                    }
         }
     }
     for (const alignImageParameters& entry : imageParams) {
@@ -457,7 +481,9 @@ void MinimizePanoFeaturesTask::resetBoundContraints(const ParameterBounds& bound
             const size_t i = size_t(&value - group.distortion.data());
             const Bound& bound = bounds[value.index];
             const double share = fitting[i] > 0 ? settled[i] / fitting[i] : 1;
-            return Bound{bound.lower * share, bound.upper * share}.isHitBy(parameters[value.index] * coeffScale);
+            const double middle = boundMiddle(bound);
+            return Bound{(bound.lower - middle) * share, (bound.upper - middle) * share}.isHitBy(
+                (parameters[value.index] - middle) * coeffScale);
         };
         // A shared value is its first lens's.
         const auto own = [&](const Variable& value) {
@@ -465,8 +491,10 @@ void MinimizePanoFeaturesTask::resetBoundContraints(const ParameterBounds& bound
         };
         if (std::ranges::any_of(group.distortion, isNotable))
             for (const Variable& value : group.distortion)
-                if (own(value))
-                    parameters[value.index] *= 0.66;
+                if (own(value)) {
+                    const double middle = boundMiddle(bounds[value.index]);
+                    parameters[value.index] = middle + (parameters[value.index] - middle) * 0.66;
+                }
     }
 }
 

@@ -89,6 +89,9 @@ private:
         /// Where the lens is told by its image circle (lensImageGroup::byImageCircle): the circle's radius, in the
         /// group's pixels; 0 otherwise.
         double circleRadius = 0;
+        /// Of a circular fisheye whose first frame shows its circle off the middle: the centre shift that puts the
+        /// axis on the circle's centre, in half shorter sides. The fit moves the shifts within their room about it.
+        std::optional<_tpointd> circleCentre;
         /// Whether `focal` is the one of another group told by its circle, at the ratio of their circles.
         bool lengthOfAnother = false;
 

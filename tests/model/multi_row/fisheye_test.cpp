@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace vlx::test {
 namespace {
@@ -127,50 +129,71 @@ TEST(Fisheye, BackToBackLensesJustWiderThanAHalfSphereMatchInTheRingAtTheirRims)
     }
 }
 
+/// Where a frame's circle lies from the middle of the frame, in pixels.
+struct CircleOffset {
+    int x;
+    int y;
+};
+
+/// Square frames of `side` pixels round the horizon, one for each of `offsets`, of lenses whose circles of `circle`
+/// pixels span `angle` degrees: each is cut from a wider frame about its lens's axis, so that its circle lies by its
+/// offset off the middle of the frame, and is blackened outside that circle.
+std::vector<Camera> circlesOffTheMiddle(int side, double circle, double angle, std::span<const CircleOffset> offsets)
+{
+    int margin = 0;
+    for (const CircleOffset& offset : offsets)
+        margin = std::max({margin, std::abs(offset.x), std::abs(offset.y)});
+    const Camera frame{.width = side + 2 * margin,
+                       .height = side + 2 * margin,
+                       .hfov = angle * (side + 2 * margin) / (2 * circle),
+                       .fisheye = true};
+    std::vector<Camera> cameras;
+    for (const CircleOffset& offset : offsets) {
+        Camera cut = frame;
+        cut.yaw = 360.0 * double(cameras.size()) / double(offsets.size());
+        cut.width = cut.height = side;
+        cut.frameWidth = frame.width;
+        cut.frameHeight = frame.height;
+        cut.cutX = margin - offset.x;
+        cut.cutY = margin - offset.y;
+        cameras.push_back(cut);
+    }
+    return cameras;
+}
+
+/// Blackens each frame of `scene`, made by circlesOffTheMiddle(), outside its circle of `circle` pixels.
+void blackenOutsideOffCentre(const SceneProject& scene, const std::vector<Camera>& cameras, double circle)
+{
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const QString path = QString::fromStdWString(scene.paths[i]);
+        QImage photo(path);
+        const double centreX = cameras[i].frameWidth / 2.0 - cameras[i].cutX - 0.5;
+        const double centreY = cameras[i].frameHeight / 2.0 - cameras[i].cutY - 0.5;
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                if (std::hypot(x - centreX, y - centreY) > circle)
+                    photo.setPixel(x, y, qRgb(0, 0, 0));
+        photo.save(path);
+    }
+}
+
 TEST(Fisheye, BackToBackLensesWhoseCirclesLieOffTheMiddleInOppositeWaysAlign)
 {
-    // Each frame is cut from a wider one about its lens's axis, so that the circle lies `offset` pixels off the middle
-    // of the frame, to the right in the first and to the left in the second. By the middles of their frames the two
-    // lenses looked a third of a turn short of opposite, and the bend fitted to the ring where they meet tore the
-    // pair by degrees; circles off the middle up and down, or the same way in both, did not mislead.
+    // The circle lies `offset` pixels off the middle of the frame, to the right in the first and to the left in the
+    // second. By the middles of their frames the two lenses looked a third of a turn short of opposite, and the bend
+    // fitted to the ring where they meet tore the pair by degrees; circles off the middle up and down, or the same
+    // way in both, did not mislead.
     constexpr int side = 640;
     constexpr double circle = 230;
     constexpr double angle = 190;
-    struct Offset {
-        int x;
-        int y;
-    };
-    const Offset offsets[] = {{80, 0}, {60, -40}, {0, 80}};
+    const CircleOffset offsets[] = {{80, 0}, {60, -40}, {0, 80}};
     for (const auto& [dx, dy] : offsets) {
-        const Camera frame{.width = side + 2 * std::abs(dx),
-                           .height = side + 2 * std::abs(dy),
-                           .hfov = angle * (side + 2 * std::abs(dx)) / (2 * circle),
-                           .fisheye = true};
-        std::vector<Camera> cameras;
-        for (const int sign : {1, -1}) {
-            Camera cut = frame;
-            cut.yaw = sign > 0 ? 0 : 180;
-            cut.width = cut.height = side;
-            cut.frameWidth = frame.width;
-            cut.frameHeight = frame.height;
-            cut.cutX = std::abs(dx) - sign * dx;
-            cut.cutY = std::abs(dy) - sign * dy;
-            cameras.push_back(cut);
-        }
+        const CircleOffset pair[] = {{dx, dy}, {-dx, -dy}};
+        std::vector<Camera> cameras = circlesOffTheMiddle(side, circle, angle, pair);
         cameras[1].pitch = 0.4;
         cameras[1].roll = -0.5;
         SceneProject scene(Step::empty, cameras);
-        for (size_t i = 0; i < cameras.size(); ++i) {
-            const QString path = QString::fromStdWString(scene.paths[i]);
-            QImage photo(path);
-            const double centreX = frame.width / 2.0 - cameras[i].cutX - 0.5;
-            const double centreY = frame.height / 2.0 - cameras[i].cutY - 0.5;
-            for (int y = 0; y < photo.height(); ++y)
-                for (int x = 0; x < photo.width(); ++x)
-                    if (std::hypot(x - centreX, y - centreY) > circle)
-                        photo.setPixel(x, y, qRgb(0, 0, 0));
-            photo.save(path);
-        }
+        blackenOutsideOffCentre(scene, cameras, circle);
         scene.engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
         advance(scene.project, scene.paths, Step::exposureCorrected);
 
@@ -178,6 +201,31 @@ TEST(Fisheye, BackToBackLensesWhoseCirclesLieOffTheMiddleInOppositeWaysAlign)
         ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << dx << ", " << dy;
         // Probes within the circles only: past its rim a lens shows nothing to compare.
         EXPECT_LT(typicalAlignmentError(engine, cameras, circle - 90), 0.1) << dx << ", " << dy;
+    }
+}
+
+TEST(Fisheye, TheLensesOfARigWhoseCirclesLieOffTheMiddleInDifferentWaysAlign)
+{
+    // Three or four lenses round the horizon, each circle off the middle of its frame in a way of its own, farther
+    // than the room a lens's centre has to move from where it starts: each lens was fitted from the middle of its
+    // frame, its centre stopped short of its circle's, and the rig came out torn by 1 to 3 degrees.
+    constexpr int side = 640;
+    constexpr double circle = 250;
+    constexpr double angle = 190;
+    const std::vector<CircleOffset> rigs[] = {{{70, 0}, {-40, 60}, {0, -70}},
+                                              {{60, 20}, {-50, -40}, {20, 65}, {-65, 0}}};
+    for (const std::vector<CircleOffset>& offsets : rigs) {
+        std::vector<Camera> cameras = circlesOffTheMiddle(side, circle, angle, offsets);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            cameras[i].roll = i % 2 ? 0.6 : -0.6;
+        SceneProject scene(Step::empty, cameras);
+        blackenOutsideOffCentre(scene, cameras, circle);
+        scene.engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        advance(scene.project, scene.paths, Step::exposureCorrected);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << offsets.size() << " lenses";
+        EXPECT_LT(typicalAlignmentError(engine, cameras, circle - 90), 0.1) << offsets.size() << " lenses";
     }
 }
 
