@@ -5066,6 +5066,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Error aligning images: at the focal length of %1 that they were aligned at, the image circle of these images spans only %2 degrees, less than any fisheye's, so that the panorama would squeeze each of their views into a fraction of what it shows; give the right focal length with -pf, or leave it out: %3</translation>
     </message>
     <message>
+        <source>Fehler beim Ausrichten der Bilder: Bei der Brennweite von %1, mit der sie ausgerichtet wurden, umfassen die Bildkreise dieser Bilder nur %2 Grad, zu wenig, um sich dort zu treffen, wo ihre Passpunkte sie hinlegen, %3 Grad auseinander; das Panorama wäre verbogen oder doppelt. Geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %4</source>
+        <translation>Error aligning images: at the focal length of %1 that they were aligned at, the image circles of these images span only %2 degrees, too little to meet where their control points place them, %3 degrees apart; the panorama would come out bent or doubled. Give the right focal length with -pf, or leave it out: %4</translation>
+    </message>
+    <message>
         <source>Fehler beim Ausrichten der Bilder: Die Überlappungen ergaben eine Brennweite von %1, die kein gewöhnliches Objektiv hat, sodass jedes Bild fast eine halbe Kugel deckte und das Panorama nur wenige Pixel groß würde; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, passen die Bilder vielleicht zu den Kopien statt zueinander: %2</source>
         <translation>Error aligning images: the overlaps gave a focal length of %1, which no ordinary lens has, so that each image would cover nearly half the sphere and the panorama would be only a few pixels in size; where a part of the scene repeats, as a fence or a facade does, the images may match the copies instead of each other: %2</translation>
     </message>

@@ -5066,6 +5066,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Erreur lors de l&apos;alignement des images : à la focale de %1 avec laquelle elles ont été alignées, le cercle image de ces images ne couvre que %2 degrés, moins que celui de tout fisheye, de sorte que le panorama serrerait chacune de leurs vues dans une fraction de ce qu&apos;elle montre ; indiquez la bonne focale avec -pf, ou omettez-la : %3</translation>
     </message>
     <message>
+        <source>Fehler beim Ausrichten der Bilder: Bei der Brennweite von %1, mit der sie ausgerichtet wurden, umfassen die Bildkreise dieser Bilder nur %2 Grad, zu wenig, um sich dort zu treffen, wo ihre Passpunkte sie hinlegen, %3 Grad auseinander; das Panorama wäre verbogen oder doppelt. Geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %4</source>
+        <translation>Erreur lors de l&apos;alignement des images : à la focale de %1 avec laquelle elles ont été alignées, les cercles image de ces images ne couvrent que %2 degrés, trop peu pour se rejoindre là où leurs points de contrôle les placent, à %3 degrés l&apos;un de l&apos;autre ; le panorama serait tordu ou dédoublé. Indiquez la bonne focale avec -pf, ou omettez-la : %4</translation>
+    </message>
+    <message>
         <source>Fehler beim Ausrichten der Bilder: Die Überlappungen ergaben eine Brennweite von %1, die kein gewöhnliches Objektiv hat, sodass jedes Bild fast eine halbe Kugel deckte und das Panorama nur wenige Pixel groß würde; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, passen die Bilder vielleicht zu den Kopien statt zueinander: %2</source>
         <translation>Erreur lors de l&apos;alignement des images : les chevauchements ont donné une focale de %1, qu&apos;aucun objectif ordinaire n&apos;a, de sorte que chaque image couvrirait presque une demi-sphère et que le panorama ne ferait que quelques pixels ; si une partie de la scène se répète, comme une clôture ou une façade, les images correspondent peut-être aux copies plutôt qu&apos;entre elles : %2</translation>
     </message>

@@ -555,6 +555,8 @@ bool Job::align()
     }
     if (const QString narrow = narrowCircleLine(*panorama); !narrow.isEmpty())
         return refuse(narrow);
+    if (const QString apart = circlesTooNarrowToMeetLine(*panorama); !apart.isEmpty())
+        return refuse(apart);
     if (connected < count) {
         QStringList lines{
             QObject::tr("Warnung: %n von %1 Bildern konnten nicht platziert werden", nullptr, count - connected)

@@ -151,6 +151,67 @@ QString narrowCircleLine(const PanoramaMultiRow& panorama)
         .arg(millimetres(longest), QString::number(std::lround(narrowest)), imageFileNamesShortened(panorama, narrow));
 }
 
+QString circlesTooNarrowToMeetLine(const PanoramaMultiRow& panorama)
+{
+    // Bearings round a circle at which its rim is read: a lens fitted with a bend sees farther at some than at others.
+    constexpr int rimBearings = 16;
+    // Of the circle's radius, just inside the rim, which the lens's own mapping takes as the edge of what it shows.
+    constexpr double rimShare = 0.995;
+    if (panorama.lensType() != tLens::circularFisheye)
+        return {};
+    const std::vector<int> placed = placedImages(panorama);
+    const auto shownCircle = [&](int i) {
+        const InputImage& image = *panorama.images[i];
+        return std::ranges::find(placed, i) != placed.end() && image.projection.crop.isActive() &&
+               image.projection.crop.centreX >= 0 && image.projection.lensType() == tLens::circularFisheye;
+    };
+    // The direction in which the lens looks, and how far from it the rim of its circle lies at the widest.
+    const auto axisAndReach = [&](int i) {
+        const tImageProjection& projection = panorama.images[i]->projection;
+        const tImageDimension& size = panorama.images[i]->fullImage->dimension();
+        const _CircularCrop& crop = projection.crop;
+        const _t2DR centre{crop.centreX * size.width, crop.centreY * size.height};
+        const tvec3<double> axis = projection.seenDirection(size, centre).xyz();
+        const double rim = rimShare * crop.radius * size.shorterSide / 2;
+        double reach = 0;
+        for (int k = 0; k < rimBearings; ++k) {
+            const double bearing = twoPi * k / rimBearings;
+            const _t2DR edge{centre.x + rim * std::cos(bearing), centre.y + rim * std::sin(bearing)};
+            reach = std::max(reach, angleBetween(axis, projection.seenDirection(size, edge).xyz()));
+        }
+        return std::pair{axis, reach};
+    };
+    std::vector<int> apart;
+    double narrowest = twoPi;
+    double farthest = 0;
+    double longest = 0;
+    for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList()) {
+        if (pair->inliers.empty() || !shownCircle(pair->image1) || !shownCircle(pair->image2))
+            continue;
+        const auto [axis1, reach1] = axisAndReach(pair->image1);
+        const auto [axis2, reach2] = axisAndReach(pair->image2);
+        const double between = angleBetween(axis1, axis2);
+        if (between <= reach1 + reach2)
+            continue;
+        for (const int i : {pair->image1, pair->image2})
+            if (std::ranges::find(apart, i) == apart.end()) {
+                apart.push_back(i);
+                longest = std::max(longest, alignedFocalLength(panorama, i));
+            }
+        narrowest = std::min({narrowest, 2 * reach1, 2 * reach2});
+        farthest = std::max(farthest, between);
+    }
+    if (apart.empty())
+        return {};
+    std::ranges::sort(apart);
+    return QObject::tr("Fehler beim Ausrichten der Bilder: Bei der Brennweite von %1, mit der sie ausgerichtet wurden, "
+                       "umfassen die Bildkreise dieser Bilder nur %2 Grad, zu wenig, um sich dort zu treffen, wo ihre "
+                       "Passpunkte sie hinlegen, %3 Grad auseinander; das Panorama wäre verbogen oder doppelt. Geben "
+                       "Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %4")
+        .arg(millimetres(longest), QString::number(std::lround(toDegrees(narrowest))),
+             QString::number(std::lround(toDegrees(farthest))), imageFileNames(panorama, apart));
+}
+
 QString nothingAlignedLine(const PanoramaMultiRow& panorama)
 {
     std::vector<double> around;

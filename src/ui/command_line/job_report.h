@@ -160,6 +160,13 @@ QString collapsedFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 /// a fisheye's, and for other lenses.
 QString narrowCircleLine(const vlx::PanoramaMultiRow& panorama);
 
+/// The error that fails an alignment through circular fisheyes that placed two images which share control points
+/// farther apart than their image circles reach at the length it ended at, each read through its fitted lens: their
+/// views cannot meet there, as where -pf gives one and a half to several times the lens's own length, and the
+/// panorama would come out bent or doubled. Names those files, with the longest such length, the narrowest circle's
+/// angle and the widest angle between two such lenses. Empty where every such pair can meet, and for other lenses.
+QString circlesTooNarrowToMeetLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Why the alignment placed no two of the images, by the lenses that it started from. Where their views are so wide
 /// that two of them must overlap, as a pair of circular fisheyes does, or that any two would wherever they were shot
 /// round one ring, it says that they share no control points; else that no two overlap.

@@ -536,6 +536,41 @@ TEST_F(JobReport, FailsAFisheyeAlignmentAtWhichTheImageCirclesSpanLessThanAnyFis
     }
 }
 
+TEST_F(JobReport, FailsAFisheyeAlignmentThatPlacesTwoLensesFartherApartThanTheirCirclesReach)
+{
+    // Back-to-back circular fisheyes given one and a half to twice their length: the alignment ended at a length at
+    // which each circle spans 120 to 165 degrees, the two lenses still nearly opposite, and the panorama came out
+    // torn by many degrees while the job ended as if it had succeeded.
+    const Camera fisheye{.width = 500, .height = 500, .hfov = 200, .fisheye = true};
+    const double own = fisheye.focalLength35();
+    const struct {
+        double given; ///< times the lens's own length, 0 for none
+        bool fails;
+    } cases[] = {{0, false}, {1, false}, {1.5, true}};
+    for (const auto& [given, fails] : cases) {
+        SCOPED_TRACE(given);
+        std::vector<Camera> cameras = row(fisheye, 2, 180);
+        cameras[1].pitch = 0.5;
+        SceneProject scene(ProcessingStep::empty, cameras);
+        blackenOutside(scene.paths, 235);
+        PanoramaMultiRow& engine = scene.engine;
+        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        const cmdParameters parameters{.focal = given * own};
+        prepareAlignment(parameters, engine);
+        engine.StitchMultirow({.redistributeControlPoints = engine.containsFisheyeImages(), .quiet = true});
+        ASSERT_EQ(narrowCircleLine(engine).toStdString(), "");
+        const std::string line = circlesTooNarrowToMeetLine(engine).toStdString();
+        if (!fails) {
+            EXPECT_EQ(line, "");
+            continue;
+        }
+        EXPECT_THAT(line, testing::StartsWith("Error aligning images: at the focal length of "));
+        EXPECT_THAT(line, testing::HasSubstr("too little to meet where their control points place them"));
+        EXPECT_THAT(line, testing::EndsWith(": photo0.png, photo1.png"));
+    }
+}
+
 TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
 {
     // A zoom row in which every other shot is longer; the second one's tag gives the short length.
