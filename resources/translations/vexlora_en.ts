@@ -4848,6 +4848,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the images do not fit the focal length given, %1: the alignment got only as far as %2, the end of the range searched around it, and the panorama may be bent or doubled; give the right focal length with -pf, or leave it out: %3</translation>
     </message>
     <message>
+        <source>Fehler beim Ausrichten der Bilder: Die Bilder passen nicht zur angegebenen Brennweite von %1: Die Ausrichtung kam nur bis %2, an den Rand des Bereichs darum, ohne die Brennweite ihrer Bildkreise zu finden; durch ein zirkulares Fischauge wäre das Panorama verbogen oder doppelt. Geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3</source>
+        <translation>Error aligning images: the images do not fit the focal length given, %1: the alignment got only as far as %2, the end of the range searched around it, without finding the length that their image circles show; through a circular fisheye the panorama would come out bent or doubled. Give the right focal length with -pf, or leave it out: %3</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Ihre Passpunkte zeigen %2, womit sie ausgerichtet wurden: %3</source>
         <translation>Warning: the images do not fit the focal length given, %1: their control points show %2, at which they were aligned: %3</translation>
     </message>

@@ -4848,6 +4848,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : les images ne correspondent pas à la focale indiquée, %1 : l&apos;alignement n&apos;est allé que jusqu&apos;à %2, au bord de la plage explorée autour d&apos;elle, et le panorama peut être déformé ou dédoublé ; indiquez la bonne focale avec -pf, ou omettez-la : %3</translation>
     </message>
     <message>
+        <source>Fehler beim Ausrichten der Bilder: Die Bilder passen nicht zur angegebenen Brennweite von %1: Die Ausrichtung kam nur bis %2, an den Rand des Bereichs darum, ohne die Brennweite ihrer Bildkreise zu finden; durch ein zirkulares Fischauge wäre das Panorama verbogen oder doppelt. Geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3</source>
+        <translation>Erreur lors de l&apos;alignement des images : les images ne correspondent pas à la focale indiquée, %1 : l&apos;alignement n&apos;est allé que jusqu&apos;à %2, la limite de la plage explorée autour d&apos;elle, sans trouver la focale que montrent leurs cercles image ; à travers un fisheye circulaire, le panorama serait tordu ou dédoublé. Indiquez la bonne focale avec -pf, ou omettez-la : %3</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Ihre Passpunkte zeigen %2, womit sie ausgerichtet wurden: %3</source>
         <translation>Avertissement : les images ne correspondent pas à la focale indiquée, %1 : leurs points de contrôle montrent %2, focale avec laquelle elles ont été alignées : %3</translation>
     </message>

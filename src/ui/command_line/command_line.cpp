@@ -529,7 +529,9 @@ bool Job::align()
         consoleLog(stderr, focal + '\n');
     else if (const QString notFound = focalLengthNotFoundLine(*panorama); !notFound.isEmpty())
         consoleLog(stderr, notFound + '\n');
-    if (const QString belied = givenFocalLengthBeliedLine(*panorama, parameters_.focal); !belied.isEmpty())
+    const QString heldThroughCircle = lengthHeldThroughCircleLine(*panorama, parameters_.focal);
+    if (const QString belied = givenFocalLengthBeliedLine(*panorama, parameters_.focal);
+        !belied.isEmpty() && heldThroughCircle.isEmpty())
         consoleLog(stderr, belied + '\n');
     if (const QString poor = poorAlignmentLine(*panorama); !poor.isEmpty())
         consoleLog(stderr, poor + '\n');
@@ -557,6 +559,8 @@ bool Job::align()
         return refuse(narrow);
     if (const QString apart = circlesTooNarrowToMeetLine(*panorama); !apart.isEmpty())
         return refuse(apart);
+    if (!heldThroughCircle.isEmpty())
+        return refuse(heldThroughCircle);
     if (connected < count) {
         QStringList lines{
             QObject::tr("Warnung: %n von %1 Bildern konnten nicht platziert werden", nullptr, count - connected)

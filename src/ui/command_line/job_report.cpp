@@ -536,6 +536,26 @@ QString givenFocalLengthBeliedLine(const PanoramaMultiRow& panorama, double give
         .arg(millimetres(given), found, names);
 }
 
+QString lengthHeldThroughCircleLine(const PanoramaMultiRow& panorama, double given)
+{
+    if (panorama.lensType() != tLens::circularFisheye ||
+        givenLengthBelied(panorama, given) != GivenLengthBelied::heldAtTheEnd)
+        return {};
+    const std::vector<int> placed = placedImages(panorama);
+    const bool circles = std::ranges::any_of(placed, [&](int i) {
+        const tImageProjection& projection = panorama.images[i]->projection;
+        return projection.crop.isActive() && projection.lensType() == tLens::circularFisheye;
+    });
+    if (!circles)
+        return {};
+    return QObject::tr("Fehler beim Ausrichten der Bilder: Die Bilder passen nicht zur angegebenen Brennweite von %1: "
+                       "Die Ausrichtung kam nur bis %2, an den Rand des Bereichs darum, ohne die Brennweite ihrer "
+                       "Bildkreise zu finden; durch ein zirkulares Fischauge wäre das Panorama verbogen oder doppelt. "
+                       "Geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3")
+        .arg(millimetres(given), millimetres(panorama.options.config.focalLength),
+             imageFileNames(panorama, imagesOfGivenLength(panorama)));
+}
+
 QString ringGapLine(const PanoramaMultiRow& panorama)
 {
     return toldRingGaps(

@@ -79,6 +79,12 @@ QString unequalFocalLengthsLine(const vlx::singlerow::PanoramaSingleRow& row);
 /// where the length found lies well within that range.
 QString givenFocalLengthBeliedLine(const vlx::PanoramaMultiRow& panorama, double given);
 
+/// The error that fails an alignment through circular fisheyes that a length `given` by the user (millimetres) held
+/// at an end of the range searched around it (givenLengthBelied()): the fit found no length that their circles
+/// show, and the panorama came out bent or torn by one to many degrees. Empty otherwise, and for other lenses, whose
+/// warning givenFocalLengthBeliedLine() gives.
+QString lengthHeldThroughCircleLine(const vlx::PanoramaMultiRow& panorama, double given);
+
 /// Names the placed files where their control points lie too far apart for a good panorama (isPoorlyAligned()), as
 /// the window warns of it, with the likely causes. Where no file or preset gives a focal length and they were aligned
 /// through an ordinary lens, as frames that a fisheye fills without showing an image circle are, it says how to give

@@ -571,6 +571,40 @@ TEST_F(JobReport, FailsAFisheyeAlignmentThatPlacesTwoLensesFartherApartThanTheir
     }
 }
 
+TEST_F(JobReport, FailsAFisheyeAlignmentThatALengthGivenHeldAtTheEndOfItsRange)
+{
+    // Back-to-back circular fisheyes given one and a half times their length or more: the alignment stopped at the
+    // shortest length that it searched around the one given, short of the circles' own, and the panorama came out
+    // bent by a degree or more while the job ended with a warning. A length a third too long is found again.
+    const Camera fisheye{.width = 500, .height = 500, .hfov = 200, .fisheye = true};
+    const double own = fisheye.focalLength35();
+    const struct {
+        double given; ///< times the lens's own length
+        bool fails;
+    } cases[] = {{1, false}, {1.3, false}, {1.6, true}};
+    for (const auto& [given, fails] : cases) {
+        SCOPED_TRACE(given);
+        std::vector<Camera> cameras = row(fisheye, 2, 180);
+        cameras[1].pitch = 0.5;
+        SceneProject scene(ProcessingStep::empty, cameras);
+        blackenOutside(scene.paths, 235);
+        PanoramaMultiRow& engine = scene.engine;
+        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        const cmdParameters parameters{.focal = given * own};
+        prepareAlignment(parameters, engine);
+        engine.StitchMultirow({.redistributeControlPoints = engine.containsFisheyeImages(), .quiet = true});
+        const std::string line = lengthHeldThroughCircleLine(engine, parameters.focal).toStdString();
+        if (!fails) {
+            EXPECT_EQ(line, "");
+            continue;
+        }
+        EXPECT_THAT(line, testing::StartsWith("Error aligning images: the images do not fit the focal length given"));
+        EXPECT_THAT(line, testing::HasSubstr("without finding the length that their image circles show"));
+        EXPECT_THAT(line, testing::EndsWith(": photo0.png, photo1.png"));
+    }
+}
+
 TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
 {
     // A zoom row in which every other shot is longer; the second one's tag gives the short length.
