@@ -19,6 +19,7 @@
 #include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +38,22 @@ void expectLensesTold(const PanoramaMultiRow& panorama, const QString& lenses)
                "the alignment: " +
                lenses + ".")
                   .toStdString());
+}
+
+/// A back-to-back pair of circular fisheyes, the second pitched by `pitch` degrees, their circles cut `circle` pixels
+/// across, aligned as the command line aligns them with a length of `focal` given (0 for none).
+std::unique_ptr<SceneProject> fisheyePairAligned(const Camera& fisheye, double pitch, int circle, double focal)
+{
+    std::vector<Camera> cameras = row(fisheye, 2, 180);
+    cameras[1].pitch = pitch;
+    auto scene = std::make_unique<SceneProject>(ProcessingStep::empty, cameras);
+    blackenOutside(scene->paths, circle);
+    PanoramaMultiRow& engine = scene->engine;
+    engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+    advance(scene->project, scene->paths, ProcessingStep::imagesLoaded);
+    prepareAlignment(cmdParameters{.focal = focal}, engine);
+    engine.StitchMultirow({.redistributeControlPoints = engine.containsFisheyeImages(), .quiet = true});
+    return scene;
 }
 
 TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
@@ -505,103 +522,55 @@ TEST_F(JobReport, FailsAnAlignmentWhoseFocalLengthNoOrdinaryLensHas)
     EXPECT_EQ(collapsedFocalLengthLine(sphere.engine).toStdString(), "");
 }
 
-TEST_F(JobReport, FailsAFisheyeAlignmentAtWhichTheImageCirclesSpanLessThanAnyFisheyes)
+TEST_F(JobReport, FailsAFisheyeAlignmentThatALengthGivenTooLongLedAstray)
 {
-    // Back-to-back circular fisheyes of 190 degrees given several times their length: aligned there, each view came
-    // out as a patch of a few degrees on a black panorama, and the job ended as if it had succeeded.
-    const Camera fisheye{.width = 400, .height = 400, .hfov = 200, .fisheye = true};
-    const double own = fisheye.focalLength35();
+    // Back-to-back circular fisheyes given a length too long, as the job ended as if it had succeeded or with a
+    // warning. Given several times their length, the alignment laid each view as a patch of a few degrees on a black
+    // panorama. Given one and a half times or more, it stopped at the shortest length that it searched around the one
+    // given, short of the circles' own, at which each circle spans too little to meet the other where the two lie,
+    // and the panorama came out torn or bent by a degree or more. A length a third too long is found again.
+    const Camera small{.width = 400, .height = 400, .hfov = 200, .fisheye = true};
+    const Camera large{.width = 500, .height = 500, .hfov = 200, .fisheye = true};
+    const std::string narrow = "less than any fisheye's";
     const struct {
-        double given; ///< times the lens's own length, 0 for none
-        bool fails;
-    } cases[] = {{0, false}, {1, false}, {5, true}};
-    for (const auto& [given, fails] : cases) {
-        SCOPED_TRACE(given);
-        SceneProject scene(ProcessingStep::empty, row(fisheye, 2, 180));
-        blackenOutside(scene.paths, 190);
-        PanoramaMultiRow& engine = scene.engine;
-        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
-        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
-        const cmdParameters parameters{.focal = given * own};
-        prepareAlignment(parameters, engine);
-        engine.StitchMultirow({.redistributeControlPoints = engine.containsFisheyeImages(), .quiet = true});
-        const std::string line = narrowCircleLine(engine).toStdString();
-        if (!fails) {
-            EXPECT_EQ(line, "");
+        Camera fisheye;
+        double pitch;       ///< of the second lens, in degrees
+        int circle;         ///< across, in pixels
+        double given;       ///< times the lens's own length, 0 for none
+        std::string narrow; ///< why the circles are too narrow for any fisheye, if they are
+        bool apart;         ///< whether the circles are too narrow to meet where the lenses lie, and the length held
+    } cases[] = {
+        {small, 0, 190, 0, "", false},    {small, 0, 190, 1, "", false},    {small, 0, 190, 5, narrow, false},
+        {large, 0.5, 235, 0, "", false},  {large, 0.5, 235, 1, "", false},  {large, 0.5, 235, 1.3, "", false},
+        {large, 0.5, 235, 1.5, "", true}, {large, 0.5, 235, 1.6, "", true},
+    };
+    for (const auto& [fisheye, pitch, circle, times, why, apart] : cases) {
+        SCOPED_TRACE(fisheye.width);
+        SCOPED_TRACE(times);
+        const double given = times * fisheye.focalLength35();
+        const auto scene = fisheyePairAligned(fisheye, pitch, circle, given);
+        const PanoramaMultiRow& engine = scene->engine;
+        const std::string tooNarrow = narrowCircleLine(engine).toStdString();
+        if (!why.empty()) {
+            EXPECT_THAT(tooNarrow, testing::StartsWith("Error aligning images: at the focal length of "));
+            EXPECT_THAT(tooNarrow, testing::HasSubstr(why));
+            EXPECT_THAT(tooNarrow, testing::EndsWith(": photo0.png, photo1.png"));
             continue;
         }
-        EXPECT_THAT(line, testing::StartsWith("Error aligning images: at the focal length of "));
-        EXPECT_THAT(line, testing::HasSubstr("less than any fisheye's"));
-        EXPECT_THAT(line, testing::EndsWith(": photo0.png, photo1.png"));
-    }
-}
-
-TEST_F(JobReport, FailsAFisheyeAlignmentThatPlacesTwoLensesFartherApartThanTheirCirclesReach)
-{
-    // Back-to-back circular fisheyes given one and a half to twice their length: the alignment ended at a length at
-    // which each circle spans 120 to 165 degrees, the two lenses still nearly opposite, and the panorama came out
-    // torn by many degrees while the job ended as if it had succeeded.
-    const Camera fisheye{.width = 500, .height = 500, .hfov = 200, .fisheye = true};
-    const double own = fisheye.focalLength35();
-    const struct {
-        double given; ///< times the lens's own length, 0 for none
-        bool fails;
-    } cases[] = {{0, false}, {1, false}, {1.5, true}};
-    for (const auto& [given, fails] : cases) {
-        SCOPED_TRACE(given);
-        std::vector<Camera> cameras = row(fisheye, 2, 180);
-        cameras[1].pitch = 0.5;
-        SceneProject scene(ProcessingStep::empty, cameras);
-        blackenOutside(scene.paths, 235);
-        PanoramaMultiRow& engine = scene.engine;
-        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
-        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
-        const cmdParameters parameters{.focal = given * own};
-        prepareAlignment(parameters, engine);
-        engine.StitchMultirow({.redistributeControlPoints = engine.containsFisheyeImages(), .quiet = true});
-        ASSERT_EQ(narrowCircleLine(engine).toStdString(), "");
-        const std::string line = circlesTooNarrowToMeetLine(engine).toStdString();
-        if (!fails) {
-            EXPECT_EQ(line, "");
+        EXPECT_EQ(tooNarrow, "");
+        const std::string meet = circlesTooNarrowToMeetLine(engine).toStdString();
+        const std::string held = given > 0 ? lengthHeldThroughCircleLine(engine, given).toStdString() : "";
+        if (!apart) {
+            EXPECT_EQ(meet, "");
+            EXPECT_EQ(held, "");
             continue;
         }
-        EXPECT_THAT(line, testing::StartsWith("Error aligning images: at the focal length of "));
-        EXPECT_THAT(line, testing::HasSubstr("too little to meet where their control points place them"));
-        EXPECT_THAT(line, testing::EndsWith(": photo0.png, photo1.png"));
-    }
-}
-
-TEST_F(JobReport, FailsAFisheyeAlignmentThatALengthGivenHeldAtTheEndOfItsRange)
-{
-    // Back-to-back circular fisheyes given one and a half times their length or more: the alignment stopped at the
-    // shortest length that it searched around the one given, short of the circles' own, and the panorama came out
-    // bent by a degree or more while the job ended with a warning. A length a third too long is found again.
-    const Camera fisheye{.width = 500, .height = 500, .hfov = 200, .fisheye = true};
-    const double own = fisheye.focalLength35();
-    const struct {
-        double given; ///< times the lens's own length
-        bool fails;
-    } cases[] = {{1, false}, {1.3, false}, {1.6, true}};
-    for (const auto& [given, fails] : cases) {
-        SCOPED_TRACE(given);
-        std::vector<Camera> cameras = row(fisheye, 2, 180);
-        cameras[1].pitch = 0.5;
-        SceneProject scene(ProcessingStep::empty, cameras);
-        blackenOutside(scene.paths, 235);
-        PanoramaMultiRow& engine = scene.engine;
-        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
-        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
-        const cmdParameters parameters{.focal = given * own};
-        prepareAlignment(parameters, engine);
-        engine.StitchMultirow({.redistributeControlPoints = engine.containsFisheyeImages(), .quiet = true});
-        const std::string line = lengthHeldThroughCircleLine(engine, parameters.focal).toStdString();
-        if (!fails) {
-            EXPECT_EQ(line, "");
-            continue;
-        }
-        EXPECT_THAT(line, testing::StartsWith("Error aligning images: the images do not fit the focal length given"));
-        EXPECT_THAT(line, testing::HasSubstr("without finding the length that their image circles show"));
-        EXPECT_THAT(line, testing::EndsWith(": photo0.png, photo1.png"));
+        EXPECT_THAT(meet, testing::StartsWith("Error aligning images: at the focal length of "));
+        EXPECT_THAT(meet, testing::HasSubstr("too little to meet where their control points place them"));
+        EXPECT_THAT(meet, testing::EndsWith(": photo0.png, photo1.png"));
+        EXPECT_THAT(held, testing::StartsWith("Error aligning images: the images do not fit the focal length given"));
+        EXPECT_THAT(held, testing::HasSubstr("without finding the length that their image circles show"));
+        EXPECT_THAT(held, testing::EndsWith(": photo0.png, photo1.png"));
     }
 }
 
