@@ -36,6 +36,13 @@ bool turnedAQuarter(const ControlPoints& points)
     return std::abs(across) > std::abs(along);
 }
 
+/// Whether two images are of one size, either of them turned a quarter.
+bool ofOneSize(tpoint a, tpoint b)
+{
+    const auto near = [](int x, int y) { return std::abs(double(x) / y - 1) < sizeTolerance; };
+    return (near(a.x, b.x) && near(a.y, b.y)) || (near(a.x, b.y) && near(a.y, b.x));
+}
+
 } // namespace
 
 std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, double diagonal,
@@ -109,8 +116,23 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
         if (keepsPixels)
             same.push_back(image);
     }
-    std::ranges::sort(same);
-    return same;
+    // Frames of one size are one camera's, and are read alike, as most of them read: beside a camera whose pixels
+    // span a degree within a tenth of a phone's, the two readings lie closer than a pair's points tell them apart, and
+    // two of a camera's nine frames, taken for cut-outs of the phone's, shared its lens while the others had their own.
+    const auto whole = [&](int image) { return std::abs(diagonals[image] / diagonal - 1) < sizeTolerance; };
+    const auto keeping = [&same](int image) { return std::ranges::find(same, image) != same.end(); };
+    std::vector<int> told;
+    for (const auto& [image, scale] : scales) {
+        if (whole(image))
+            continue;
+        int kept = 0, coarser = 0;
+        for (const auto& [other, otherScale] : scales)
+            if (!whole(other) && ofOneSize(sizes[image], sizes[other]))
+                ++(keeping(other) ? kept : coarser);
+        if (kept > coarser || (kept == coarser && keeping(image)))
+            told.push_back(image);
+    }
+    return told;
 }
 
 std::vector<int> cutOutsOfLargestFrames(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named)

@@ -16,6 +16,8 @@ namespace vlx::VxRegistration {
 /// is then judged against one already judged, through the pair with the most control points. An image that no pair
 /// joins to a judged one counts as a reduced copy. A smaller image that, turned as its points lie against the judged
 /// one, is wider or taller than the frame that that one shows or was cut from is no cut-out, however its points spread.
+/// Images of one size, either turned, are then read alike, as most of them were; where as many were read each way, each
+/// keeps its own reading.
 ///
 /// `named` holds the focal lengths that the files name, one by image in one unit, 0 or missing where a file names
 /// none: where both images of a pair name one, their points spread in the ratio of those lengths as well, and that

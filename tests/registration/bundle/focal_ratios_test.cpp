@@ -378,6 +378,47 @@ TEST(FocalRatios, TakesForCutOutsOnlyImagesThatFitInTheFrameTheyLieBeside)
     }
 }
 
+TEST(FocalRatios, ReadsFramesOfOneSizeAlikeAsMostOfThemRead)
+{
+    // A phone's frames beside a camera's smaller ones that name nothing, each camera frame joined to one phone frame
+    // by a grid of points that spreads in it by the share given. Between the camera's frames and the phone's lie
+    // pixels within a tenth of one scale, and the spreads read one frame as a cut-out, nearer 1 than the ratio of the
+    // diagonals (0.9), and the others as coarser: that frame shared the phone's lens. Frames of one size are read
+    // alike, as most of them read; images of unlike sizes keep their own readings.
+    const tpoint phone{1024, 768};
+    const struct {
+        const char* shooting;
+        std::array<tpoint, 3> sizes;
+        std::array<double, 3> spreads;
+        std::vector<int> same;
+    } cases[] = {
+        {"a camera's frames, most read as coarser", {{{960, 640}, {960, 640}, {960, 640}}}, {0.97, 0.93, 0.93}, {}},
+        {"a camera's frames, most read as cut-outs",
+         {{{960, 640}, {960, 640}, {960, 640}}},
+         {0.97, 0.97, 0.93},
+         {1, 3, 5}},
+        {"images of unlike sizes", {{{960, 640}, {900, 600}, {700, 500}}}, {0.97, 0.86, 0.7}, {1}},
+    };
+    for (const auto& shot : cases) {
+        SCOPED_TRACE(shot.shooting);
+        std::vector<VxMatching::MatchingImgPair> joined;
+        for (int k = 0; k < 3; ++k) {
+            const tpoint other = shot.sizes[size_t(k)];
+            VxMatching::MatchingImgPair& pair = joined.emplace_back(2 * k, 2 * k + 1, phone, other, 0, 0);
+            const double share = shot.spreads[size_t(k)];
+            for (int row = 0; row < 4; ++row)
+                for (int column = 0; column < 4; ++column) {
+                    const double x = 100 + 60 * column, y = 200 + 50 * row;
+                    pair.inliers.push_back({.x1 = x, .y1 = y, .x2 = 300 + share * x, .y2 = 100 + share * y});
+                }
+        }
+        VxMatching::ImagePairsList pairs;
+        for (VxMatching::MatchingImgPair& pair : joined)
+            pairs.push_back(&pair);
+        EXPECT_EQ(imagesWithSamePixels(pairs, std::hypot(phone.x, phone.y)), shot.same);
+    }
+}
+
 TEST(FocalRatios, TellsNoOtherSettingForCutOutsOfFramesThroughABarrel)
 {
     // A barrelled ring of portrait frames at one length, two of them cut down to a part, whose files name no length.
