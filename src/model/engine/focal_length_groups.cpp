@@ -207,6 +207,41 @@ std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> g
     return groups;
 }
 
+std::vector<FocalLengthGroup> apartByFrameShape(std::vector<FocalLengthGroup> groups, const std::vector<bool>& named,
+                                                const std::vector<double>& shapes, const std::vector<int>& cutOuts)
+{
+    // Shapes within this share of each other are one, as a few pixels that a raw converter crops.
+    constexpr double shapeTolerance = 0.01;
+    if (named.size() != shapes.size())
+        return groups;
+    const auto naming = [&](int image) { return size_t(image) < named.size() && named[size_t(image)]; };
+    const auto alike = [&](int a, int b) {
+        return std::abs(shapes[size_t(a)] / shapes[size_t(b)] - 1) < shapeTolerance;
+    };
+    // An untagged camera's 3:2 frames at 24 mm beside a phone's tagged 4:3 ones at 26 mm show scales within a tenth,
+    // as one setting does: they were laid through the phone's lens, its centre and bend, and came out torn by degrees.
+    std::vector<FocalLengthGroup> apart;
+    for (FocalLengthGroup& group : groups) {
+        std::vector<int> tagged;
+        std::ranges::copy_if(group.images, std::back_inserter(tagged), naming);
+        if (tagged.empty())
+            continue;
+        const auto ofAnotherCamera = [&](int image) {
+            return size_t(image) < shapes.size() && !naming(image) && !std::ranges::binary_search(cutOuts, image) &&
+                   std::ranges::none_of(tagged, [&](int other) { return alike(image, other); });
+        };
+        FocalLengthGroup moved{.focalLength = group.focalLength, .images = {}};
+        std::ranges::copy_if(group.images, std::back_inserter(moved.images), ofAnotherCamera);
+        if (moved.images.empty())
+            continue;
+        std::erase_if(group.images, ofAnotherCamera);
+        apart.push_back(std::move(moved));
+    }
+    std::ranges::move(apart, std::back_inserter(groups));
+    std::ranges::stable_sort(groups, {}, [](const FocalLengthGroup& group) { return group.images.front(); });
+    return groups;
+}
+
 std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<FocalLengthGroup>& groups,
                                                             const std::vector<bool>& named,
                                                             const std::vector<FocalLengthGroup>& seen)

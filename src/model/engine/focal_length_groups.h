@@ -74,6 +74,14 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
                                                             const std::vector<bool>& named,
                                                             const std::vector<FocalLengthGroup>& seen);
 
+/// The groups with the images whose files name no focal length, `named` false one by image, moved out of each group
+/// into a group of their own beside it, at its length, where their frames are of another shape than that of every
+/// image of the group that names one: another camera's, whose lens is its own however near the two scales lie.
+/// `shapes` holds each image's longer side over its shorter; `cutOuts` the images that show the pixels of a larger
+/// frame, in increasing order, which stay. The groups come in the order of their first images.
+std::vector<FocalLengthGroup> apartByFrameShape(std::vector<FocalLengthGroup> groups, const std::vector<bool>& named,
+                                                const std::vector<double>& shapes, const std::vector<int>& cutOuts);
+
 /// Where every file of `filed` (one length by image) names one and the same length and the pictures show several
 /// settings, `seen` as seenFocalLengthGroups() gives them: the images at another setting than the one that holds the
 /// most images (the first image's where two hold as many), each with the length to file it under, the tag times the

@@ -551,6 +551,19 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             }
             if (!unnamed.empty())
                 lengths = namedFocalLengthGroups(filed);
+            // Frames of another shape than the tagged ones, and no cut-outs of them, are another camera's; its
+            // length is found as where no file names one.
+            std::vector<double> shapes;
+            shapes.reserve(size_t(images.size()));
+            for (int number = 0; number < images.size(); ++number) {
+                const tImageDimension& size = images.fullsize(number)->dimension();
+                shapes.push_back(double(std::max(size.width, size.height)) / std::min(size.width, size.height));
+            }
+            lengths = apartByFrameShape(std::move(lengths), named, shapes, samePixels);
+            for (const FocalLengthGroup& group : lengths)
+                if (std::ranges::none_of(group.images, [&](int image) { return named[size_t(image)]; }))
+                    for (const int image : group.images)
+                        seenOnly[size_t(image)] = true;
         }
         for (const VxRegistration::Refiling& refiling : refiledImages)
             debug_message("Image %d is filed under %.1f mm, its control points show %.1f mm", refiling.image,

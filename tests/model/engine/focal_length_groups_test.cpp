@@ -1109,6 +1109,55 @@ TEST(FocalLengthGroups, FilesImagesThatNameNoLengthUnderTheSettingThatTheirPictu
     }
 }
 
+TEST(FocalLengthGroups, GivesFramesOfAnotherShapeThatNameNoLengthALensOfTheirOwn)
+{
+    // Lengths as the files name them, 0 for none, each frame's longer side over its shorter, the cut-outs, and the
+    // groups that come of it. An untagged camera's 3:2 frames at 24 mm beside a phone's tagged 4:3 ones at 26 mm show
+    // scales within a tenth, and were laid through the phone's lens.
+    constexpr double wide = 1.5, phone = 4.0 / 3;
+    struct Shooting {
+        const char* shooting;
+        std::vector<double> named;
+        std::vector<double> shapes;
+        std::vector<int> cutOuts;
+        Grouping groups;
+    };
+    const Shooting shootings[] = {
+        {"a camera's frames beside a phone's",
+         {26, 0, 26, 0, 26, 0},
+         {phone, wide, phone, wide, phone, wide},
+         {},
+         {{{0, 2, 4}, {1, 3, 5}}, {26, 26}}},
+        {"the camera's frames first", {0, 0, 26, 26}, {wide, wide, phone, phone}, {}, {{{0, 1}, {2, 3}}, {26, 26}}},
+        {"beside two lengths of the phone, the untagged frames with the first",
+         {26, 0, 52, 0},
+         {phone, wide, phone, wide},
+         {},
+         {{{0}, {1, 3}, {2}}, {26, 26, 52}}},
+        {"untagged frames of the phone's shape",
+         {26, 0, 26, 0},
+         {phone, phone, phone, phone},
+         {},
+         {{{0, 1, 2, 3}}, {26}}},
+        {"cut-outs of another shape", {26, 0, 26, 0}, {phone, wide, phone, wide}, {1, 3}, {{{0, 1, 2, 3}}, {26}}},
+        {"tagged frames of both shapes", {26, 0, 26, 0}, {phone, wide, wide, phone}, {}, {{{0, 1, 2, 3}}, {26}}},
+        {"no frame tagged", {0, 0, 0, 0}, {phone, wide, phone, wide}, {}, {{{0, 1, 2, 3}}, {0}}},
+    };
+    for (const Shooting& shot : shootings) {
+        SCOPED_TRACE(shot.shooting);
+        std::vector<bool> named;
+        for (const double length : shot.named)
+            named.push_back(length > 0);
+        const std::vector<FocalLengthGroup> groups =
+            apartByFrameShape(namedFocalLengthGroups(shot.named), named, shot.shapes, shot.cutOuts);
+        ASSERT_EQ(groups.size(), shot.groups.images.size());
+        for (size_t i = 0; i < groups.size(); ++i) {
+            EXPECT_EQ(groups[i].images, shot.groups.images[i]);
+            EXPECT_DOUBLE_EQ(groups[i].focalLength, shot.groups.lengths[i]);
+        }
+    }
+}
+
 TEST(FocalLengthGroups, TellsTheLengthThatTheOtherFilesNameAtTheSettingThatAnImageShows)
 {
     // The settings that the pictures show: the first frame at that of frames 1 and 3, frames 2 and 4 at another.
