@@ -192,7 +192,8 @@ private:
 
     /// How much bluer (by Seen::blueness) the samples on the side of `top`, clear of the horizon, grow for each unit
     /// of the sine of their height above it, each image against itself and by its samples at least half as blue (by
-    /// Seen::blueOverRed) as its side is on the whole; nothing where no image shows that side at heights that differ.
+    /// Seen::blueOverRed) as its side is on the whole, read between the medians of their lower and upper half; nothing
+    /// where no image shows that side at heights that differ.
     static std::optional<double> deepeningWithHeight(const std::vector<Seen>& seen, const tvec3<double>& top);
 
     /// The up of the images read with the camera on its side, where that levels them as well as they lie now.

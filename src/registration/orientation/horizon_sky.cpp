@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vlx::horizon {
 namespace {
@@ -211,45 +212,56 @@ std::optional<double> HorizonSearch::darkerWhereTextured(const std::vector<Seen>
 
 std::optional<double> HorizonSearch::deepeningWithHeight(const std::vector<Seen>& seen, const tvec3<double>& top)
 {
-    // A least-squares slope in each image against itself, so that neither its white balance nor how far up and down
-    // its view reaches counts; an image counts by its samples on that side. Only the samples at least half as blue as
-    // that side of the image is on the whole count: posts, trunks or furniture by the horizon, grey or dark, would
-    // otherwise make a plain blue look paler there.
+    // A slope in each image against itself, so that neither its white balance nor how far up and down its view reaches
+    // counts; an image counts by its samples on that side. Only the samples at least half as blue as that side of the
+    // image is on the whole count: posts, trunks or furniture by the horizon, grey or dark, would otherwise make a
+    // plain blue look paler there. Chairs, cupboards or boats of a paler blue stand there as well, and in a room the
+    // floor shows between them only farther down: the slope is read between the medians of the lower and the upper
+    // half of the samples, which such a fringe by the horizon hardly moves, as it does a least-squares line.
     constexpr int fewest = 10;
-    struct Sums {
-        double count = 0, height = 0, blue = 0, heightSquared = 0, product = 0, steps = 0, all = 0;
+    struct Side {
+        double steps = 0;
+        int all = 0;
+        std::vector<std::pair<double, double>> blueAtHeight; // the sine of the height, the blueness
     };
-    std::vector<Sums> sums;
+    std::vector<Side> sides;
     for (const Seen& sample : seen) {
-        if (size_t(sample.image) >= sums.size())
-            sums.resize(sample.image + 1);
+        if (size_t(sample.image) >= sides.size())
+            sides.resize(sample.image + 1);
         if (dot(sample.direction, top) > clearOfHorizon) {
-            sums[sample.image].steps += sample.blueOverRed;
-            sums[sample.image].all += 1;
+            sides[sample.image].steps += sample.blueOverRed;
+            sides[sample.image].all += 1;
         }
     }
     for (const Seen& sample : seen) {
         const double height = dot(sample.direction, top);
-        Sums& sum = sums[sample.image];
-        if (height <= clearOfHorizon || 2 * sample.blueOverRed < sum.steps / sum.all)
-            continue;
-        sum.count += 1;
-        sum.height += height;
-        sum.blue += sample.blueness;
-        sum.heightSquared += height * height;
-        sum.product += height * sample.blueness;
+        Side& side = sides[sample.image];
+        if (height > clearOfHorizon && 2 * sample.blueOverRed >= side.steps / side.all)
+            side.blueAtHeight.emplace_back(height, sample.blueness);
     }
-    constexpr double flat = 1e-4; // spread of the sine of the height, as of a view along the horizon only
+    const auto median = [](std::vector<double> values) {
+        const auto middle = values.begin() + std::ssize(values) / 2;
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    };
+    constexpr double flat = 0.02; // of the sine of the height between the halves, as of a view along the horizon only
     double slope = 0, weight = 0;
-    for (const Sums& sum : sums) {
-        if (sum.count < fewest)
+    for (Side& side : sides) {
+        const int count = int(side.blueAtHeight.size());
+        if (count < fewest)
             continue;
-        const double height = sum.height / sum.count;
-        const double spread = sum.heightSquared / sum.count - height * height;
-        if (spread <= flat)
+        std::sort(side.blueAtHeight.begin(), side.blueAtHeight.end());
+        std::vector<double> heights[2], blues[2];
+        for (int index = 0; index < count; ++index) {
+            const int half = 2 * index < count ? 0 : 1;
+            heights[half].push_back(side.blueAtHeight[index].first);
+            blues[half].push_back(side.blueAtHeight[index].second);
+        }
+        const double rise = median(heights[1]) - median(heights[0]);
+        if (rise <= flat)
             continue;
-        slope += sum.count * (sum.product / sum.count - height * sum.blue / sum.count) / spread;
-        weight += sum.count;
+        slope += count * (median(blues[1]) - median(blues[0])) / rise;
+        weight += count;
     }
     return weight > 0 ? std::optional(slope / weight) : std::nullopt;
 }

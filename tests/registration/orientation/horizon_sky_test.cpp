@@ -210,6 +210,26 @@ Pixel8 tiledCeilingOverBlueCarpet(double yaw, double pitch)
     return tile ? Pixel8{130, 132, 134, 0} : Pixel8{232, 234, 236, 0};
 }
 
+/// The office with chairs and cupboards of a paler, greyer blue along the foot of its walls, 10 to 16 degrees below the
+/// horizon, every other few degrees round: the carpet shows between them and farther down, so that the floor's blue
+/// looks paler by the horizon to a line fitted through every blue sample, though it is as blue far off as near.
+Pixel8 blueChairsOnABlueCarpet(double yaw, double pitch)
+{
+    if (pitch >= 0.17 && pitch < 0.28 && std::sin(12 * yaw) > 0.3)
+        return {210, 170, 140, 0};
+    return tiledCeilingOverBlueCarpet(yaw, pitch);
+}
+
+/// Pale grey paving with fine detail under a clear sky that deepens from the horizon and that it outshines: the paving
+/// is no warmer than a ceiling, only the sky's deepening tells it for one.
+Pixel8 blueSkyOverPalePaving(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return blueSkyOverDetailedGround(yaw, pitch);
+    const auto grey = uint8_t(220 + 25 * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {grey, grey, grey, 0};
+}
+
 /// A city in the sun under a clear blue sky that is hardly brighter than its lit facades: the buildings rise 25 degrees
 /// over a grey street, their upright edges every 7.5 degrees, lit on the sunny side of the heading and in shade on the
 /// other, so that views along a row differ from one end to the other about as much as each parts its sky from its
@@ -1220,6 +1240,12 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"row turned in an office, a tiled ceiling over a blue carpet", row(90), tiledCeilingOverBlueCarpet, 0, skyUp},
         {"row turned the other way in an office, a tiled ceiling over a blue carpet", row(-90),
          tiledCeilingOverBlueCarpet, 0, skyUp},
+        // Paler blue furniture by the foot of the walls does not make the carpet deepen as a sky does; pale paving,
+        // grey as the ceiling is, still lies under a clear sky that does.
+        {"row turned in an office, blue chairs along the walls", row(90), blueChairsOnABlueCarpet, 0, skyUp},
+        {"row turned the other way in an office, blue chairs along the walls", row(-90), blueChairsOnABlueCarpet, 0,
+         skyUp},
+        {"row turned over pale paving under a clear sky", row(90), blueSkyOverPalePaving, 0, blueSkyUp},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentredByUprights},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
