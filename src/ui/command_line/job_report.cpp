@@ -250,7 +250,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama, bool tellOverruledLen
     QStringList parts;
     for (const ToldLens& lens : told)
         parts << labelledList(panorama.flatOriginal ? lens.written : toldLensLength(lens),
-                              fileNamesShortened(lens.names));
+                              imageNamesShortened(panorama, lens.images, lens.names));
     if (panorama.flatOriginal) {
         if (told.size() < 2)
             return {};

@@ -53,17 +53,25 @@ QString joinedListShortened(const QStringList& parts, int shown)
     return shortened(parts, shown, joinedList);
 }
 
-QString imageFileNamesShortened(const PanoramaBase& panorama, const std::vector<int>& positions, int shown)
+QString imageNamesShortened(const PanoramaBase& panorama, const std::vector<int>& positions, const QStringList& names,
+                            int shown)
 {
-    if (int(positions.size()) - shown < 2)
-        return imageFileNames(panorama, positions);
+    if (int(names.size()) - shown < 2)
+        return names.join(", ");
     std::vector<int> all(size_t(panorama.images.size()));
     std::iota(all.begin(), all.end(), 0);
     // Ten names picked from all the images would read as if those ten were meant.
     if (positions == all)
         return QObject::tr("alle %1 Bilder").arg(all.size());
-    return QObject::tr("%1 und %n weitere", nullptr, int(positions.size()) - shown)
-        .arg(imageFileNames(panorama, {positions.begin(), positions.begin() + shown}));
+    return fileNamesShortened(names, shown);
+}
+
+QString imageFileNamesShortened(const PanoramaBase& panorama, const std::vector<int>& positions, int shown)
+{
+    QStringList names;
+    for (const int position : positions)
+        names << imageFileNames(panorama, {position});
+    return imageNamesShortened(panorama, positions, names, shown);
 }
 
 QString imageFileNamesTogether(const PanoramaBase& panorama, const std::vector<int>& positions)
@@ -100,7 +108,7 @@ QString imageFileNamesByFocalLength(const PanoramaBase& panorama, const std::vec
                     " (" + fileGives.arg(QString::fromStdString(locale_sprintf("%.3g", refiling->named))) + ")";
         }
         lenses << labelledList(QString::fromStdString(locale_sprintf("%.3g", group.focalLength)) + unit,
-                               fileNamesShortened(names));
+                               imageNamesShortened(panorama, group.images, names));
     }
     return joinedList(lenses);
 }

@@ -25,6 +25,11 @@ QString imageFileNamesShortened(const vlx::PanoramaBase& panorama, const std::ve
 /// imageFileNamesShortened() gives them, for lists of file names put together otherwise.
 QString fileNamesShortened(const QStringList& names, int shown = 10);
 
+/// As imageFileNamesShortened(), with the images at `positions` told by `names`, one for each, such as a file name
+/// followed by the length its file gives.
+QString imageNamesShortened(const vlx::PanoramaBase& panorama, const std::vector<int>& positions,
+                            const QStringList& names, int shown = 10);
+
 /// The file names of the images at `positions` as one group, "a.jpg, b.jpg and c.jpg" in the user's language.
 QString imageFileNamesTogether(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
 

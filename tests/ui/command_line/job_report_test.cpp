@@ -702,6 +702,30 @@ TEST_F(JobReport, NamesNoFileWhoseLengthTheAlignmentCameBackTo)
               "photo3.png, photo4.png, photo5.png, photo6.png, photo7.png, photo8.png, photo9.png");
 }
 
+TEST_F(JobReport, CountsAllTheImagesOfOneLensWhoseFilesGiveUnequalLengths)
+{
+    // A ring of one lens whose files give two lengths a millimetre apart in turn: the lens holds every image, and ten
+    // names picked from them would read as if those ten were meant.
+    std::vector<Camera> oneLens;
+    for (int i = 0; i < 13; ++i)
+        oneLens.push_back({.width = 400, .height = 300, .yaw = 360.0 * i / 13, .hfov = 54});
+    const SceneProject ring(ProcessingStep::imagesLoaded, oneLens);
+    for (int image = 0; image < 13; ++image)
+        ring.engine.images[image]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", image % 2 ? 360 : 350, image % 2 ? 36 : 35));
+    ring.engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(ring.engine.connectedImages.size(), 13u);
+    ASSERT_TRUE(ring.engine.refiledImages.empty());
+
+    EXPECT_THAT(focalLengthsLine(ring.engine).toStdString(),
+                testing::AllOf(testing::StartsWith("Warning: the files give unequal focal lengths, but the alignment "
+                                                   "found the same one for all images: "),
+                               testing::HasSubstr("photo5.png, photo7.png, photo9.png, photo11.png): all 13 images")));
+    EXPECT_THAT(lensesFoundText(ring.engine).toStdString(),
+                testing::AllOf(testing::HasSubstr("but the alignment found the same one for all images: "),
+                               testing::EndsWith(" mm: all 13 images.")));
+}
+
 TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};

@@ -444,6 +444,7 @@ ToldLenses toldLenses(const PanoramaMultiRow& panorama)
         lens->given = std::max(lens->given, givenFor(i));
         const QString name = imageFileNames(panorama, {i});
         lens->names << name;
+        lens->images.push_back(i);
         if (refiledAgainstItsFile(panorama, named, i))
             continue;
         if (named[size_t(i)] > 0)

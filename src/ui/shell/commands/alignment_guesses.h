@@ -112,9 +112,10 @@ QStringList imagesRefiledAgainstTheirFiles(const vlx::PanoramaMultiRow& panorama
 
 /// The placed images of one lens, as the lens lines of the window and the command line tell it.
 struct ToldLens {
-    QString written;        ///< its length as the lines write it; for scans of a flat original, the scale of the first
-    QStringList names;      ///< the file names of its images
-    double focalLength = 0; ///< millimetres, as the alignment found it; for a flat original, the scale in pixels
+    QString written;         ///< its length as the lines write it; for scans of a flat original, the scale of the first
+    QStringList names;       ///< the file names of its images
+    std::vector<int> images; ///< the positions of those images in the project, in the same order
+    double focalLength = 0;  ///< millimetres, as the alignment found it; for a flat original, the scale in pixels
     std::map<double, QStringList> namedLengths; ///< millimetres to `decimals` places, as the files give them, with
                                                 ///< those files
     QStringList unnamed;                        ///< the files that give none

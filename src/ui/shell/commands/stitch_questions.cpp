@@ -207,7 +207,7 @@ QString focalLengthsFound(const PanoramaMultiRow& panorama, const std::vector<To
     if (told.size() > 1) {
         QStringList lenses;
         for (const ToldLens& lens : told)
-            lenses << labelledList(toldLensLength(lens), fileNamesShortened(lens.names));
+            lenses << labelledList(toldLensLength(lens), imageNamesShortened(panorama, lens.images, lens.names));
         return VexloraQT::tr("Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt "
                              "bei der Ausrichtung ein eigenes Objektiv: %1.")
             .arg(joinedList(lenses));
