@@ -25,7 +25,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // as along a building that hides the sky over most of a row, the row still shows what blue it sees above its
     // ground: images that as a row are clearly bluer above the horizon stay a row, and so does the column whose sky
     // beside a building lies on that side.
-    if (!stepAlongSides(zenith, FrameSides::longer))
+    if (!stepAlongSides(zenith, FrameSides::longer) && !stepAlongSides(zenith, FrameSides::shorter))
         return std::nullopt;
     const std::optional<tvec3<double>> sideUp = upOnItsSide();
     if (!sideUp)
@@ -61,10 +61,17 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // line says: beside a building on the side of a row's sky, or under a sky through a textured glass roof.
     // The top of a column often shows a tower or a tree top against its sky as well: an end as plain as the other
     // within a step of texture is still a sky, as a glass roof's panes are not.
-    constexpr double plainer = 1; // 8-bit steps of texture; a sky shows hardly any, a ground several
+    // Up a courtyard or a street, the walls rise against the sky in every upper frame, their windows busier than the
+    // paving at the foot: an end far brighter than the frames part as a row, and clearly bluer, is a sky within two
+    // steps of texture.
+    constexpr double plainer = 1;   // 8-bit steps of texture; a sky shows hardly any, a ground several
+    constexpr double walledSky = 2; // the same, for an end far brighter where the walls rise against the sky
+    constexpr double farBrighter = 2 * clearly;
     const bool skyAtOneEnd = asColumn >= clearly && bluer >= clearly;
     const bool brighterEnd = asColumn >= clearly && asColumn > std::abs(*asRow);
-    const bool skyByItsLook = skyAtOneEnd && brighterEnd && busier < plainer && bluerAsRow < clearly;
+    const bool farBrighterEnd = asColumn >= farBrighter && std::abs(*asRow) < clearly;
+    const bool plainEnough = busier < (farBrighterEnd ? walledSky : plainer);
+    const bool skyByItsLook = skyAtOneEnd && brighterEnd && plainEnough && bluerAsRow < clearly;
     // A column over a blue pool or a waterfall, or with a tower against its sky over plain paving, shows an end only
     // clearly brighter, and one beside a building a bluer side above its horizon as a row, too; where its upright
     // lines run the length of the column, as they do along a tower or a wood, that brighter end is its top.
@@ -90,9 +97,15 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         debug_message("As a column, its bluer end is %.3f bluer away from the horizon", deeper);
     const bool columnByItsBlue = blueEnd && deeper >= deepensClearly;
     if (!skyByItsLook && !columnByItsLines && !columnByItsBlue) {
+        // Portrait frames in a row are most often a row shot so: where they show a sky above the ground, clearly
+        // brighter and bluer, or their upright lines stand as the row lies, they are not said to be a column.
+        const bool portraitRowUnderASky =
+            !stepAlongSides(zenith, FrameSides::longer) &&
+            ((*asRow >= clearly && bluerAsRow >= clearly) || uprightsTellARowAsItLies(top));
         const bool brighterEndAlone = brighterEnd && bluerAsRow < clearly;
-        return skyAtOneEnd || brighterEndAlone || blueEnd ? std::optional(HorizonGuess::pairKeptAsItLies)
-                                                          : std::nullopt;
+        return (skyAtOneEnd || brighterEndAlone || blueEnd) && !portraitRowUnderASky
+                   ? std::optional(HorizonGuess::pairKeptAsItLies)
+                   : std::nullopt;
     }
     if (columnByItsBlue)
         top = bluerEnd;

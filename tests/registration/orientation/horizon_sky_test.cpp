@@ -1702,7 +1702,12 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
             camera.roll = -camera.roll;
         return cameras;
     };
+    // Landscape frames of a column stored turned lie as a level row of portrait frames, as most rows are shot.
+    std::vector<test::Camera> landscapeColumn;
+    for (int i = 0; i < 5; ++i)
+        landscapeColumn.push_back({.width = 45, .height = 60, .pitch = -50 + 25.0 * i, .roll = 90, .hfov = 40});
     const std::vector<test::Camera> row = test::row({.width = 60, .height = 45, .hfov = 52}, 5, 35);
+    const std::vector<test::Camera> portraitRow = test::row({.width = 45, .height = 60, .hfov = 40}, 7, 25);
     const std::vector<test::Camera> raisedRow =
         test::row({.width = 60, .height = 45, .yaw = -40, .pitch = -22, .hfov = 90}, 3, 40);
     constexpr double asItLies = 90;
@@ -1739,7 +1744,12 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column turned down a pier's piles into blue water", column, pilesUnderAPier, 0, skyUp},
         {"column turned the other way down a pier's piles into blue water", turnedOver(column), pilesUnderAPier, 0,
          skyUp},
+        {"column of landscape frames turned under a clear sky", landscapeColumn, blueSkyOverDetailedGround, 0, skyUp},
+        {"column of landscape frames turned the other way under a clear sky", turnedOver(landscapeColumn),
+         blueSkyOverDetailedGround, 0, skyUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
+        {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
+        {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"row at sunset", row, sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"row with a hillside hiding the sky over part of it", row, hillsideToOneSide, 0, HorizonGuess::none},
         {"row at night", row, nightOverLitGround, 0, HorizonGuess::none},
