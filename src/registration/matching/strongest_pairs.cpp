@@ -34,18 +34,24 @@ std::vector<bool> strongestPairs(std::span<const std::pair<int, int>> pairs, std
     std::iota(strongestFirst.begin(), strongestFirst.end(), 0);
     std::ranges::stable_sort(strongestFirst, std::greater(), [&](int index) { return strengths[index]; });
 
+    // The groups to bridge are those that the stronger half of each image's pairs leave apart. At the ends of dense
+    // rows that do not close, an image overlaps too few shots of its own row to fill its list, and its weaker pairs
+    // reach the other row's end: rows joined there alone would hang on their ends and bend between them.
+    const int closePerImage = std::max(1, perImage / 2);
     std::vector<bool> kept(pairs.size());
+    std::vector<bool> close(pairs.size());
     std::vector<int> held(imageCount);
     for (const int index : strongestFirst) {
         const auto [a, b] = pairs[index];
         kept[index] = held[a] < perImage || held[b] < perImage;
+        close[index] = held[a] < closePerImage || held[b] < closePerImage;
         ++held[a];
         ++held[b];
     }
 
     ImageGroups groups(imageCount);
     for (size_t index = 0; index < pairs.size(); ++index)
-        if (kept[index])
+        if (bridges > 0 ? close[index] : kept[index])
             groups.join(pairs[index].first, pairs[index].second);
     if (bridges > 0) {
         std::map<std::pair<int, int>, int> bridged;

@@ -20,10 +20,10 @@ private:
 };
 
 /// Which pairs of images to keep, by pair: those among the `perImage` strongest of either of their images; the
-/// `bridges` strongest between each two groups of images that those leave apart; and those that join groups which
-/// the kept pairs would still leave apart, strongest first, so that the kept pairs connect every set of images that
-/// all pairs connect. Of equally strong pairs the earlier wins. `strengths` has one entry per pair; images are
-/// numbered below `imageCount`.
+/// `bridges` strongest between each two groups of images that the stronger half of those leave apart; and those that
+/// join groups which the kept pairs would still leave apart, strongest first, so that the kept pairs connect every set
+/// of images that all pairs connect. Of equally strong pairs the earlier wins. `strengths` has one entry per pair;
+/// images are numbered below `imageCount`.
 ///
 /// In a dense set every image overlaps dozens of others and shares stray feature links with hundreds; a few of its
 /// strongest pairs say as much about it as all of them. With no `bridges`, two groups are joined by one pair alone.

@@ -74,6 +74,28 @@ TEST(CandidatePairs, EachImageKeepsItsStrongestAndTheSetsStayJoined)
                             LinkedPair{3, 4, 50}, LinkedPair{4, 5, 40}, LinkedPair{6, 7, 9}));
 }
 
+TEST(CandidatePairs, RowsThatMeetAtTheirEndsAreBridgedAlongTheirLength)
+{
+    // Two rows of six, 0-5 and 6-11, each image beside the one above or below it. At the rows' ends an image has too
+    // few neighbours in its row to fill its four candidates, so the pairs at the ends join the rows.
+    std::vector<LinkedPair> pairs;
+    for (const int row : {0, 6})
+        for (int shot = 0; shot < 6; ++shot) {
+            if (shot + 1 < 6)
+                pairs.push_back({row + shot, row + shot + 1, 50});
+            if (shot + 2 < 6)
+                pairs.push_back({row + shot, row + shot + 2, 40});
+        }
+    for (int shot = 0; shot < 6; ++shot)
+        pairs.push_back({shot, shot + 6, 30});
+
+    std::vector<int> across;
+    for (const LinkedPair& pair : strongestLinkedPairs(pairs, 12, 4, /*bridges=*/6))
+        if (pair.second - pair.first == 6)
+            across.push_back(pair.first);
+    EXPECT_THAT(across, ElementsAre(0, 1, 2, 3, 4, 5));
+}
+
 TEST_F(Matching, ShuffledViewsFormOneSetWithoutTheStrangerOnAnyNumberOfThreads)
 {
     for (const int place : {3, 0, 5})
