@@ -151,7 +151,21 @@ QString narrowCircleLine(const PanoramaMultiRow& panorama)
         .arg(millimetres(longest), QString::number(std::lround(narrowest)), imageFileNamesShortened(panorama, narrow));
 }
 
-QString circlesTooNarrowToMeetLine(const PanoramaMultiRow& panorama)
+namespace {
+
+/// Two placed images through circular fisheyes that share control points, with how far from its lens's axis the rim
+/// of each one's circle reaches at the widest and the angle between the two axes, in radians.
+struct LinkedCircles {
+    int image1;
+    int image2;
+    double reach1;
+    double reach2;
+    double between;
+};
+
+/// Every pair of placed images whose circles the alignment linked, each read through its fitted lens; none for other
+/// lenses.
+std::vector<LinkedCircles> linkedCircles(const PanoramaMultiRow& panorama)
 {
     // Bearings round a circle at which its rim is read: a lens fitted with a bend sees farther at some than at others.
     constexpr int rimBearings = 16;
@@ -181,19 +195,29 @@ QString circlesTooNarrowToMeetLine(const PanoramaMultiRow& panorama)
         }
         return std::pair{axis, reach};
     };
-    std::vector<int> apart;
-    double narrowest = twoPi;
-    double farthest = 0;
-    double longest = 0;
+    std::vector<LinkedCircles> linked;
     for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList()) {
         if (pair->inliers.empty() || !shownCircle(pair->image1) || !shownCircle(pair->image2))
             continue;
         const auto [axis1, reach1] = axisAndReach(pair->image1);
         const auto [axis2, reach2] = axisAndReach(pair->image2);
-        const double between = angleBetween(axis1, axis2);
+        linked.push_back({pair->image1, pair->image2, reach1, reach2, angleBetween(axis1, axis2)});
+    }
+    return linked;
+}
+
+} // namespace
+
+QString circlesTooNarrowToMeetLine(const PanoramaMultiRow& panorama)
+{
+    std::vector<int> apart;
+    double narrowest = twoPi;
+    double farthest = 0;
+    double longest = 0;
+    for (const auto& [image1, image2, reach1, reach2, between] : linkedCircles(panorama)) {
         if (between <= reach1 + reach2)
             continue;
-        for (const int i : {pair->image1, pair->image2})
+        for (const int i : {image1, image2})
             if (std::ranges::find(apart, i) == apart.end()) {
                 apart.push_back(i);
                 longest = std::max(longest, alignedFocalLength(panorama, i));
@@ -541,12 +565,18 @@ QString lengthHeldThroughCircleLine(const PanoramaMultiRow& panorama, double giv
     if (panorama.lensType() != tLens::circularFisheye ||
         givenLengthBelied(panorama, given) != GivenLengthBelied::heldAtTheEnd)
         return {};
-    const std::vector<int> placed = placedImages(panorama);
-    const bool circles = std::ranges::any_of(placed, [&](int i) {
-        const tImageProjection& projection = panorama.images[i]->projection;
-        return projection.crop.isActive() && projection.lensType() == tLens::circularFisheye;
+    // Through a fisheye the angle from the axis grows with the radius, and a length k times too long shrinks every
+    // such angle to about 1/k: control points tell the length by how their shift grows from the middle of a circle
+    // outwards. Where every two linked circles meet only in the outer half of both, as back-to-back lenses do, the
+    // points lie at much the same radius in each, within a factor of two, and tell how far apart the lenses look but
+    // hardly how the angle grows along the radius, so that a length too long fits them nearly as well as the lens's
+    // own. Where any two overlap nearer an axis, as the neighbours round a rig do, the points there span the radii
+    // that tell the length, and the end of the range only stopped a fit that had the picture right.
+    const std::vector<LinkedCircles> linked = linkedCircles(panorama);
+    const bool metOnlyAtRims = !linked.empty() && std::ranges::all_of(linked, [](const LinkedCircles& pair) {
+        return pair.between - pair.reach2 >= pair.reach1 / 2 && pair.between - pair.reach1 >= pair.reach2 / 2;
     });
-    if (!circles)
+    if (!metOnlyAtRims)
         return {};
     return QObject::tr("Fehler beim Ausrichten der Bilder: Die Bilder passen nicht zur angegebenen Brennweite von %1: "
                        "Die Ausrichtung kam nur bis %2, an den Rand des Bereichs darum, ohne die Brennweite ihrer "

@@ -80,9 +80,10 @@ QString unequalFocalLengthsLine(const vlx::singlerow::PanoramaSingleRow& row);
 QString givenFocalLengthBeliedLine(const vlx::PanoramaMultiRow& panorama, double given);
 
 /// The error that fails an alignment through circular fisheyes that a length `given` by the user (millimetres) held
-/// at an end of the range searched around it (givenLengthBelied()): the fit found no length that their circles
-/// show, and the panorama came out bent or torn by one to many degrees. Empty otherwise, and for other lenses, whose
-/// warning givenFocalLengthBeliedLine() gives.
+/// at an end of the range searched around it (givenLengthBelied()), where every two placed circles that share control
+/// points overlap only in the outer half of both, as back-to-back lenses do: their points cannot tell the length,
+/// and the panorama came out bent or torn by one to many degrees. Empty otherwise, as for a rig whose neighbours
+/// overlap nearer their axes, and for other lenses; givenFocalLengthBeliedLine() gives their warning.
 QString lengthHeldThroughCircleLine(const vlx::PanoramaMultiRow& panorama, double given);
 
 /// Names the placed files where their control points lie too far apart for a good panorama (isPoorlyAligned()), as

@@ -40,11 +40,13 @@ void expectLensesTold(const PanoramaMultiRow& panorama, const QString& lenses)
                   .toStdString());
 }
 
-/// A back-to-back pair of circular fisheyes, the second pitched by `pitch` degrees, their circles cut `circle` pixels
-/// across, aligned as the command line aligns them with a length of `focal` given (0 for none).
-std::unique_ptr<SceneProject> fisheyePairAligned(const Camera& fisheye, double pitch, int circle, double focal)
+/// A rig of `lenses` circular fisheyes evenly round the horizon, back to back where there are two, the second pitched
+/// by `pitch` degrees, their circles cut to a radius of `circle` pixels, aligned as the command line aligns them with
+/// a length of `focal` given (0 for none).
+std::unique_ptr<SceneProject> fisheyeRigAligned(const Camera& fisheye, int lenses, double pitch, int circle,
+                                                double focal)
 {
-    std::vector<Camera> cameras = row(fisheye, 2, 180);
+    std::vector<Camera> cameras = row(fisheye, lenses, 360.0 / lenses);
     cameras[1].pitch = pitch;
     auto scene = std::make_unique<SceneProject>(ProcessingStep::empty, cameras);
     blackenOutside(scene->paths, circle);
@@ -528,27 +530,31 @@ TEST_F(JobReport, FailsAFisheyeAlignmentThatALengthGivenTooLongLedAstray)
     // warning. Given several times their length, the alignment laid each view as a patch of a few degrees on a black
     // panorama. Given one and a half times or more, it stopped at the shortest length that it searched around the one
     // given, short of the circles' own, at which each circle spans too little to meet the other where the two lie,
-    // and the panorama came out torn or bent by a degree or more. A length a third too long is found again.
+    // and the panorama came out torn or bent by a degree or more. A length a third too long is found again. A rig of
+    // three, whose neighbours overlap far inside their circles, may stop there too with the picture right, and keeps
+    // the warning.
     const Camera small{.width = 400, .height = 400, .hfov = 200, .fisheye = true};
     const Camera large{.width = 500, .height = 500, .hfov = 200, .fisheye = true};
     const std::string narrow = "less than any fisheye's";
     const struct {
         Camera fisheye;
+        int lenses;
         double pitch;       ///< of the second lens, in degrees
-        int circle;         ///< across, in pixels
+        int circle;         ///< radius, in pixels
         double given;       ///< times the lens's own length, 0 for none
         std::string narrow; ///< why the circles are too narrow for any fisheye, if they are
         bool apart;         ///< whether the circles are too narrow to meet where the lenses lie, and the length held
     } cases[] = {
-        {small, 0, 190, 0, "", false},    {small, 0, 190, 1, "", false},    {small, 0, 190, 5, narrow, false},
-        {large, 0.5, 235, 0, "", false},  {large, 0.5, 235, 1, "", false},  {large, 0.5, 235, 1.3, "", false},
-        {large, 0.5, 235, 1.5, "", true}, {large, 0.5, 235, 1.6, "", true},
+        {small, 2, 0, 190, 0, "", false},    {small, 2, 0, 190, 1, "", false},    {small, 2, 0, 190, 5, narrow, false},
+        {large, 2, 0.5, 235, 0, "", false},  {large, 2, 0.5, 235, 1, "", false},  {large, 2, 0.5, 235, 1.3, "", false},
+        {large, 2, 0.5, 235, 1.5, "", true}, {large, 2, 0.5, 235, 1.6, "", true}, {large, 3, 0.5, 235, 1.5, "", false},
     };
-    for (const auto& [fisheye, pitch, circle, times, why, apart] : cases) {
+    for (const auto& [fisheye, lenses, pitch, circle, times, why, apart] : cases) {
         SCOPED_TRACE(fisheye.width);
+        SCOPED_TRACE(lenses);
         SCOPED_TRACE(times);
         const double given = times * fisheye.focalLength35();
-        const auto scene = fisheyePairAligned(fisheye, pitch, circle, given);
+        const auto scene = fisheyeRigAligned(fisheye, lenses, pitch, circle, given);
         const PanoramaMultiRow& engine = scene->engine;
         const std::string tooNarrow = narrowCircleLine(engine).toStdString();
         if (!why.empty()) {
