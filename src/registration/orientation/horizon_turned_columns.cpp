@@ -71,7 +71,12 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     const bool brighterEnd = asColumn >= clearly && asColumn > std::abs(*asRow);
     const bool farBrighterEnd = asColumn >= farBrighter && std::abs(*asRow) < clearly;
     const bool plainEnough = busier < (farBrighterEnd ? walledSky : plainer);
-    const bool skyByItsLook = skyAtOneEnd && brighterEnd && plainEnough && bluerAsRow < clearly;
+    // Portrait frames in a row are most often a row shot so: where they show a side above the horizon clearly
+    // brighter, as a sky over the ground, a brighter end is their open view to one side, out of a wood over a lake or
+    // past a wall, not a column's sky, and they are not said to be one.
+    const bool portraitFrames = !stepAlongSides(zenith, FrameSides::longer);
+    const bool rowOverItsGround = portraitFrames && *asRow >= clearly;
+    const bool skyByItsLook = skyAtOneEnd && brighterEnd && plainEnough && bluerAsRow < clearly && !rowOverItsGround;
     // A column over a blue pool or a waterfall, or with a tower against its sky over plain paving, shows an end only
     // clearly brighter, and one beside a building a bluer side above its horizon as a row, too; where its upright
     // lines run the length of the column, as they do along a tower or a wood, that brighter end is its top.
@@ -97,11 +102,8 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         debug_message("As a column, its bluer end is %.3f bluer away from the horizon", deeper);
     const bool columnByItsBlue = blueEnd && deeper >= deepensClearly;
     if (!skyByItsLook && !columnByItsLines && !columnByItsBlue) {
-        // Portrait frames in a row are most often a row shot so: where they show a sky above the ground, clearly
-        // brighter and bluer, or their upright lines stand as the row lies, they are not said to be a column.
-        const bool portraitRowUnderASky =
-            !stepAlongSides(zenith, FrameSides::longer) &&
-            ((*asRow >= clearly && bluerAsRow >= clearly) || uprightsTellARowAsItLies(top));
+        // Nor are they said to be a column where their upright lines stand as the row lies.
+        const bool portraitRowUnderASky = rowOverItsGround || (portraitFrames && uprightsTellARowAsItLies(top));
         const bool brighterEndAlone = brighterEnd && bluerAsRow < clearly;
         return (skyAtOneEnd || brighterEndAlone || blueEnd) && !portraitRowUnderASky
                    ? std::optional(HorizonGuess::pairKeptAsItLies)

@@ -170,6 +170,18 @@ Pixel8 blueSkyOverDetailedGround(double yaw, double pitch)
                      : skyOverDetailedGround(yaw, pitch);
 }
 
+/// A dark, detailed wood filling the view from the ground up for the first 70 degrees of yaw, then a lake, plain and
+/// darker than the clear sky over it: a row that sweeps from the wood out over the water shows its brighter, bluer
+/// side at one end, as a column shows its sky, but over the water the sky stands clearly above its ground.
+Pixel8 woodBesideALake(double yaw, double pitch)
+{
+    if (yaw < 70 * std::numbers::pi / 180) {
+        const auto leaf = uint8_t(50 + 30 * std::sin(40 * yaw) * std::sin(40 * pitch));
+        return {uint8_t(leaf / 2), leaf, uint8_t(leaf / 2), 0};
+    }
+    return pitch < 0 ? blueSkyOverDetailedGround(yaw, pitch) : Pixel8{150, 110, 70, 0};
+}
+
 /// Sunlit sand with fine detail under a plain clear sky that it outshines: the sand is far the warmer side and the
 /// busier.
 Pixel8 blueSkyOverSunlitSand(double yaw, double pitch)
@@ -1750,6 +1762,7 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},
+        {"row of portrait frames from a wood out over a lake", portraitRow, woodBesideALake, 0, HorizonGuess::none},
         {"row at sunset", row, sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"row with a hillside hiding the sky over part of it", row, hillsideToOneSide, 0, HorizonGuess::none},
         {"row at night", row, nightOverLitGround, 0, HorizonGuess::none},
