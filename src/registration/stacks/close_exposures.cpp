@@ -18,6 +18,10 @@ namespace {
 constexpr double exposuresCloserByAtLeast = 4;
 constexpr double burstCloserByAtLeast = 2;
 
+/// The least overlap of two exposures of a bracket fired in one go that the hand drifted: a hand that holds the camera
+/// through a burst moves it by a few degrees a frame at most, under half a field of view however long the lens.
+constexpr float driftedBurstOverlap = 0.5f;
+
 } // namespace
 
 std::vector<tvec3<double>> viewCentres(const ImageList& list)
@@ -43,24 +47,16 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                                        [&](int member) { return shotAtAnotherTime(list[member], list[other]); });
         };
         double widest = 0;
-        double nearestOther = std::numeric_limits<double>::max();
-        double nearestAtTheTime = std::numeric_limits<double>::max();
-        bool neighbourAtTheTime = false;
         bool oneView = true;
+        bool neighbours = true;
         for (const int member : members) {
-            for (int other = 0; other < std::ssize(list); ++other) {
+            for (const int other : members) {
                 if (other == member)
                     continue;
-                if (!isMember(other)) {
-                    nearestOther = std::min(nearestOther, angle(member, other));
-                    if (!shotApart(other)) {
-                        nearestAtTheTime = std::min(nearestAtTheTime, angle(member, other));
-                        neighbourAtTheTime = neighbourAtTheTime || showNeighbouringView(*list[member], *list[other]);
-                    }
-                    continue;
-                }
-                if (!showNeighbouringView(*list[member], *list[other]))
+                const float overlap = viewOverlap(*list[member], *list[other]);
+                if (overlap < driftedBurstOverlap)
                     return false;
+                neighbours = neighbours && overlap >= neighbourOverlap;
                 oneView = oneView && showSameView(*list[member], *list[other]);
                 widest = std::max(widest, angle(member, other));
             }
@@ -70,6 +66,24 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
             frames.push_back(list[member]);
         const bool dated = std::ranges::all_of(frames, [](const InputImage* frame) { return exifDate(frame) > 0; });
         const bool quick = dated && firedInOneGo(frames);
+        const bool eachApart = eachExposureApart(list, members);
+        if (!neighbours && !(quick && eachApart))
+            return false;
+
+        double nearestOther = std::numeric_limits<double>::max();
+        double nearestAtTheTime = std::numeric_limits<double>::max();
+        bool neighbourAtTheTime = false;
+        for (const int member : members) {
+            for (int other = 0; other < std::ssize(list); ++other) {
+                if (isMember(other))
+                    continue;
+                nearestOther = std::min(nearestOther, angle(member, other));
+                if (!shotApart(other)) {
+                    nearestAtTheTime = std::min(nearestAtTheTime, angle(member, other));
+                    neighbourAtTheTime = neighbourAtTheTime || showNeighbouringView(*list[member], *list[other]);
+                }
+            }
+        }
         const bool byHand = dated && setByHand(list, members);
         // Drifted further than one view, the frames must lie that much closer together than to some other frame:
         // with none beside them, they might be all of a dense row or grid. Not where their tags and dates tell a
@@ -81,7 +95,7 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         const bool threeExposures = holdsThreeExposures(list, members);
         const bool toldByTagsAndDates = byTags && threeExposures && (quick || byHand);
         const bool alone = nearestOther == std::numeric_limits<double>::max();
-        const bool toldByExposures = alone && !dated && eachExposureApart(list, members);
+        const bool toldByExposures = alone && !dated && eachApart;
         const bool standApart = oneView || !alone || toldByTagsAndDates || toldByExposures;
         // Three neighbours of a row lie four times closer together than to the next frame only where the hand turned
         // the camera by steps eight times unequal, twice closer where by steps four times unequal; but in a row at
@@ -92,8 +106,17 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         // sunset by half a stop or more a frame, three of them bunched by the hand: where a frame shot at the time
         // shows a neighbouring view, they must lie as much closer together as frames the tags and dates do not tell.
         const bool clearOfADenseRow = quick || !neighbourAtTheTime;
-        const double closerBy =
-            toldByTagsAndDates && clearOfADenseRow ? burstCloserByAtLeast : exposuresCloserByAtLeast;
+        // Fired in one go, each exposure a bracket's step from every other, with no frame shot at the time in a
+        // neighbouring view: the hand may have drifted past a neighbouring view between the exposures, or by up to half
+        // the step to the next view of a bracketed row, whose frames the photographer shot seconds later after turning
+        // the camera. Three frames of a row shot as quickly as that, each metered half a stop from the others, lie
+        // closer together than to the next frame only where the hand turned the camera by steps twice unequal.
+        const bool driftedInOneGo = toldByTagsAndDates && quick && !neighbourAtTheTime && eachApart;
+        if (!neighbours && !driftedInOneGo)
+            return false;
+        const double closerBy = driftedInOneGo                           ? 1
+                                : toldByTagsAndDates && clearOfADenseRow ? burstCloserByAtLeast
+                                                                         : exposuresCloserByAtLeast;
         const double nearest = toldByTagsAndDates ? nearestAtTheTime : nearestOther;
         if (!(widest * closerBy < nearest) || !(byTags || untagged(list, members)) ||
             !((oneView && byTags) || (threeExposures && standApart)))

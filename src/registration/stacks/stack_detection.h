@@ -43,14 +43,20 @@ inline int64_t exifDate(const InputImage* image)
     return image->metadata.exifCreationDateInSeconds();
 }
 
-/// The images look nearly the same way: the camera was turned by less than a seventh of its diagonal field of view,
-/// much less than anybody turns it between the views of a bracketed panorama.
+/// How far the images look the same way, as approxImageOverlap() tells it, whatever the yaw between them.
+inline float viewOverlap(const InputImage& a, const InputImage& b)
+{
+    constexpr double anyYaw = 180;
+    return approxImageOverlap(a.projection, a.fullImage->dimension(), b.projection, b.fullImage->dimension(), anyYaw);
+}
+
+/// The overlap of images that look nearly the same way: the camera was turned by less than a seventh of its diagonal
+/// field of view, much less than anybody turns it between the views of a bracketed panorama.
+inline constexpr float neighbourOverlap = 0.85f;
+
 inline bool showNeighbouringView(const InputImage& a, const InputImage& b)
 {
-    constexpr float neighbourOverlap = 0.85f;
-    constexpr double anyYaw = 180;
-    return approxImageOverlap(a.projection, a.fullImage->dimension(), b.projection, b.fullImage->dimension(), anyYaw) >=
-           neighbourOverlap;
+    return viewOverlap(a, b) >= neighbourOverlap;
 }
 
 // Brackets by the exposure tags and the dates of their frames.
@@ -171,9 +177,12 @@ std::vector<tvec3<double>> viewCentres(const ImageList& list);
 /// view where each pair shows a neighbouring one. Where their tags and dates tell three exposures or more fired in one
 /// go or set by hand, half as much closer together than to any frame shot within a wait of them is enough, and no other
 /// frame need be shot; set by hand beside a frame shot at the time that shows a neighbouring view, as in a dense row
-/// whose automatic exposure steps by half a stop or more a frame, they must lie as much closer as untold frames. Alone
-/// and undated, three exposures or more each apart from the others (eachExposureApart()) need not show one view. Each
-/// group is numbered by the places in `list`, rising.
+/// whose automatic exposure steps by half a stop or more a frame, they must lie as much closer as untold frames. Fired
+/// in one go, each exposure apart from the others and no frame shot at the time in a neighbouring view, they need only
+/// overlap by half and lie closer together than to any frame shot at the time: the hand may drift past a neighbouring
+/// view between the exposures, or by half the step of a bracketed row. Alone and undated, three exposures or more each
+/// apart from the others (eachExposureApart()) need not show one view. Each group is numbered by the places in `list`,
+/// rising.
 std::vector<std::vector<int>> closeExposures(const ImageList& list);
 
 /// Makes a stack of each of `brackets` (see closeExposures()) whose frames the other tests left outside every group of

@@ -504,6 +504,14 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     // time.
     const Frames denseRowAtASunset = {{0, 0, 0.67, 0},    {2.5, 0, 1.33, 3},  {5, 0, -0.67, 5},    {5.45, 0, 0, 8},
                                       {5.9, 0, 0.67, 10}, {8.4, 0, 1.33, 13}, {10.9, 0, -0.67, 15}};
+    // Fired in one go in a row of brackets, the hand drifting 6 degrees a frame, the first and the last exposure 12
+    // degrees apart, past a neighbouring view; and by 9 degrees in a row 20 degrees a step, about half of it: the
+    // bracket lies closer to the next frame than twice its width.
+    const Frames driftedPastANeighbour = {{0, 0, -2, 6}, {5, 3.5, 0, 6}, {10, 7, 2, 7}};
+    const Frames driftedHalfAStep = {{0, 0, -2, 6}, {4.5, -1, 0, 6}, {9, -1.5, 2, 7}};
+    // A row shot a second a frame, its automatic exposure climbing two thirds of a stop a frame, the hand's steps up to
+    // 1.6 times unequal: the three middle frames lie further apart than from the next.
+    const Frames rowInOneGo = {{0, 0, 0, 0}, {12, 0, 0.67, 1}, {19.5, 0, 1.33, 2}, {27, 0, 2, 3}, {39, 0, 2.67, 4}};
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -525,6 +533,9 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"three of a dense row at a sunset", denseRowAtASunset, {}},
         {"beside a frame shot later", besideAFrameShotLater, {{0, 1, 2}}},
         {"beside a frame shot at the row's pace", besideAFrameShotThen, {}},
+        {"drifted past a neighbouring view", inARow(driftedPastANeighbour, 40), {{3, 4, 5}}},
+        {"drifted half a step", inARow(driftedHalfAStep, 20), {{3, 4, 5}}},
+        {"a row shot in one go", rowInOneGo, {}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
