@@ -40,7 +40,8 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
     constexpr size_t mostExposures = 9;
     const std::vector<tvec3<double>> centres = viewCentres(list);
     const auto angle = [&](int a, int b) { return angleBetween(centres[a], centres[b]); };
-    const auto isBracket = [&](const std::vector<int>& members) {
+    // `inABracket` marks the exposures of brackets already found; they are no single shots.
+    const auto isBracket = [&](const std::vector<int>& members, const std::vector<bool>& inABracket) {
         const auto isMember = [&](int image) { return std::ranges::find(members, image) != members.end(); };
         const auto shotApart = [&](int other) {
             return std::ranges::all_of(members,
@@ -71,6 +72,7 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
             return false;
 
         double nearestOther = std::numeric_limits<double>::max();
+        double nearestSingle = std::numeric_limits<double>::max();
         double nearestAtTheTime = std::numeric_limits<double>::max();
         bool neighbourAtTheTime = false;
         for (const int member : members) {
@@ -78,6 +80,8 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                 if (isMember(other))
                     continue;
                 nearestOther = std::min(nearestOther, angle(member, other));
+                if (!inABracket[size_t(other)])
+                    nearestSingle = std::min(nearestSingle, angle(member, other));
                 if (!shotApart(other)) {
                     nearestAtTheTime = std::min(nearestAtTheTime, angle(member, other));
                     neighbourAtTheTime = neighbourAtTheTime || showNeighbouringView(*list[member], *list[other]);
@@ -114,11 +118,18 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         const bool driftedInOneGo = toldByTagsAndDates && quick && !neighbourAtTheTime && eachApart;
         if (!neighbours && !driftedInOneGo)
             return false;
-        const double closerBy = driftedInOneGo                           ? 1
-                                : toldByTagsAndDates && clearOfADenseRow ? burstCloserByAtLeast
-                                                                         : exposuresCloserByAtLeast;
+        const bool asAnyFrames = !driftedInOneGo && !(toldByTagsAndDates && clearOfADenseRow);
+        const double closerBy = driftedInOneGo ? 1 : asAnyFrames ? exposuresCloserByAtLeast : burstCloserByAtLeast;
         const double nearest = toldByTagsAndDates ? nearestAtTheTime : nearestOther;
-        if (!(widest * closerBy < nearest) || !(byTags || untagged(list, members)) ||
+        // The next view of a bracketed panorama is a bracket too. Where the tags and dates do not tell the bracket,
+        // but each exposure lies a bracket's step from every other and no frame shows a neighbouring view, the
+        // exposures of brackets found beside need only lie twice as far as the frames' width, as the frames of a row
+        // of brackets that the tags and dates tell do; single shots as far as ever: three of a row are metered alike,
+        // and lie that much closer together only where the hand turned the camera by very unequal steps.
+        const bool besideBrackets = asAnyFrames && eachApart && !neighbourAtTheTime &&
+                                    widest * burstCloserByAtLeast < nearest &&
+                                    widest * exposuresCloserByAtLeast < nearestSingle;
+        if (!(widest * closerBy < nearest || besideBrackets) || !(byTags || untagged(list, members)) ||
             !((oneView && byTags) || (threeExposures && standApart)))
             return false;
         return !dated || quick || byHand;
@@ -135,50 +146,64 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
             members, [&](int member) { return std::abs(exposure(list[member]) - exposure(list[frame])) <= step; });
     };
 
-    // Around each image, the fewest of its nearest frames that make a bracket, and then as many of the next nearest
-    // as still make one, each with an exposure of its own. Where two such share a frame, the one that lies closer
-    // together wins: a frame shot a little way off a bracket whose exposures coincide finds them as its nearest
-    // frames, but they lie closer to one another than to it, and it repeats one of their exposures. Two exposures of a
-    // bracket that happen to coincide, with the third drifted a little further, keep that third: it brings the
-    // exposure that they lack.
-    std::vector<std::pair<double, std::vector<int>>> candidates;
-    for (int image = 0; image < std::ssize(list); ++image) {
-        std::vector<int> nearest;
-        for (int other = 0; other < std::ssize(list); ++other)
-            if (other != image)
-                nearest.push_back(other);
-        std::ranges::sort(nearest, {}, [&](int other) { return angle(image, other); });
-        size_t others = 1;
-        std::vector<int> members;
-        for (; others < mostExposures && others <= nearest.size(); ++others) {
-            members.assign(nearest.begin(), nearest.begin() + std::ptrdiff_t(others));
-            members.push_back(image);
-            std::ranges::sort(members);
-            if (isBracket(members))
-                break;
-        }
-        if (others >= mostExposures || others > nearest.size())
-            continue;
-        for (; others < mostExposures - 1 && others < nearest.size(); ++others) {
-            std::vector<int> more = members;
-            more.push_back(nearest[others]);
-            std::ranges::sort(more);
-            if (!addsAnExposure(members, nearest[others]) || !isBracket(more))
-                break;
-            members = std::move(more);
-        }
-        candidates.emplace_back(angle(image, nearest[others - 1]), std::move(members));
-    }
-    std::ranges::stable_sort(candidates, {}, [](const auto& candidate) { return candidate.first; });
+    // Around each image outside the brackets `taken`, the fewest of its nearest frames that make a bracket, and then
+    // as many of the next nearest as still make one, each with an exposure of its own. Where two such share a frame,
+    // the one that lies closer together wins: a frame shot a little way off a bracket whose exposures coincide finds
+    // them as its nearest frames, but they lie closer to one another than to it, and it repeats one of their
+    // exposures. Two exposures of a bracket that happen to coincide, with the third drifted a little further, keep
+    // that third: it brings the exposure that they lack.
     std::vector<std::vector<int>> brackets;
     std::vector<bool> taken(list.size());
-    for (auto& [spread, members] : candidates) {
-        if (std::ranges::any_of(members, [&](int member) { return taken[member]; }))
-            continue;
-        for (const int member : members)
-            taken[member] = true;
-        brackets.push_back(std::move(members));
-    }
+    const auto findBrackets = [&] {
+        const std::vector<bool> inABracket = taken;
+        const auto isFreeBracket = [&](const std::vector<int>& members) {
+            return std::ranges::none_of(members, [&](int member) { return inABracket[size_t(member)]; }) &&
+                   isBracket(members, inABracket);
+        };
+        std::vector<std::pair<double, std::vector<int>>> candidates;
+        for (int image = 0; image < std::ssize(list); ++image) {
+            if (inABracket[size_t(image)])
+                continue;
+            std::vector<int> nearest;
+            for (int other = 0; other < std::ssize(list); ++other)
+                if (other != image)
+                    nearest.push_back(other);
+            std::ranges::sort(nearest, {}, [&](int other) { return angle(image, other); });
+            size_t others = 1;
+            std::vector<int> members;
+            for (; others < mostExposures && others <= nearest.size(); ++others) {
+                members.assign(nearest.begin(), nearest.begin() + std::ptrdiff_t(others));
+                members.push_back(image);
+                std::ranges::sort(members);
+                if (isFreeBracket(members))
+                    break;
+            }
+            if (others >= mostExposures || others > nearest.size())
+                continue;
+            for (; others < mostExposures - 1 && others < nearest.size(); ++others) {
+                std::vector<int> more = members;
+                more.push_back(nearest[others]);
+                std::ranges::sort(more);
+                if (!addsAnExposure(members, nearest[others]) || !isFreeBracket(more))
+                    break;
+                members = std::move(more);
+            }
+            candidates.emplace_back(angle(image, nearest[others - 1]), std::move(members));
+        }
+        std::ranges::stable_sort(candidates, {}, [](const auto& candidate) { return candidate.first; });
+        const size_t found = brackets.size();
+        for (auto& [spread, members] : candidates) {
+            if (std::ranges::any_of(members, [&](int member) { return taken[size_t(member)]; }))
+                continue;
+            for (const int member : members)
+                taken[size_t(member)] = true;
+            brackets.push_back(std::move(members));
+        }
+        return brackets.size() > found;
+    };
+    // Once, and again beside the brackets found, where any were.
+    if (findBrackets() && std::ranges::find(taken, false) != taken.end())
+        findBrackets();
     return brackets;
 }
 

@@ -314,6 +314,10 @@ TEST(StacksByAlignment, ABracketHeldByHandIsFoundInAGridOfFramesWithoutTags)
     const Frames threeNeighbours = withGrid({{30, 0, -1}, {35, 0, 0}, {40, 0, 1}});
     // The same bracket shot alone, with nothing else to tell it from all of a dense row but its exposures.
     const Frames driftedAlone = {{30, 0, 0}, {31, -0.5, -2}, {33, 1.5, 2}};
+    // A row of brackets 30 degrees a step, the hand drifting 3.5 degrees a frame through the middle one: over a
+    // quarter as far from the next bracket as its width, but under half.
+    const Frames rowOfBrackets = {{0, 0, 0},  {0.3, 0.2, -2}, {359.7, -0.2, 2}, {30, 0, 0},     {33.5, 0.5, -2},
+                                  {37, 1, 2}, {60, 0, 0},     {60.3, 0.2, -2},  {59.7, -0.2, 2}};
     // A frame beside the bracket, at an exposure of its own, stays out of it.
     const Frames besideAtTwoStops = {{0, 0, 0}, {0.6, 0.3, -2}, {359.4, -0.3, 2}, {2.6, 0, 2}, {6.1, 0, 0}};
 
@@ -330,6 +334,8 @@ TEST(StacksByAlignment, ABracketHeldByHandIsFoundInAGridOfFramesWithoutTags)
         {"three neighbours", threeNeighbours, {}},
         {"the grid alone", grid, {}},
         {"beside at two stops", besideAtTwoStops, {{0, 1, 2}}},
+        {"a row of brackets", rowOfBrackets, {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}},
+        {"a row of brackets, tagged", tagged(rowOfBrackets), {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}},
         {"drifted alone", driftedAlone, {{0, 1, 2}}},
         {"drifted alone, tagged", tagged(driftedAlone), {{0, 1, 2}}},
     };
