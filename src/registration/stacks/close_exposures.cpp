@@ -191,13 +191,27 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
             candidates.emplace_back(angle(image, nearest[others - 1]), std::move(members));
         }
         std::ranges::stable_sort(candidates, {}, [](const auto& candidate) { return candidate.first; });
+        // Two exposures of a longer bracket that coincide make a bracket of their own, closer together than the
+        // whole, and the frame next to them, shot a little further on, may lie as close to the others as to them. The
+        // most frames that hold all of a candidate's and each an exposure apart from the others are that bracket
+        // whole; a candidate whose whole another took keeps its own frames.
+        const auto taking = [&](const std::vector<int>& members) {
+            return std::ranges::none_of(members, [&](int member) { return taken[size_t(member)]; });
+        };
         const size_t found = brackets.size();
-        for (auto& [spread, members] : candidates) {
-            if (std::ranges::any_of(members, [&](int member) { return taken[size_t(member)]; }))
+        for (const auto& [spread, members] : candidates) {
+            const std::vector<int>* whole = &members;
+            for (const auto& [otherSpread, other] : candidates)
+                if (other.size() > whole->size() && std::ranges::includes(other, members) &&
+                    eachExposureApart(list, other))
+                    whole = &other;
+            if (!taking(*whole))
+                whole = &members;
+            if (!taking(*whole))
                 continue;
-            for (const int member : members)
+            for (const int member : *whole)
                 taken[size_t(member)] = true;
-            brackets.push_back(std::move(members));
+            brackets.push_back(*whole);
         }
         return brackets.size() > found;
     };

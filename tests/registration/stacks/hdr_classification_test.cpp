@@ -515,6 +515,10 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     // bracket lies closer to the next frame than twice its width.
     const Frames driftedPastANeighbour = {{0, 0, -2, 6}, {5, 3.5, 0, 6}, {10, 7, 2, 7}};
     const Frames driftedHalfAStep = {{0, 0, -2, 6}, {4.5, -1, 0, 6}, {9, -1.5, 2, 7}};
+    // Five exposures fired in one go, the first two coinciding, the others drifted 2 degrees a frame: the third lies
+    // closer to the fourth than twice as far as it lies from the first two.
+    const Frames fiveTwoCoinciding = {
+        {0, 0, -2, 6}, {0.15, 0, -1, 6}, {2.5, 1, 0, 7}, {4.5, 0.5, 1, 7}, {6, -0.5, 2, 8}};
     // A row shot a second a frame, its automatic exposure climbing two thirds of a stop a frame, the hand's steps up to
     // 1.6 times unequal: the three middle frames lie further apart than from the next.
     const Frames rowInOneGo = {{0, 0, 0, 0}, {12, 0, 0.67, 1}, {19.5, 0, 1.33, 2}, {27, 0, 2, 3}, {39, 0, 2.67, 4}};
@@ -542,6 +546,7 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"drifted past a neighbouring view", inARow(driftedPastANeighbour, 40), {{3, 4, 5}}},
         {"drifted half a step", inARow(driftedHalfAStep, 20), {{3, 4, 5}}},
         {"a row shot in one go", rowInOneGo, {}},
+        {"five, two coinciding", inARow(fiveTwoCoinciding), {{3, 4, 5, 6, 7}}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
