@@ -23,17 +23,18 @@ struct AlignmentHold {
     double error = 0; ///< of the control points of the largest set, as the fit gives it
 };
 
-/// Whether an alignment of frames through an ordinary lens, `ordinary`, is to be kept over one through a circular
-/// fisheye whose circle they belie, `fisheye`. A fisheye's mapping with its denser features fits the points of such
-/// frames a little closer all the same, and yet bent rows of 70 and 85 mm by a quarter of a degree; only where the
-/// ordinary lens leaves images out or fits plainly worse, at several times the error, as where the steep corners
-/// leave it few good points, does the fisheye stay.
-bool keepsOrdinaryLens(const AlignmentHold& ordinary, const AlignmentHold& fisheye)
+/// Whether a second alignment of the same frames, `second`, is to be kept over the first, `first`: unless it leaves
+/// images out or fits plainly worse, at several times the error. Frames that belie the circular fisheye they were taken
+/// for fit its mapping with its denser features a little closer all the same, and yet rows of 70 and 85 mm came out
+/// bent by a quarter of a degree: through the ordinary lens, only where the steep corners leave it few good points
+/// does the fisheye stay. A pair of circular fisheyes held by the range about a length given too long may fit its
+/// points as closely as at its own length, and came out torn all the same.
+bool keepsSecondAlignment(const AlignmentHold& second, const AlignmentHold& first)
 {
     constexpr double plainlyWorseFit = 3;
-    if (ordinary.placed != fisheye.placed)
-        return ordinary.placed > fisheye.placed;
-    return ordinary.error <= plainlyWorseFit * fisheye.error;
+    if (second.placed != first.placed)
+        return second.placed > first.placed;
+    return second.error <= plainlyWorseFit * first.error;
 }
 
 /// In pixels of the full-size image: the focal length of `image`'s lens at the centre of its frame, where the
@@ -77,6 +78,21 @@ struct FocalPreset {
         config.presetFocalLength = presetLength;
     }
 };
+
+/// Whether `length` lies at an end of the range that the alignment searches about a length that the user gave, as
+/// its `config` holds them, in millimetres: the range, not the points, stopped the fit there.
+bool heldAtAnEndOfTheGivenRange(double length, const _panoconfig& config)
+{
+    // A length that stops this close to an end was held there by the range; the ends are those of the fit's range.
+    constexpr double atTheEnd = 0.01;
+    constexpr double shortestLength = 3.7;
+    constexpr double longestLength = 2500;
+    const double given = config.presetFocalLength;
+    const double spread = config.focalTolerance * given / 100;
+    const double shortest = std::max(shortestLength, given - spread);
+    const double longest = std::min(given + spread, longestLength);
+    return std::abs(length / shortest - 1) <= atTheEnd || std::abs(length / longest - 1) <= atTheEnd;
+}
 
 } // namespace
 
@@ -159,7 +175,7 @@ bool PanoramaMultiRow::alignThroughOrdinaryLensWhereCirclesAreBelied(const Stitc
         debug_message(
             "Through a fisheye %d images were placed at an error of %.3f, through an ordinary lens %d at %.3f",
             throughFisheye.placed, throughFisheye.error, throughOrdinary.placed, throughOrdinary.error);
-        if (keepsOrdinaryLens(throughOrdinary, throughFisheye))
+        if (keepsSecondAlignment(throughOrdinary, throughFisheye))
             return true;
 
         // The fisheye's alignment is made again as it was, from the circles found before.
@@ -176,6 +192,73 @@ bool PanoramaMultiRow::alignThroughOrdinaryLensWhereCirclesAreBelied(const Stitc
         putCirclesBack();
         options.config.mrBarrelMode = int(tLens::circularFisheye);
         preset.restore(options.config);
+        metadata = std::move(camera);
+        throw;
+    }
+}
+
+void PanoramaMultiRow::alignFromCirclesWhereGivenLengthIsHeld(const StitchOptions& stitch)
+{
+    // Through a fisheye the angle from the axis grows with the radius, and the points of two circles that meet only
+    // near their rims, as lenses pitched apart or back to back do, lie at much the same radius in each: a length far
+    // too long fits them nearly as well as the lens's own, and the fit stops at the end of the range about it. Pairs
+    // pitched 35-45 degrees apart, given twice their length, came out smeared and torn by a degree or more. Where the
+    // circle spans less than any fisheye's at the length given, as at twice that of a lens of 186 degrees, the fit may
+    // also stop within the range: back to back, such pairs came out torn by 10 to 25 degrees, and off the middle of
+    // their frames one lens was held and the other ran off. The circles tell the length themselves, as where none is
+    // given, and their fit from there finds it.
+    _panoconfig& config = options.config;
+    if (lensType() != tLens::circularFisheye || config.focalMode != FocalMode::estimated || config.useExif ||
+        connectedImages.size() < 2)
+        return;
+    const double film = std::hypot(config.filmWidth, config.filmHeight);
+    bool belied = false;
+    for (const InputImage* image : connectedImages) {
+        const tImageDimension& size = image->fullImage->dimension();
+        if (!image->projection.crop.isActive())
+            continue;
+        const double length = image->projection.planeDistance(size) / size.diagonal() * film;
+        const std::optional<double> angle =
+            CropDetection::circleAngle(*image, config.presetFocalLength / film * size.diagonal());
+        if (heldAtAnEndOfTheGivenRange(length, config) ||
+            (angle && (*angle < CropDetection::narrowestCircleAngle || *angle > CropDetection::widestCircleAngle))) {
+            debug_message("The lens of an image came out at %.1f mm, the length given is %.1f mm, at which its image "
+                          "circle spans %.0f degrees; the circles are fitted again with the length free",
+                          length, config.presetFocalLength, angle.value_or(0));
+            belied = true;
+            break;
+        }
+    }
+    if (!belied)
+        return;
+
+    const ImagePairsList* heldSet = getLargestImgSet();
+    const AlignmentHold whereHeld{int(connectedImages.size()), heldSet ? heldSet->rmsError : 0};
+    const FocalPreset preset(config);
+    PanoramaMetadata camera = metadata;
+    try {
+        startAgainThrough(tLens::circularFisheye);
+        config.useExif = false;
+        config.focalMode = config.previousFocalMode = FocalMode::automatic;
+        stitchOnce(stitch);
+
+        const ImagePairsList* freeSet = getLargestImgSet();
+        const AlignmentHold whereFree{int(connectedImages.size()), freeSet ? freeSet->rmsError : 0};
+        debug_message("Held by the range %d images were placed at an error of %.3f, from the circles %d at %.3f at "
+                      "%.1f mm",
+                      whereHeld.placed, whereHeld.error, whereFree.placed, whereFree.error, config.focalLength);
+        if (keepsSecondAlignment(whereFree, whereHeld)) {
+            // The length found stays; the preset is the length given, with which the report compares it.
+            const double found = config.focalLength;
+            preset.restore(config);
+            config.focalLength = found;
+            return;
+        }
+        startAgainThrough(tLens::circularFisheye);
+        preset.restore(config);
+        stitchOnce(stitch);
+    } catch (...) {
+        preset.restore(config);
         metadata = std::move(camera);
         throw;
     }

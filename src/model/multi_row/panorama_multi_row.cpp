@@ -143,6 +143,8 @@ bool PanoramaMultiRow::StitchMultirow(const StitchOptions& stitch)
         if (fromScratch || isFisheye(lensType()))
             circlesBeliedByLength = false;
         stitchOnce(stitch);
+        if (fromScratch)
+            alignFromCirclesWhereGivenLengthIsHeld(stitch);
         if (circlesMayBeBelied)
             circlesBeliedByLength = alignThroughOrdinaryLensWhereCirclesAreBelied(stitch);
     });

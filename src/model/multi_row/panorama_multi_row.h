@@ -136,7 +136,9 @@ public:
     /// ordinary lens where the length that the fisheye's alignment finds makes their circle span less than any
     /// fisheye's. That alignment is kept, and lensType() is then regular, unless it places fewer images, or as many
     /// at several times the error of their control points; else the fisheye's alignment is made again as before.
-    /// `circlesBeliedByLength` tells which.
+    /// `circlesBeliedByLength` tells which. From the start through a circular fisheye given a length that the fit held
+    /// at an end of its range, or that the circles belie, the frames are aligned again from their circles with the
+    /// length free (alignFromCirclesWhereGivenLengthIsHeld()).
     bool StitchMultirow(const StitchOptions& stitch = {});
     /// Aligns again after edits. Apart from `realign`, the alignment is touched only below ProcessingStep::aligned.
     /// Fails as StitchMultirow() does.
@@ -462,6 +464,14 @@ private:
     /// the circles, as StitchMultirow() tells. True where the ordinary lens is kept. Where the memory runs out on the
     /// way, the fisheye, its lengths and the circles are put back before std::bad_alloc goes on to the caller.
     bool alignThroughOrdinaryLensWhereCirclesAreBelied(const StitchOptions& stitch);
+    /// After stitchOnce() from the start through a circular fisheye whose length the user gave: where the fit held a
+    /// lens at an end of the range searched around that length, or an image circle spans less or more than any
+    /// fisheye's at that length, aligns again from the image circles with the length free, as where none is given.
+    /// That alignment is kept unless it places fewer images, or as many at several times the error of their control
+    /// points; else the first is made again. The given length stays the preset either way, so that the report
+    /// compares it with the length found. Where the memory runs out on the way, the preset is put back before
+    /// std::bad_alloc goes on to the caller.
+    void alignFromCirclesWhereGivenLengthIsHeld(const StitchOptions& stitch);
     /// Goes back to the loaded images, to be stitched from the start through `lens`.
     void startAgainThrough(tLens lens);
     void prepareToStitch();

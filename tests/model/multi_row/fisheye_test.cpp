@@ -229,6 +229,54 @@ TEST(Fisheye, TheLensesOfARigWhoseCirclesLieOffTheMiddleInDifferentWaysAlign)
     }
 }
 
+TEST(Fisheye, PairsGivenALengthFarTooLongFindTheLengthOfTheirCircles)
+{
+    // Pairs whose circles meet only near their rims, given one and a half to twice their length: the fit stopped at
+    // the end of the range searched around the length given, or within it where the circle there spans less than any
+    // fisheye's. Pitched up and down at one heading they came out smeared and torn by a degree; back to back, or with
+    // their circles off the middle of their frames, torn by 10 to 25 degrees or not met at all. The length given stays
+    // the preset, as the one the user named.
+    constexpr int side = 500;
+    constexpr double circle = 235;
+    constexpr double angle = 190;
+    struct Pair {
+        const char* name;
+        double pitch;        ///< degrees, up for the first lens and down for the second
+        double heading;      ///< degrees between the two lenses
+        CircleOffset offset; ///< of the first circle from the middle of its frame, the second's the other way
+        double times;        ///< the length given, in lengths of the lens's own
+    };
+    const Pair pairs[] = {{"pitched apart at one heading", 45, 0, {0, 0}, 2},
+                          {"back to back", 0, 180, {0, 0}, 2},
+                          {"back to back, off the middle", 0, 180, {60, -20}, 1.8}};
+    for (const auto& [name, pitch, heading, offset, times] : pairs) {
+        const CircleOffset offsets[] = {offset, {-offset.x, -offset.y}};
+        std::vector<Camera> cameras = circlesOffTheMiddle(side, circle, angle, offsets);
+        cameras[0].pitch = pitch;
+        cameras[1].pitch = -pitch + 0.4;
+        cameras[1].yaw = heading;
+        cameras[1].roll = -0.5;
+        SceneProject scene(Step::empty, cameras);
+        blackenOutsideOffCentre(scene, cameras, circle);
+        PanoramaMultiRow& engine = scene.engine;
+        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        advance(scene.project, scene.paths, Step::imagesLoaded);
+        // As the files would name it: for the diagonal of the frame.
+        const double own = cameras[0].focalDistance() / std::hypot(side, side) * std::hypot(36.0, 24.0);
+        _panoconfig& config = engine.options.config;
+        config.focalMode = FocalMode::estimated;
+        config.useExif = false;
+        config.focalLength = config.presetFocalLength = times * own;
+        engine.StitchMultirow({.redistributeControlPoints = true, .quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << name;
+        EXPECT_LT(alignmentError(engine, cameras), 0.3) << name;
+        EXPECT_NEAR(config.focalLength / own, 1, 0.03) << name;
+        EXPECT_EQ(config.focalMode, FocalMode::estimated) << name;
+        EXPECT_EQ(config.presetFocalLength, times * own) << name;
+    }
+}
+
 TEST(Fisheye, TheLensesOfARigWithCirclesOfUnequalSizesEachKeepTheirOwnLength)
 {
     // Four frames of one size, each of a lens of its own whose circle spans 190 degrees at a radius 2 to 9 % apart

@@ -524,38 +524,76 @@ TEST_F(JobReport, FailsAnAlignmentWhoseFocalLengthNoOrdinaryLensHas)
     EXPECT_EQ(collapsedFocalLengthLine(sphere.engine).toStdString(), "");
 }
 
-TEST_F(JobReport, FailsAFisheyeAlignmentThatALengthGivenTooLongLedAstray)
+TEST_F(JobReport, TellsThatAFisheyeAlignmentFoundAnotherLengthThanOneGivenTooLong)
 {
-    // Back-to-back circular fisheyes given a length too long, as the job ended as if it had succeeded or with a
-    // warning. Given several times their length, the alignment laid each view as a patch of a few degrees on a black
-    // panorama. Given one and a half times or more, it stopped at the shortest length that it searched around the one
-    // given, short of the circles' own, at which each circle spans too little to meet the other where the two lie,
-    // and the panorama came out torn or bent by a degree or more. A length a third too long is found again. A rig of
-    // three, whose neighbours overlap far inside their circles, may stop there too with the picture right, and keeps
-    // the warning.
+    // Circular fisheyes given a length too long, as the job ended as if it had succeeded, failed or warned of a bent
+    // panorama. Given several times their length, the alignment laid each view as a patch of a few degrees on a black
+    // panorama; given one and a half times or more, it stopped at the shortest length that it searched around the one
+    // given, short of the circles' own, and back-to-back pairs came out torn. Their circles tell their length, as
+    // where none is given: the job goes on at it and says that the length given does not fit. Where the length given
+    // is about the lens's own, nothing is said.
     const Camera small{.width = 400, .height = 400, .hfov = 200, .fisheye = true};
     const Camera large{.width = 500, .height = 500, .hfov = 200, .fisheye = true};
-    const std::string narrow = "less than any fisheye's";
     const struct {
         Camera fisheye;
         int lenses;
-        double pitch;       ///< of the second lens, in degrees
-        int circle;         ///< radius, in pixels
-        double given;       ///< times the lens's own length, 0 for none
-        std::string narrow; ///< why the circles are too narrow for any fisheye, if they are
-        bool apart;         ///< whether the circles are too narrow to meet where the lenses lie, and the length held
+        double pitch; ///< of the second lens, in degrees
+        int circle;   ///< radius, in pixels
+        double given; ///< times the lens's own length, 0 for none
     } cases[] = {
-        {small, 2, 0, 190, 0, "", false},    {small, 2, 0, 190, 1, "", false},    {small, 2, 0, 190, 5, narrow, false},
-        {large, 2, 0.5, 235, 0, "", false},  {large, 2, 0.5, 235, 1, "", false},  {large, 2, 0.5, 235, 1.3, "", false},
-        {large, 2, 0.5, 235, 1.5, "", true}, {large, 2, 0.5, 235, 1.6, "", true}, {large, 3, 0.5, 235, 1.5, "", false},
+        {small, 2, 0, 190, 0},     {small, 2, 0, 190, 1},     {small, 2, 0, 190, 5},
+        {large, 2, 0.5, 235, 0},   {large, 2, 0.5, 235, 1},   {large, 2, 0.5, 235, 1.3},
+        {large, 2, 0.5, 235, 1.5}, {large, 2, 0.5, 235, 1.6}, {large, 3, 0.5, 235, 1.5},
     };
-    for (const auto& [fisheye, lenses, pitch, circle, times, why, apart] : cases) {
+    for (const auto& [fisheye, lenses, pitch, circle, times] : cases) {
         SCOPED_TRACE(fisheye.width);
         SCOPED_TRACE(lenses);
         SCOPED_TRACE(times);
         const double given = times * fisheye.focalLength35();
         const auto scene = fisheyeRigAligned(fisheye, lenses, pitch, circle, given);
         const PanoramaMultiRow& engine = scene->engine;
+        EXPECT_EQ(narrowCircleLine(engine), "");
+        EXPECT_EQ(circlesTooNarrowToMeetLine(engine), "");
+        EXPECT_EQ(lengthHeldThroughCircleLine(engine, given), "");
+        const std::string belied = givenFocalLengthBeliedLine(engine, given).toStdString();
+        if (times <= 1) {
+            EXPECT_EQ(belied, "");
+            continue;
+        }
+        EXPECT_THAT(belied, testing::StartsWith("Warning: the images do not fit the focal length given, "));
+        EXPECT_THAT(belied, testing::HasSubstr("their control points show"));
+        const tImageDimension& size = engine.images[0]->fullImage->dimension();
+        EXPECT_NEAR(engine.images[0]->projection.planeDistance(size) / fisheye.focalDistance(), 1, 0.03);
+    }
+}
+
+TEST_F(JobReport, FailsAFisheyeAlignmentThatALengthGivenTooLongHeldWhereItsCirclesDoNotMeet)
+{
+    // Where the circles do not tell the length either, the fit is left where the range about the length given held
+    // it: at the shortest length searched, at which back-to-back circles span too little to meet where their points
+    // place them, and the picture is torn. A rig of three, whose neighbours overlap far inside their circles, may
+    // stop there with the picture right, and keeps the warning. Each alignment here is found right and then set to
+    // that end of the range, as the fit held it.
+    const Camera fisheye{.width = 500, .height = 500, .hfov = 200, .fisheye = true};
+    constexpr double times = 1.5;
+    const struct {
+        int lenses;
+        double held; ///< the lens's length as the fit held it, in lengths of its own
+        std::string narrow;
+        bool apart;
+    } cases[] = {{2, 1.05, "", true}, {3, 1.05, "", false}, {2, 5, "less than any fisheye's", false}};
+    for (const auto& [lenses, held, why, apart] : cases) {
+        SCOPED_TRACE(lenses);
+        SCOPED_TRACE(held);
+        const double given = times * fisheye.focalLength35();
+        const auto scene = fisheyeRigAligned(fisheye, lenses, 0.5, 235, given);
+        PanoramaMultiRow& engine = scene->engine;
+        ASSERT_EQ(engine.connectedImages.size(), size_t(lenses));
+        for (InputImage* image : engine.connectedImages)
+            image->projection.orientation.fov = fisheye.hfov / held;
+        _panoconfig& config = engine.options.config;
+        config.focalLength = (1 - config.focalTolerance / 100.0) * given;
+
         const std::string tooNarrow = narrowCircleLine(engine).toStdString();
         if (!why.empty()) {
             EXPECT_THAT(tooNarrow, testing::StartsWith("Error aligning images: at the focal length of "));
@@ -565,18 +603,19 @@ TEST_F(JobReport, FailsAFisheyeAlignmentThatALengthGivenTooLongLedAstray)
         }
         EXPECT_EQ(tooNarrow, "");
         const std::string meet = circlesTooNarrowToMeetLine(engine).toStdString();
-        const std::string held = given > 0 ? lengthHeldThroughCircleLine(engine, given).toStdString() : "";
+        const std::string heldLine = lengthHeldThroughCircleLine(engine, given).toStdString();
         if (!apart) {
             EXPECT_EQ(meet, "");
-            EXPECT_EQ(held, "");
+            EXPECT_EQ(heldLine, "");
             continue;
         }
         EXPECT_THAT(meet, testing::StartsWith("Error aligning images: at the focal length of "));
         EXPECT_THAT(meet, testing::HasSubstr("too little to meet where their control points place them"));
         EXPECT_THAT(meet, testing::EndsWith(": photo0.png, photo1.png"));
-        EXPECT_THAT(held, testing::StartsWith("Error aligning images: the images do not fit the focal length given"));
-        EXPECT_THAT(held, testing::HasSubstr("without finding the length that their image circles show"));
-        EXPECT_THAT(held, testing::EndsWith(": photo0.png, photo1.png"));
+        EXPECT_THAT(heldLine,
+                    testing::StartsWith("Error aligning images: the images do not fit the focal length given"));
+        EXPECT_THAT(heldLine, testing::HasSubstr("without finding the length that their image circles show"));
+        EXPECT_THAT(heldLine, testing::EndsWith(": photo0.png, photo1.png"));
     }
 }
 
@@ -1158,31 +1197,41 @@ TEST_F(JobReport, SaysWhereTheFramesPlainlyBelieTheFocalLengthGiven)
 {
     // Untagged 38 mm frames whose light falls to black at the corners, given a fisheye's length: the circle then fits
     // a fisheye, the fit stopped at the end of the range searched about that length, and the row came out bent by
-    // tens of degrees without a word. Given a length further off than that range, the refinement, which searches
-    // freely, finds their own. Near the right length, or without one, there is nothing to say.
+    // tens of degrees without a word. Aligned again from the circle with the length free, as a length that makes the
+    // circle span less than any fisheye's is, they show their own; so they do given a length further off than that
+    // range, where the refinement, which searches freely, finds it. Given as a full-frame fisheye, which shows no
+    // circle to tell its length, the fit stops at the end of the range. Near the right length, or without one, there
+    // is nothing to say.
     const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
     const QString names = "photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, photo5.png";
     const struct {
-        double given; ///< mm, 0 for none
+        double given;   ///< mm, 0 for none
+        bool fullFrame; ///< given as a full-frame fisheye (-pl 1)
         QString line;
     } cases[] = {
-        {12,
+        {12, false,
+         "Warning: the images do not fit the focal length given, 12 mm: their control points show 39 mm, at which "
+         "they were aligned: " +
+             names},
+        {12, true,
          "Warning: the images do not fit the focal length given, 12 mm: the alignment got only as far as 16 mm, the "
          "end of the range searched around it, and the panorama may be bent or doubled; give the right focal length "
          "with -pf, or leave it out: " +
              names},
-        {25, "Warning: the images do not fit the focal length given, 25 mm: their control points show 38 mm, at which "
-             "they were aligned: " +
-                 names},
-        {35, ""},
-        {0, ""},
+        {25, false,
+         "Warning: the images do not fit the focal length given, 25 mm: their control points show 38 mm, at which "
+         "they were aligned: " +
+             names},
+        {35, false, ""},
+        {0, false, ""},
     };
-    for (const auto& [given, line] : cases) {
+    for (const auto& [given, fullFrame, line] : cases) {
         SCOPED_TRACE(given);
+        SCOPED_TRACE(fullFrame);
         SceneProject scene(ProcessingStep::empty, row(steep, 6, 26));
         PanoramaMultiRow& engine = scene.engine;
         advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
-        const cmdParameters parameters{.focal = given};
+        const cmdParameters parameters{.focal = given, .lensType = tLens::fullFrameFisheye, .lensTypeGiven = fullFrame};
         prepareAlignment(parameters, engine);
         engine.StitchMultirow({.redistributeControlPoints = engine.containsFisheyeImages(), .quiet = true});
         EXPECT_EQ(givenFocalLengthBeliedLine(engine, given).toStdString(), line.toStdString());
