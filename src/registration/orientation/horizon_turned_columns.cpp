@@ -7,7 +7,9 @@
 #include "registration/orientation/sky_steps.h"
 #include "registration/orientation/upright_bins.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace vlx::horizon {
 
@@ -75,15 +77,36 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // brighter, as a sky over the ground, a brighter end is their open view to one side, out of a wood over a lake or
     // past a wall, not a column's sky, and they are not said to be one.
     const bool portraitFrames = !stepAlongSides(zenith, FrameSides::longer);
-    const bool rowOverItsGround = portraitFrames && *asRow >= clearly;
-    const bool skyByItsLook = skyAtOneEnd && brighterEnd && plainEnough && bluerAsRow < clearly && !rowOverItsGround;
+    // A clear sky's blue deepens away from its own horizon. A row from a wood out over a lake as bright and as blue as
+    // the sky shows its open end as a column shows its sky, the brighter and the bluer, and no brighter above its
+    // horizon than below; but there the blue deepens up each frame as the row lies, while up a column it deepens
+    // along the column and pales to either side of it. Where it deepens clearly more as the row lies, that end's sky
+    // stands over its ground as a row's does: the images are not stood as a column, and portrait frames are not said
+    // to be one.
+    constexpr double deepensMoreAsARow = 0.1; // of the blue's share for each unit of the sine of the height
+    bool skyDeepensAsARow = false;
+    if (bluer >= clearly) {
+        std::vector<Seen> atThatEnd;
+        std::copy_if(seen.begin(), seen.end(), std::back_inserter(atThatEnd),
+                     [&](const Seen& sample) { return dot(sample.direction, top) > 0; });
+        const double asARow = deepeningWithHeight(atThatEnd, zenith).value_or(0);
+        const double asAColumn = deepeningWithHeight(asColumnSeen, top).value_or(0);
+        debug_message(
+            "At its bluer end, the blue deepens by %.2f for each unit of height as a row, by %.2f as a column", asARow,
+            asAColumn);
+        skyDeepensAsARow = asARow >= std::max(asAColumn, 0.0) + deepensMoreAsARow;
+    }
+    const bool rowOverItsGround = portraitFrames && (*asRow >= clearly || skyDeepensAsARow);
+    const bool skyByItsLook =
+        skyAtOneEnd && brighterEnd && plainEnough && bluerAsRow < clearly && !rowOverItsGround && !skyDeepensAsARow;
     // A column over a blue pool or a waterfall, or with a tower against its sky over plain paving, shows an end only
     // clearly brighter, and one beside a building a bluer side above its horizon as a row, too; where its upright
     // lines run the length of the column, as they do along a tower or a wood, that brighter end is its top.
     // An end only clearly brighter is as like a row's lit wall, though: where neither the lines nor the colour tell
     // and as a row the images show no bluer side above the horizon either, they stay a row in doubt, which the line
     // says, not a row laid without a word.
-    const bool columnByItsLines = !skyByItsLook && brighterEnd && uprightsTellAColumnOnItsSide(top);
+    const bool columnByItsLines =
+        !skyByItsLook && brighterEnd && !skyDeepensAsARow && uprightsTellAColumnOnItsSide(top);
     // A clear sky at a column's top may be no brighter than the sunlit facade or paving at its foot, as a camera that
     // sets its exposure by each view evens them out, but it stays far the bluer end and the plainer; as a row, the
     // frames then show no bluer side above the horizon. Where the ends are so alike in brightness, a blue wall at one

@@ -182,6 +182,15 @@ Pixel8 woodBesideALake(double yaw, double pitch)
     return pitch < 0 ? blueSkyOverDetailedGround(yaw, pitch) : Pixel8{150, 110, 70, 0};
 }
 
+/// The same wood, then a plain lake about as bright and as blue as the sky by the horizon: its open end is no brighter
+/// above the horizon than below, as a column's sky is not, but the sky's blue deepens up the frames as the row lies.
+Pixel8 woodBesideABrightLake(double yaw, double pitch)
+{
+    if (yaw < 70 * std::numbers::pi / 180 || pitch < 0)
+        return woodBesideALake(yaw, pitch);
+    return {228, 192, 158, 0};
+}
+
 /// Sunlit sand with fine detail under a plain clear sky that it outshines: the sand is far the warmer side and the
 /// busier.
 Pixel8 blueSkyOverSunlitSand(double yaw, double pitch)
@@ -1763,6 +1772,9 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames from a wood out over a lake", portraitRow, woodBesideALake, 0, HorizonGuess::none},
+        {"row of portrait frames from a wood out over a lake as bright as the sky", portraitRow, woodBesideABrightLake,
+         0, HorizonGuess::none},
+        {"row from a wood out over a lake as bright as the sky", row, woodBesideABrightLake, 0, inDoubt},
         {"row at sunset", row, sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"row with a hillside hiding the sky over part of it", row, hillsideToOneSide, 0, HorizonGuess::none},
         {"row at night", row, nightOverLitGround, 0, HorizonGuess::none},
