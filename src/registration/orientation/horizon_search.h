@@ -239,14 +239,18 @@ private:
     /// a pier's piles, they stay on the brighter end, and it returns columnOnItsSideSkyUp. Ends alike in brightness,
     /// one of them far bluer and plainer, blue itself and deepening away from the horizon, as a clear sky over a sunlit
     /// facade, lay them with that end up, and it returns columnOnItsSideBlueSkyUp; without the deepening they lie as
-    /// they are (pairKeptAsItLies). Stood up, the column is tilted as its lines tell (levelByUprights()), as one stored
-    /// as shot is. Neither the look of the brighter end nor the lines stand them where that end is clearly the bluer
-    /// too and its blue deepens up the frames as they lie clearly more than along the column (deepeningWithHeight()),
-    /// as a clear sky over a lake does at the open end of a row from a wood: portrait frames then return nothing. Where
-    /// one end is clearly brighter and bluer but that does not hold, or clearly brighter alone while as a row the
-    /// frames show no bluer side above the horizon, or where it holds but the frames' upright lines stand as the row
-    /// lies (uprightsTellARowAsItLies()), the images lie as they are, and it returns pairKeptAsItLies; nothing
-    /// otherwise, and where the frames as they lie look up or down past the horizon, as no column on its side does.
+    /// they are (pairKeptAsItLies). Where none of that stands them, an end bluer by half as much as the other readings
+    /// ask, whose blue deepens clearly along the column and not at all up the frames as they lie
+    /// (deepeningWithHeight()), as a small patch of sky past a courtyard's walls does, lays them with that end up too,
+    /// whatever their upright lines, and it returns columnOnItsSideBlueSkyUp. Stood up, the column is tilted as its
+    /// lines tell (levelByUprights()), as one stored as shot is. Neither the look of the brighter end nor the lines
+    /// stand them where that end is clearly the bluer too and its blue deepens up the frames as they lie clearly more
+    /// than along the column (deepeningWithHeight()), as a clear sky over a lake does at the open end of a row from a
+    /// wood: portrait frames then return nothing. Where one end is clearly brighter and bluer but that does not hold,
+    /// or clearly brighter alone while as a row the frames show no bluer side above the horizon, or where it holds but
+    /// the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()), the images lie as they are, and it
+    /// returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie look up or down past the horizon,
+    /// as no column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more

@@ -124,7 +124,26 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     if (blueEnd)
         debug_message("As a column, its bluer end is %.3f bluer away from the horizon", deeper);
     const bool columnByItsBlue = blueEnd && deeper >= deepensClearly;
-    if (!skyByItsLook && !columnByItsLines && !columnByItsBlue) {
+    // A sky seen only as a small patch past a courtyard's walls, or hardly brighter than the spray of a fall at the
+    // column's foot, parts its ends by less than its look needs. Its blue still deepens along the column, towards the
+    // zenith, and pales to either side of it, while a row's sky deepens up its frames: where the bluer end's blue
+    // deepens clearly along the column and not at all up the frames as they lie, that end is the column's top. The
+    // walls' tops and the level lines of a facade then run across the frames as a row's upright lines do, and do not
+    // keep the row: an evenly lit wall's blue does not deepen so.
+    constexpr double deepensAlongAColumn = 0.3; // of the blue's share for each unit of the sine of the height
+    bool columnByItsDeepening = false;
+    if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !rowOverItsGround && std::abs(bluer) >= clearly / 2) {
+        std::vector<Seen> atBluerEnd;
+        std::copy_if(seen.begin(), seen.end(), std::back_inserter(atBluerEnd),
+                     [&](const Seen& sample) { return dot(sample.direction, bluerEnd) > 0; });
+        const double asARow = deepeningWithHeight(atBluerEnd, zenith).value_or(0);
+        const double asAColumn = deepeningWithHeight(asColumnSeen, bluerEnd).value_or(0);
+        debug_message(
+            "At the bluer end, its blue deepens by %.2f for each unit of height as a row, by %.2f as a column", asARow,
+            asAColumn);
+        columnByItsDeepening = asARow <= 0 && asAColumn >= deepensAlongAColumn;
+    }
+    if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !columnByItsDeepening) {
         // Nor are they said to be a column where their upright lines stand as the row lies.
         const bool portraitRowUnderASky = rowOverItsGround || (portraitFrames && uprightsTellARowAsItLies(top));
         const bool brighterEndAlone = brighterEnd && bluerAsRow < clearly;
@@ -132,18 +151,18 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
                    ? std::optional(HorizonGuess::pairKeptAsItLies)
                    : std::nullopt;
     }
-    if (columnByItsBlue)
+    if (columnByItsBlue || columnByItsDeepening)
         top = bluerEnd;
     // Indoors, walls of different colours part a row from end to end as a sky parts a column, a pale or blue wall at
     // one end, a violet or warm one at the other. The door frames, corners and shelves of a room or a hall still
     // stand upright as the row lies, far more sharply than anything stands read as the column, and the colour alone
     // does not turn it. A column facing a facade squarely shows the same, though: the facade's level lines meet to
     // one side as a row's upright lines meet overhead. The row stays, and the line says that it may be a column.
-    if (!columnByItsBlue && uprightsTellARowAsItLies(top))
+    if (!columnByItsBlue && !columnByItsDeepening && uprightsTellARowAsItLies(top))
         return HorizonGuess::pairKeptAsItLies;
     const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, top);
-    double Seen::*const byWhat = columnByItsBlue ? &Seen::blueOverRed : &Seen::brightness;
+    double Seen::*const byWhat = columnByItsBlue || columnByItsDeepening ? &Seen::blueOverRed : &Seen::brightness;
     if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith, byWhat).value_or(0) < 0)
         orientation_.rotate180_3d();
     centre(/*centre360=*/true);
@@ -186,7 +205,8 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
             return HorizonGuess::pairKeptAsItLies;
         }
     }
-    return columnByItsBlue ? HorizonGuess::columnOnItsSideBlueSkyUp : HorizonGuess::columnOnItsSideSkyUp;
+    return columnByItsBlue || columnByItsDeepening ? HorizonGuess::columnOnItsSideBlueSkyUp
+                                                   : HorizonGuess::columnOnItsSideSkyUp;
 }
 
 } // namespace vlx::horizon

@@ -313,6 +313,18 @@ Pixel8 towerTopOverPlainPaving(double yaw, double pitch)
     return blueSkyOverDetailedGround(yaw, pitch);
 }
 
+/// Up a courtyard: warm walls with fine detail rise to 55 degrees all round, and a clear sky shows only above them,
+/// paler by their tops and deeper towards the zenith. The sky's end is clearly the brighter, but seen as so small a
+/// patch it is hardly bluer on the whole than the walls' end.
+Pixel8 smallSkyOverACourtyard(double yaw, double pitch)
+{
+    const double height = std::sin(-pitch);
+    if (height > std::sin(55 * std::numbers::pi / 180))
+        return {uint8_t(200 + 40 * height), uint8_t(170 + 10 * height), uint8_t(200 - 120 * height), 0};
+    const auto grey = uint8_t(110 + 8 * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {uint8_t(grey - 5), grey, uint8_t(grey + 10), 0};
+}
+
 /// A pale blue sky over a plain pool that is darker and bluer than it, as a painted basin or deep water is: what a
 /// column looks at changes from the foot to the top only in brightness.
 Pixel8 skyOverABluePool(double yaw, double pitch)
@@ -1768,6 +1780,10 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column of landscape frames turned under a clear sky", landscapeColumn, blueSkyOverDetailedGround, 0, skyUp},
         {"column of landscape frames turned the other way under a clear sky", turnedOver(landscapeColumn),
          blueSkyOverDetailedGround, 0, skyUp},
+        {"column of landscape frames turned up a courtyard, a small patch of sky over it", landscapeColumn,
+         smallSkyOverACourtyard, 0, HorizonGuess::columnOnItsSideBlueSkyUp},
+        {"column of landscape frames turned the other way up a courtyard, a small patch of sky over it",
+         turnedOver(landscapeColumn), smallSkyOverACourtyard, 0, HorizonGuess::columnOnItsSideBlueSkyUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},
