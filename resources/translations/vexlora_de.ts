@@ -18,6 +18,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%1 sowie %n weitere Paare</source>
+        <translation>
+            <numerusform>%1 sowie %n weiteres Paar</numerusform>
+            <numerusform>%1 sowie %n weitere Paare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Warnung: %n von %1 Bildern konnten nicht platziert werden</source>
         <translation>
             <numerusform>Warnung: %n von %1 Bildern konnte nicht platziert werden</numerusform>

@@ -5189,6 +5189,13 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>alle %1 Bilder</source>
         <translation>all %1 images</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 sowie %n weitere Paare</source>
+        <translation>
+            <numerusform>%1; and %n more pair</numerusform>
+            <numerusform>%1; and %n more pairs</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5189,6 +5189,13 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>alle %1 Bilder</source>
         <translation>toutes les %1 images</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 sowie %n weitere Paare</source>
+        <translation>
+            <numerusform>%1 ; et %n autre paire</numerusform>
+            <numerusform>%1 ; et %n autres paires</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -44,14 +44,14 @@ QString listed(QStringList items)
     return items.isEmpty() ? last : pairOf(items.join(", "), last);
 }
 
-/// `line` with the pairs of images `links` by their file names, "a und b; c und d", for its %1; empty where there
-/// are none.
+/// `line` with the pairs of images `links` by their file names, "a und b; c und d", for its %1, as pairsShortened()
+/// gives them; empty where there are none.
 QString pairsLine(const PanoramaMultiRow& panorama, const std::vector<std::pair<int, int>>& links, const QString& line)
 {
     QStringList pairs;
     for (const auto& [a, b] : links)
         pairs << pairOf(imageFileNames(panorama, {a}), imageFileNames(panorama, {b}));
-    return pairs.isEmpty() ? QString() : line.arg(joinedList(pairs));
+    return pairs.isEmpty() ? QString() : line.arg(pairsShortened(pairs));
 }
 
 /// In radians from the axis: how far the picture of `image` reaches all round it, through the lens that it holds.

@@ -32,13 +32,21 @@ QString imageFileNames(const PanoramaBase& panorama, const std::vector<int>& pos
 
 namespace {
 
-/// `items` joined by `join`, of more than `shown` only the first `shown` followed by "und 23 weitere".
-QString shortened(const QStringList& items, int shown, const std::function<QString(const QStringList&)>& join)
+/// "und 23 weitere" after `joined`, the first items of a list, in the user's language.
+QString withMoreImages(const QString& joined, int more)
+{
+    return QObject::tr("%1 und %n weitere", nullptr, more).arg(joined);
+}
+
+/// `items` joined by `join`, of more than `shown` only the first `shown`, which `withMore` follows by how many more
+/// there are. One item more is named, not counted.
+QString shortened(const QStringList& items, int shown, const std::function<QString(const QStringList&)>& join,
+                  const std::function<QString(const QString& joined, int more)>& withMore = withMoreImages)
 {
     const auto more = int(items.size()) - shown;
     if (more < 2)
         return join(items);
-    return QObject::tr("%1 und %n weitere", nullptr, more).arg(join(items.mid(0, shown)));
+    return withMore(join(items.mid(0, shown)), more);
 }
 
 } // namespace
@@ -51,6 +59,14 @@ QString fileNamesShortened(const QStringList& names, int shown)
 QString joinedListShortened(const QStringList& parts, int shown)
 {
     return shortened(parts, shown, joinedList);
+}
+
+QString pairsShortened(const QStringList& pairs, int shown)
+{
+    // "und 23 weitere" after a pair would read as 23 more images, and as part of the last pair.
+    return shortened(pairs, shown, joinedList, [](const QString& joined, int more) {
+        return QObject::tr("%1 sowie %n weitere Paare", nullptr, more).arg(joined);
+    });
 }
 
 QString imageNamesShortened(const PanoramaBase& panorama, const std::vector<int>& positions, const QStringList& names,
@@ -200,7 +216,7 @@ QStringList toldPairsByStanding(const PanoramaMultiRow& panorama,
                 std::ranges::find(toldApart, pair->image2) == toldApart.end())
                 pairs << namePair(pair->image1, pair->image2);
         if (!pairs.isEmpty())
-            texts << text.arg(joinedList(pairs));
+            texts << text.arg(pairsShortened(pairs));
     }
     return texts;
 }

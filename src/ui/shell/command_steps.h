@@ -43,6 +43,10 @@ QString joinedList(const QStringList& parts);
 /// fileNamesShortened() gives them, for images each told with something of its own.
 QString joinedListShortened(const QStringList& parts, int shown = 10);
 
+/// Pairs of images, each named as "a.jpg und b.jpg", joined by joinedList(); of more than `shown` only the first
+/// `shown`, followed by "sowie 23 weitere Paare" in the user's language, so that the count reads as pairs, not images.
+QString pairsShortened(const QStringList& pairs, int shown = 10);
+
 /// The file names of `groups` of images, each length followed by `unit`, such as "28 mm: a.jpg, c.jpg; 45 mm: b.jpg".
 /// Each of the `refiled` images is followed by `fileGives` in brackets, its %1 replaced by the length its file names.
 QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std::vector<vlx::FocalLengthGroup>& groups,
@@ -78,8 +82,8 @@ QString toldRingGaps(const vlx::PanoramaMultiRow& panorama, const QString& oneGa
 
 /// A text for each standing of `told` that some of the aligned pairs of overlapping images have, its %1 replaced by
 /// those pairs in the order of the project's pairs, each named by `namePair` from its two image numbers and the whole
-/// joined by joinedList(). A pair that holds one of the images `toldApart` is named in none. In the order of `told`;
-/// a standing that no pair has gives no text.
+/// joined by pairsShortened(). A pair that holds one of the images `toldApart` is named in none. In the order of
+/// `told`; a standing that no pair has gives no text.
 QStringList toldPairsByStanding(const vlx::PanoramaMultiRow& panorama,
                                 const std::vector<std::pair<vlx::VxMatching::LinkStanding, QString>>& told,
                                 const std::function<QString(int image1, int image2)>& namePair,

@@ -392,16 +392,40 @@ TEST_F(JobReport, NamesThePairsLeftOutAsMatchesOfLikePartsOfTheScene)
     PanoramaMultiRow& engine = scene.engine;
     EXPECT_EQ(repeatedSceneLeftOutLine(engine), "");
     EXPECT_EQ(pairsInDoubtText(engine), "");
-    engine.repeatedSceneLeftOut = {{1, 3}, {0, 4}};
-    EXPECT_EQ(repeatedSceneLeftOutLine(engine).toStdString(),
-              "Warning: by the order in which they were shot, the control points of these images match two like "
-              "parts of the scene in different places, as along a fence or a facade, not one place, and were left "
-              "out, so that only the others place them: photo1.png and photo3.png; photo0.png and photo4.png");
-    EXPECT_EQ(pairsInDoubtText(engine).toStdString(),
-              "By the order in which they were shot, the control points of these images match two like parts of the "
-              "scene in different places, as along a fence or a facade, not one place. They were therefore left out, "
-              "and only the others place these images: photo1.png and photo3.png; photo0.png and photo4.png.")
-        << "the window tells it too";
+    // Of a long list the first ten pairs, counted as pairs: "and 2 more" after a pair would read as two more images.
+    std::vector<std::pair<int, int>> manyPairs;
+    for (int a = 0; a < 4; ++a)
+        for (int b = 4; b < 7; ++b)
+            manyPairs.emplace_back(a, b);
+    const struct {
+        std::vector<std::pair<int, int>> pairs;
+        std::string named;
+    } cases[] = {
+        {{{1, 3}, {0, 4}}, "photo1.png and photo3.png; photo0.png and photo4.png"},
+        {{manyPairs.begin(), manyPairs.end() - 1},
+         "photo0.png and photo4.png; photo0.png and photo5.png; photo0.png and photo6.png; photo1.png and photo4.png; "
+         "photo1.png and photo5.png; photo1.png and photo6.png; photo2.png and photo4.png; photo2.png and photo5.png; "
+         "photo2.png and photo6.png; photo3.png and photo4.png; photo3.png and photo5.png"},
+        {manyPairs,
+         "photo0.png and photo4.png; photo0.png and photo5.png; photo0.png and photo6.png; photo1.png and photo4.png; "
+         "photo1.png and photo5.png; photo1.png and photo6.png; photo2.png and photo4.png; photo2.png and photo5.png; "
+         "photo2.png and photo6.png; photo3.png and photo4.png; and 2 more pairs"},
+    };
+    for (const auto& [pairs, named] : cases) {
+        SCOPED_TRACE(pairs.size());
+        engine.repeatedSceneLeftOut = pairs;
+        EXPECT_EQ(repeatedSceneLeftOutLine(engine).toStdString(),
+                  "Warning: by the order in which they were shot, the control points of these images match two like "
+                  "parts of the scene in different places, as along a fence or a facade, not one place, and were left "
+                  "out, so that only the others place them: " +
+                      named);
+        EXPECT_EQ(pairsInDoubtText(engine).toStdString(),
+                  "By the order in which they were shot, the control points of these images match two like parts of "
+                  "the scene in different places, as along a fence or a facade, not one place. They were therefore "
+                  "left out, and only the others place these images: " +
+                      named + ".")
+            << "the window tells it too";
+    }
     // A new matching finds the pairs again, to be judged anew.
     engine.FeatureAndImageMatching();
     EXPECT_EQ(repeatedSceneLeftOutLine(engine), "");

@@ -434,7 +434,7 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
         for (const auto& [a, b] : links)
             named << imageFileNamesTogether(panorama, {a, b});
         if (!named.isEmpty())
-            paragraphs << text.arg(joinedList(named));
+            paragraphs << text.arg(pairsShortened(named));
     };
     tell(pairsBesideNearObjects(panorama),
          VexloraQT::tr("Diese sich überlappenden Bilder zeigen einen Gegenstand nahe der Kamera, dessen Passpunkte die "
