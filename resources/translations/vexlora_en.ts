@@ -5196,6 +5196,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
             <numerusform>%1; and %n more pairs</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (die Dateien nennen %2; ausgerichtet mit %3)</source>
+        <translation>%1 (the files give %2; aligned at %3)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

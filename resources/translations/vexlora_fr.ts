@@ -5196,6 +5196,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
             <numerusform>%1 ; et %n autres paires</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (die Dateien nennen %2; ausgerichtet mit %3)</source>
+        <translation>%1 (les fichiers indiquent %2 ; alignées à %3)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

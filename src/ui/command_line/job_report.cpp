@@ -321,12 +321,12 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama, bool tellOverruledLen
 
 QString refiledImagesLine(const PanoramaMultiRow& panorama)
 {
-    const QStringList images = imagesRefiledAgainstTheirFiles(panorama);
+    const QString images = imagesRefiledAgainstTheirFiles(panorama);
     if (images.isEmpty())
         return {};
     return QObject::tr("Warnung: Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und "
                        "jedes wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1")
-        .arg(joinedListShortened(images));
+        .arg(images);
 }
 
 QString rowsAtOneLengthLine(const PanoramaMultiRow& panorama)

@@ -56,11 +56,6 @@ QString fileNamesShortened(const QStringList& names, int shown)
     return shortened(names, shown, [](const QStringList& items) { return items.join(", "); });
 }
 
-QString joinedListShortened(const QStringList& parts, int shown)
-{
-    return shortened(parts, shown, joinedList);
-}
-
 QString pairsShortened(const QStringList& pairs, int shown)
 {
     // "und 23 weitere" after a pair would read as 23 more images, and as part of the last pair.

@@ -39,10 +39,6 @@ QString labelledList(const QString& label, const QString& items);
 /// The parts of a list that hold commas themselves, joined as the user's language does ("a, b; c").
 QString joinedList(const QStringList& parts);
 
-/// As joinedList(), but of more than `shown` parts only the first `shown`, followed by "und 23 weitere", as
-/// fileNamesShortened() gives them, for images each told with something of its own.
-QString joinedListShortened(const QStringList& parts, int shown = 10);
-
 /// Pairs of images, each named as "a.jpg und b.jpg", joined by joinedList(); of more than `shown` only the first
 /// `shown`, followed by "sowie 23 weitere Paare" in the user's language, so that the count reads as pairs, not images.
 QString pairsShortened(const QStringList& pairs, int shown = 10);

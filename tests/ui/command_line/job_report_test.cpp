@@ -691,6 +691,41 @@ TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
     EXPECT_EQ(refiledImagesLine(oneLength.engine), "");
 }
 
+TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLengthWithTheLengthsTheyShare)
+{
+    // A zoom ring in which every other shot is longer, every file tagged at the shorter length: the longer frames are
+    // told together with both lengths once, a long list of them by its first ten.
+    const struct {
+        int shots;
+        std::string named;
+    } cases[] = {
+        {12, "photo1.png, photo3.png, photo5.png, photo7.png, photo9.png, photo11.png (the files give 30 mm; aligned "
+             "at 50 mm)"},
+        {24, "photo1.png, photo3.png, photo5.png, photo7.png, photo9.png, photo11.png, photo13.png, photo15.png, "
+             "photo17.png, photo19.png and 2 more (the files give 30 mm; aligned at 50 mm)"},
+    };
+    for (const auto& [shots, named] : cases) {
+        SCOPED_TRACE(shots);
+        std::vector<Camera> zoomInTurn;
+        for (int i = 0; i < shots; ++i)
+            zoomInTurn.push_back(
+                {.width = 360, .height = 240, .yaw = 360.0 * i / shots, .hfov = i % 2 == 0 ? 62.0 : 39.6});
+        const SceneProject ring(ProcessingStep::imagesLoaded, zoomInTurn);
+        for (int image = 0; image < shots; ++image)
+            ring.engine.images[image]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 300, 30));
+        ring.engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(ring.engine.connectedImages.size(), size_t(shots));
+
+        EXPECT_EQ(refiledImagesLine(ring.engine).toStdString(),
+                  "Warning: the control points of these images contradict the focal length in their files, and each "
+                  "was aligned through the lens that the points show: " +
+                      named);
+        EXPECT_THAT(lensesFoundText(ring.engine).toStdString(),
+                    testing::HasSubstr("each was aligned through the lens that the points show: " + named + "."))
+            << "the window tells it too";
+    }
+}
+
 TEST_F(JobReport, TellsTheLengthsOfFramesWhoseFilesNameNoneAsFitted)
 {
     // A zoom row in which only the shorter shots are tagged: the points file the others under the longer lens, which
@@ -762,9 +797,8 @@ TEST_F(JobReport, NamesNoFileWhoseLengthTheAlignmentCameBackTo)
 
     EXPECT_EQ(refiledImagesLine(ring.engine).toStdString(),
               "Warning: the control points of these images contradict the focal length in their files, and each was "
-              "aligned through the lens that the points show: photo1.png (the file gives 35 mm; aligned at 28 mm); "
-              "photo3.png (the file gives 35 mm; aligned at 28 mm); photo9.png (the file gives 35 mm; aligned at 28 "
-              "mm)");
+              "aligned through the lens that the points show: photo1.png, photo3.png, photo9.png (the files give 35 "
+              "mm; aligned at 28 mm)");
     EXPECT_EQ(focalLengthsLine(ring.engine).toStdString(),
               "Warning: the files give unequal focal lengths, but the alignment found the same one for all images: 28 "
               "mm (fitted; the files give 35 mm for photo5.png, photo7.png): photo0.png, photo1.png, photo2.png, "

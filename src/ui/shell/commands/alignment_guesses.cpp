@@ -360,19 +360,47 @@ bool refiledAgainstItsFile(const PanoramaMultiRow& panorama, const std::vector<d
     return refiled && given > 0 && millimetres(given) != millimetres(toldFocalLength(panorama, image, given));
 }
 
-QStringList imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
+QString imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
 {
     const std::vector<double> named = namedFocalLengths(panorama.images);
-    QStringList images;
+    // The frames of one zoom setting that the files misname alike are told with the two lengths once: each named with
+    // both, fifteen of a zoom's longer frames tagged at the shorter length made a line of some 900 characters.
+    struct Alike {
+        QString fileGives;
+        QString aligned;
+        std::vector<int> images;
+        QStringList names;
+    };
+    std::vector<Alike> refiled;
     for (const int i : placedImages(panorama)) {
         if (!refiledAgainstItsFile(panorama, named, i))
             continue;
         const double given = named.at(size_t(i));
-        images << QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")
-                      .arg(imageFileNames(panorama, {i}), millimetres(given),
-                           millimetres(toldFocalLength(panorama, i, given)));
+        const QString fileGives = millimetres(given);
+        const QString aligned = millimetres(toldFocalLength(panorama, i, given));
+        auto alike = std::ranges::find_if(
+            refiled, [&](const Alike& other) { return other.fileGives == fileGives && other.aligned == aligned; });
+        if (alike == refiled.end())
+            alike =
+                refiled.insert(refiled.end(), {.fileGives = fileGives, .aligned = aligned, .images = {}, .names = {}});
+        alike->images.push_back(i);
+        alike->names << imageFileNames(panorama, {i});
     }
-    return images;
+    QStringList parts;
+    for (const Alike& alike : refiled)
+        parts << (alike.images.size() == 1 ? QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")
+                                                 .arg(alike.names.front(), alike.fileGives, alike.aligned)
+                                           : QObject::tr("%1 (die Dateien nennen %2; ausgerichtet mit %3)")
+                                                 .arg(imageNamesShortened(panorama, alike.images, alike.names),
+                                                      alike.fileGives, alike.aligned));
+    constexpr int shown = 10;
+    if (parts.size() <= shown + 1)
+        return joinedList(parts);
+    // Counted as the images that the lengths left out hold, which "und 23 weitere" tells after names.
+    qsizetype more = 0;
+    for (auto alike = refiled.begin() + shown; alike != refiled.end(); ++alike)
+        more += qsizetype(alike->images.size());
+    return QObject::tr("%1 und %n weitere", nullptr, int(more)).arg(joinedList(parts.mid(0, shown)));
 }
 
 ToldLenses toldLenses(const PanoramaMultiRow& panorama)

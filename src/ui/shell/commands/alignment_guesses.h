@@ -106,9 +106,12 @@ std::vector<int> leftOutOfACircleLens(const vlx::PanoramaMultiRow& panorama, vlx
 /// length: false for its image, which the lens lines tell as fitted.
 bool refiledAgainstItsFile(const vlx::PanoramaMultiRow& panorama, const std::vector<double>& named, int image);
 
-/// Each placed image for which refiledAgainstItsFile() holds, named with the length that its file gives and the one
-/// it was aligned at, in the user's language. Empty where there is none.
-QStringList imagesRefiledAgainstTheirFiles(const vlx::PanoramaMultiRow& panorama);
+/// The placed images for which refiledAgainstItsFile() holds, in the user's language: those whose files give the same
+/// length and that were aligned at the same one are named together, followed by both lengths once, "a.jpg, c.jpg (die
+/// Dateien nennen 28 mm; ausgerichtet mit 45 mm)"; their lists are shortened as imageNamesShortened() shortens them.
+/// Of more than eleven such pairs of lengths, the first ten, followed by how many images the others hold. The groups
+/// are joined by joinedList() in the order of their first images. Empty where there is none.
+QString imagesRefiledAgainstTheirFiles(const vlx::PanoramaMultiRow& panorama);
 
 /// The placed images of one lens, as the lens lines of the window and the command line tell it.
 struct ToldLens {

@@ -275,10 +275,10 @@ QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<
         found << lengths;
     if (const QString preset = presetLengthText(panorama); !preset.isEmpty())
         found << preset;
-    if (const QStringList refiled = imagesRefiledAgainstTheirFiles(panorama); !refiled.isEmpty())
+    if (const QString refiled = imagesRefiledAgainstTheirFiles(panorama); !refiled.isEmpty())
         found << VexloraQT::tr("Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und jedes "
                                "wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1.")
-                     .arg(joinedListShortened(refiled));
+                     .arg(refiled);
     if (panorama.rowsAtOneLength.leftDoubled())
         found << VexloraQT::tr("Die Passpunkte der Bilder passen mit einer eigenen Brennweite für jede Reihe weit "
                                "besser zusammen, wie bei Reihen, zwischen denen ein Zoom verstellt wurde, doch nichts "
