@@ -83,14 +83,19 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // along the column and pales to either side of it. Where it deepens clearly more as the row lies, that end's sky
     // stands over its ground as a row's does: the images are not stood as a column, and portrait frames are not said
     // to be one.
+    // How the blue deepens at one end for each unit of the sine of the height: up the frames as the row lies, and
+    // along the column.
+    const auto deepeningsAt = [&](const tvec3<double>& end) {
+        std::vector<Seen> atThatEnd;
+        std::copy_if(seen.begin(), seen.end(), std::back_inserter(atThatEnd),
+                     [&](const Seen& sample) { return dot(sample.direction, end) > 0; });
+        return std::pair{deepeningWithHeight(atThatEnd, zenith).value_or(0),
+                         deepeningWithHeight(asColumnSeen, end).value_or(0)};
+    };
     constexpr double deepensMoreAsARow = 0.1; // of the blue's share for each unit of the sine of the height
     bool skyDeepensAsARow = false;
     if (bluer >= clearly) {
-        std::vector<Seen> atThatEnd;
-        std::copy_if(seen.begin(), seen.end(), std::back_inserter(atThatEnd),
-                     [&](const Seen& sample) { return dot(sample.direction, top) > 0; });
-        const double asARow = deepeningWithHeight(atThatEnd, zenith).value_or(0);
-        const double asAColumn = deepeningWithHeight(asColumnSeen, top).value_or(0);
+        const auto [asARow, asAColumn] = deepeningsAt(top);
         debug_message(
             "At its bluer end, the blue deepens by %.2f for each unit of height as a row, by %.2f as a column", asARow,
             asAColumn);
@@ -133,11 +138,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     constexpr double deepensAlongAColumn = 0.3; // of the blue's share for each unit of the sine of the height
     bool columnByItsDeepening = false;
     if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !rowOverItsGround && std::abs(bluer) >= clearly / 2) {
-        std::vector<Seen> atBluerEnd;
-        std::copy_if(seen.begin(), seen.end(), std::back_inserter(atBluerEnd),
-                     [&](const Seen& sample) { return dot(sample.direction, bluerEnd) > 0; });
-        const double asARow = deepeningWithHeight(atBluerEnd, zenith).value_or(0);
-        const double asAColumn = deepeningWithHeight(asColumnSeen, bluerEnd).value_or(0);
+        const auto [asARow, asAColumn] = deepeningsAt(bluerEnd);
         debug_message(
             "At the bluer end, its blue deepens by %.2f for each unit of height as a row, by %.2f as a column", asARow,
             asAColumn);
