@@ -647,6 +647,8 @@ std::vector<VxMatching::MatchingImgPair> copiesToJudgeSettingsBy(const VxMatchin
     for (const VxMatching::MatchingImgPair* pair : pairs) {
         VxMatching::MatchingImgPair& copy =
             copies.emplace_back(pair->image1, pair->image2, pair->size1, pair->size2, pair->focal1, pair->focal2);
+        copy.camera1 = pair->camera1;
+        copy.camera2 = pair->camera2;
         copy.inlierCount = pair->inlierCount;
         copy.inliers = pair->inliers;
     }

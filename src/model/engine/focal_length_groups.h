@@ -144,8 +144,8 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
 std::vector<FocalLengthGroup> joinedAsBefore(const std::vector<FocalLengthGroup>& groups,
                                              const std::vector<int>& before);
 
-/// Copies of `pairs` that keep what seenFocalLengthGroups() judges by: the images, their sizes and focal distances,
-/// and the control points with their count before thinning; not the candidates.
+/// Copies of `pairs` that keep what seenFocalLengthGroups() judges by: the images, their sizes, focal distances and
+/// cameras, and the control points with their count before thinning; not the candidates.
 std::vector<VxMatching::MatchingImgPair> copiesToJudgeSettingsBy(const VxMatching::ImagePairsList& pairs);
 
 /// Whether the pairs `fromScratch` by which an alignment from scratch told the settings of `imageCount` images apart

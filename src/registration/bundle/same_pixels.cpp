@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -53,11 +54,14 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
     };
     std::map<int, double> diagonals;
     std::map<int, tpoint> sizes;
+    std::map<int, std::string> cameras;
     for (const MatchingImgPair* pair : pairs) {
         diagonals[pair->image1] = std::hypot(pair->size1.x, pair->size1.y);
         diagonals[pair->image2] = std::hypot(pair->size2.x, pair->size2.y);
         sizes[pair->image1] = pair->size1;
         sizes[pair->image2] = pair->size2;
+        cameras[pair->image1] = pair->camera1;
+        cameras[pair->image2] = pair->camera2;
     }
 
     std::map<int, double> scales; ///< pixels per pixel of an image of `diagonal`, of the images judged so far
@@ -109,7 +113,12 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
         const bool larger = diagonals[image] > diagonal;
         const bool fitsInFrame =
             larger || (own.x <= frame.x * (1 + sizeTolerance) + 1 && own.y <= frame.y * (1 + sizeTolerance) + 1);
-        const bool keepsPixels = std::isfinite(measured) && measured > 0 && fitsInFrame &&
+        // A crop keeps the camera that its frame's file names, or loses every tag. A frame whose file names another
+        // camera than the one it is judged against, or one where that names none, is that camera's own: a camera's
+        // 3:2 frames inside a phone's 4:3 ones at nearly the phone's pixels spread their points as cut-outs do, were
+        // laid through the phone's lens, and came out torn by half a degree to two.
+        const bool ofAnotherCamera = !cameras[image].empty() && cameras[image] != cameras[judged];
+        const bool keepsPixels = std::isfinite(measured) && measured > 0 && fitsInFrame && !ofAnotherCamera &&
                                  (lengthsTell ? miss(ofLengths) < miss(ofLengths * reduced) : miss(1) < miss(reduced));
         scales[image] = keepsPixels ? 1 : reduced;
         frames[image] = keepsPixels && !larger ? frame : _tpointd{own.x / scales[image], own.y / scales[image]};

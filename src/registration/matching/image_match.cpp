@@ -1,11 +1,13 @@
 #include "registration/matching/image_match.h"
 
 #include "core/io/binary_writer.h"
+#include "formats/exif/exif_info.h"
 #include "photo/input_images.h"
 #include "registration/matching/feature_links.h"
 #include "registration/neighbours/feature_match.h"
 
 #include <algorithm>
+#include <string>
 
 namespace vlx::VxMatching {
 namespace {
@@ -63,14 +65,29 @@ MatchingImgPair* ImageMatch::getMatchingPair(int i, int j) const
     return found == pairs_.end() ? nullptr : *found;
 }
 
+void ImageMatch::nameCameras(MatchingImgPair& pair) const
+{
+    const auto named = [this](int number) {
+        std::string make, model;
+        if (!images_ || number < 0 || number >= images_->size())
+            return std::string{};
+        const ExifInfo* exif = (*images_)[number]->metadata.exif.get();
+        return exif && exif->getExifMakeModel(&make, &model) ? make + '\n' + model : std::string{};
+    };
+    pair.camera1 = named(pair.image1);
+    pair.camera2 = named(pair.image2);
+}
+
 MatchingImgPair* ImageMatch::addMatchingImgPair(std::unique_ptr<MatchingImgPair> pair)
 {
+    nameCameras(*pair);
     pairs_.push_back(owned_.emplace_back(std::move(pair)).get());
     return pairs_.pairs.back();
 }
 
 MatchingImgPair* ImageMatch::insertMatchingImgPair(size_t place, std::unique_ptr<MatchingImgPair> pair)
 {
+    nameCameras(*pair);
     MatchingImgPair* inserted = owned_.emplace_back(std::move(pair)).get();
     pairs_.pairs.insert(pairs_.pairs.begin() + std::ptrdiff_t(std::min(place, pairs_.pairs.size())), inserted);
     return inserted;

@@ -36,7 +36,8 @@ public:
     /// The pair that joins two images in either order, or null.
     MatchingImgPair* getMatchingPair(int i, int j) const;
 
-    /// Appends a pair; it joins the set with the next createSets().
+    /// Appends a pair; it joins the set with the next createSets(). This and insertMatchingImgPair() fill in the
+    /// cameras that the images' files name (MatchingImgPair::camera1).
     MatchingImgPair* addMatchingImgPair(std::unique_ptr<MatchingImgPair> pair);
     /// Puts a pair at `place` in the list of all pairs, at its end where the list is shorter. Of two sets with as
     /// many images and pairs, createSets() takes the one whose first pair is listed first for the largest.
@@ -76,6 +77,8 @@ public:
     static int numberOfImagesInSet(const ImagePairsList& set) { return static_cast<int>(set.imageIndices().size()); }
 
 private:
+    void nameCameras(MatchingImgPair& pair) const;
+
     const InputImages* images_;
     std::vector<std::unique_ptr<MatchingImgPair>> owned_;
     ImagePairsList pairs_;

@@ -7,6 +7,7 @@
 #include "registration/matching/sphere_consensus.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vlx {
@@ -97,6 +98,10 @@ public:
     tpoint size2;
     double focal1; ///< Focal distance in pixels.
     double focal2;
+    /// The make and model that each image's file names, as one text; empty where it names none. Not stored with the
+    /// project: ImageMatch fills them in from the images.
+    std::string camera1;
+    std::string camera2;
     int inlierCount = 0;        ///< Number of control points before thinning.
     int overlapPairCount = 0;   ///< Candidates that the verified motion puts inside the overlap, inliers included.
     ControlPoints featurePairs; ///< Candidate matches.

@@ -9,6 +9,7 @@
 #include <array>
 #include <complex>
 #include <numbers>
+#include <string>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -375,6 +376,50 @@ TEST(FocalRatios, TakesForCutOutsOnlyImagesThatFitInTheFrameTheyLieBeside)
         const VxMatching::ImagePairsList& pairs = shoot.match.getPairsList();
         ASSERT_GE(pairs.size(), 14u);
         EXPECT_EQ(imagesWithSamePixels(pairs, std::hypot(phone.width, phone.height)), shot.same);
+    }
+}
+
+TEST(FocalRatios, TakesNoFrameForACutOutWhoseFileNamesAnotherCamera)
+{
+    // A ring of a phone's landscape frames, every other shot smaller and at the phone's pixels, as centre cut-outs of
+    // its frames are: their points cannot tell them from another camera's frames that fit inside the phone's. A crop
+    // keeps its frame's tags or loses them all; a file that names a camera the frames' files do not name is that
+    // camera's own frame.
+    const Camera phone{.width = 1024, .height = 768, .hfov = 65, .distortion = 0.03};
+    const std::string phoneName = "Nofa\nN11", cameraName = "Rask\nR5";
+    const std::vector<int> cutOuts{1, 3, 5, 7, 9, 11, 13, 15};
+    const struct {
+        const char* shooting;
+        std::string frames, smaller;
+        std::vector<int> same;
+    } cases[] = {
+        {"cut-outs that kept the phone's tags", phoneName, phoneName, cutOuts},
+        {"cut-outs stripped of their tags", phoneName, "", cutOuts},
+        {"no file names a camera", "", "", cutOuts},
+        {"another camera's frames beside the phone's", phoneName, cameraName, {}},
+        {"a named camera's frames beside frames that name none", "", cameraName, {}},
+    };
+    std::vector<Camera> cameras = rings(phone, 16, {0});
+    for (size_t i = 1; i < cameras.size(); i += 2) {
+        Camera& cut = cameras[i];
+        cut.frameWidth = phone.width;
+        cut.frameHeight = phone.height;
+        cut.width = 620;
+        cut.height = 460;
+        cut.cutX = (phone.width - cut.width) / 2.0;
+        cut.cutY = (phone.height - cut.height) / 2.0;
+    }
+    Shoot shoot(cameras);
+    const VxMatching::ImagePairsList& pairs = shoot.match.getPairsList();
+    ASSERT_GE(pairs.size(), 14u);
+    for (const auto& shot : cases) {
+        SCOPED_TRACE(shot.shooting);
+        for (VxMatching::MatchingImgPair* pair : pairs) {
+            pair->camera1 = pair->image1 % 2 == 0 ? shot.frames : shot.smaller;
+            pair->camera2 = pair->image2 % 2 == 0 ? shot.frames : shot.smaller;
+        }
+        EXPECT_EQ(imagesWithSamePixels(pairs, std::hypot(phone.width, phone.height)), shot.same);
+        EXPECT_EQ(cutOutsOfLargestFrames(pairs), shot.same);
     }
 }
 
