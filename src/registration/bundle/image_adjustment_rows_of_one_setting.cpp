@@ -83,8 +83,9 @@ std::vector<int> bodiesBySize(const InputImages& images, size_t lensCount)
 }
 
 /// By lens group, the camera that took its images (see BundleOptions::cameraOf), as a lens's body: 0 for all where
-/// the files name one camera; where they name none, as bodiesBySize() tells them. Nothing where a lens holds images of
-/// two cameras, or of none beside lenses of several: its centre cannot be told for it.
+/// the files of every lens name one camera; where they name none, or one camera beside lenses whose files name none,
+/// as bodiesBySize() tells them. Nothing where a lens holds images of two cameras, or of none beside lenses of several:
+/// its centre cannot be told for it.
 std::optional<std::vector<int>> bodiesOfLenses(const InputImages& images, size_t lensCount,
                                                const std::vector<int>& cameraOf)
 {
@@ -108,7 +109,13 @@ std::optional<std::vector<int>> bodiesOfLenses(const InputImages& images, size_t
     // Rows of two cameras that name none, each lens off its middle its own way, through one centre: the points of
     // open rows of half a round fit it as well as a centre each, a shift across the rows standing in for a turn of
     // the images, and the panorama came out bent by a tenth of a degree.
-    if (cameras == 0)
+    // Beside the lens of the one camera that the files name, a lens whose files name none is told by its frames'
+    // size as well: a phone's untagged 4:3 frames beside a camera's named 3:2 ones, through one centre for both, missed
+    // by pixels, and the ring was taken for a fisheye's.
+    bool untoldLens = false;
+    for (size_t lens = 0; lens < lensCount; ++lens)
+        untoldLens = untoldLens || (held[lens] && bodies[lens] == untold);
+    if (cameras == 0 || (cameras == 1 && untoldLens))
         return bodiesBySize(images, lensCount);
     if (cameras <= 1)
         return std::vector<int>(lensCount, 0);

@@ -654,22 +654,41 @@ TEST(BundleAdjustment, RowsOfTwoCamerasTakeACentreForEachWhereTheirsLieOffTheMid
     // between the centres went into the rings' pitches and the panorama came out torn by a degree. Where the files
     // name no camera, or one model for both bodies, the one centre that does not fit tells them apart all the same.
     // Two centres off the middle the same way, as of two lenses on one body, fit one shared centre clearly better than
-    // none, yet not as well as one each: through the shared one, the rings came out torn by 0.13-0.33 degrees.
+    // none, yet not as well as one each: through the shared one, the rings came out torn by 0.13-0.33 degrees. Where
+    // only the lower ring's files name their camera, the upper ring's smaller frames are another camera's, also where
+    // the pictures alone told the two settings apart: through one centre for both, such a ring was taken for a
+    // fisheye's.
     struct Case {
         double lowerBelow, upperBelow; ///< each camera's centre, see withCentreBelowTheMiddle()
         std::vector<int> cameraOf;     ///< see BundleOptions::cameraOf
+        int upperWidth = 0;            ///< of the upper ring's frames, 3:2 at the same length; 0 as the lower's
+        bool underOneTag = false;      ///< see BundleOptions::settingsUnderOneTag
     };
     const std::vector<int> twoNamed = [] {
         std::vector<int> named(20, 0);
         std::fill(named.begin() + 10, named.end(), 1);
         return named;
     }();
-    for (const auto& [lowerBelow, upperBelow, cameraOf] :
+    const std::vector<int> lowerNamed = [] {
+        std::vector<int> named(20, 0);
+        std::fill(named.begin() + 10, named.end(), -1);
+        return named;
+    }();
+    for (const auto& [lowerBelow, upperBelow, cameraOf, upperWidth, underOneTag] :
          {Case{0.1, -0.1, twoNamed}, Case{0.08, -0.06, {}}, Case{0.1, -0.08, std::vector<int>(20, 0)},
-          Case{0.12, 0.04, std::vector<int>(20, 0)}, Case{-0.1, -0.03, {}}}) {
+          Case{0.12, 0.04, std::vector<int>(20, 0)}, Case{-0.1, -0.03, {}}, Case{0.1, -0.1, lowerNamed, 600},
+          Case{0.1, -0.1, lowerNamed, 600, true}}) {
         SCOPED_TRACE(testing::Message() << "centres " << lowerBelow << " and " << upperBelow << " below the middle, "
-                                        << cameraOf.size() << " files naming a camera");
+                                        << cameraOf.size() << " files naming a camera, the upper frames " << upperWidth
+                                        << " wide" << (underOneTag ? ", told by the pictures" : ""));
         std::vector<Camera> cameras = twoRingsOfAZoom(1.08, 0);
+        if (upperWidth > 0)
+            for (Camera& camera : cameras | std::views::drop(10)) {
+                const double focal = camera.focalDistance();
+                camera.width = upperWidth;
+                camera.height = upperWidth * 2 / 3;
+                camera.hfov = toDegrees(2 * std::atan(upperWidth / 2.0 / focal));
+            }
         withCentreBelowTheMiddle(std::span(cameras).first(10), lowerBelow);
         withCentreBelowTheMiddle(std::span(cameras).subspan(10), upperBelow);
         Shoot shoot(cameras, /*focalError=*/1);
@@ -677,7 +696,7 @@ TEST(BundleAdjustment, RowsOfTwoCamerasTakeACentreForEachWhereTheirsLieOffTheMid
         shoot.match.createSets();
         ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
         adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match,
-                                {.checkLinks = true, .cameraOf = cameraOf});
+                                {.checkLinks = true, .settingsUnderOneTag = underOneTag, .cameraOf = cameraOf});
 
         // Two centres free are told a little less closely than one: 1.1-2.0 degrees worst before, 0.06 after.
         EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
