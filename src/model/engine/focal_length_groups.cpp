@@ -242,6 +242,24 @@ std::vector<FocalLengthGroup> apartByFrameShape(std::vector<FocalLengthGroup> gr
     return groups;
 }
 
+std::vector<int> cutOutsOfLens(const std::vector<int>& own, const std::vector<int>& samePixels,
+                               const std::vector<std::pair<int, int>>& sizes)
+{
+    std::vector<int> cut;
+    std::ranges::copy_if(samePixels, std::back_inserter(cut),
+                         [&](int image) { return std::ranges::find(own, image) != own.end(); });
+    const auto sizeOf = [&](int image) {
+        return image >= 0 && size_t(image) < sizes.size() ? sizes[size_t(image)] : std::pair<int, int>{};
+    };
+    // Listed as cut-outs of a phone's 4:3 frames, the 3:2 frames of a camera under a lens of their own kept every lens
+    // from having its centre fitted off the middle of its frames, and the rows of the two came out torn by a quarter
+    // of a degree.
+    if (!own.empty() && cut.size() == own.size() &&
+        std::ranges::all_of(own, [&](int image) { return sizeOf(image) == sizeOf(own.front()); }))
+        return {};
+    return cut;
+}
+
 std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<FocalLengthGroup>& groups,
                                                             const std::vector<bool>& named,
                                                             const std::vector<FocalLengthGroup>& seen)

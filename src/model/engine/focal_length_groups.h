@@ -3,6 +3,7 @@
 #include "registration/bundle/focal_ratios.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace vlx {
@@ -81,6 +82,13 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
 /// frame, in increasing order, which stay. The groups come in the order of their first images.
 std::vector<FocalLengthGroup> apartByFrameShape(std::vector<FocalLengthGroup> groups, const std::vector<bool>& named,
                                                 const std::vector<double>& shapes, const std::vector<int>& cutOuts);
+
+/// The cut-outs of the lens whose images are `own`: those of `samePixels`, the images that show the pixels of a larger
+/// frame (imagesWithSamePixels(), in increasing order), that the lens holds, in increasing order; none where every
+/// image of the lens is among them and all are of one size (`sizes`, width and height by image): no frame of the lens
+/// is larger, and those are frames of their own, whatever pixels they share with the frames of other lenses.
+std::vector<int> cutOutsOfLens(const std::vector<int>& own, const std::vector<int>& samePixels,
+                               const std::vector<std::pair<int, int>>& sizes);
 
 /// Where every file of `filed` (one length by image) names one and the same length and the pictures show several
 /// settings, `seen` as seenFocalLengthGroups() gives them: the images at another setting than the one that holds the

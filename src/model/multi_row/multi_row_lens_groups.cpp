@@ -742,6 +742,23 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);
     }
+    // A lens's cut-outs are its own images that were cut from a larger frame of it; frames of one size that it alone
+    // holds are none, and have their own pixels, as they have the group's.
+    if (groups.size() == lengths.size()) {
+        std::vector<std::pair<int, int>> sizes;
+        for (int number = 0; number < images.size(); ++number) {
+            const tImageDimension& size = images.fullsize(number)->dimension();
+            sizes.emplace_back(size.width, size.height);
+        }
+        for (size_t number = 0; number < groups.size(); ++number) {
+            lensImageGroup& lens = groups[number];
+            lens.samePixels = cutOutsOfLens(lengths[number].images, samePixels, sizes);
+            if (lens.samePixels.empty() && !lengths[number].images.empty() &&
+                std::ranges::all_of(lengths[number].images,
+                                    [&](int image) { return std::ranges::binary_search(samePixels, image); }))
+                lens.diagonal = 0;
+        }
+    }
     // Each such row starts at the length found for it, named by no file, and shares the bend of the one lens body,
     // and its centre where that lay off the middle of the frames: held at a centre each, the rows' lenses took up
     // less of it than from scratch.

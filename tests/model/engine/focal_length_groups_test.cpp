@@ -1158,6 +1158,29 @@ TEST(FocalLengthGroups, GivesFramesOfAnotherShapeThatNameNoLengthALensOfTheirOwn
     }
 }
 
+TEST(FocalLengthGroups, CountsAsALenssCutOutsOnlyItsOwnImagesCutFromALargerFrameOfIt)
+{
+    // A phone's 1200 x 1600 frames 0 and 1, a camera's 840 x 1260 frames 2 and 3, which imagesWithSamePixels() found
+    // at the phone's pixels, and a crop 4 of 600 x 800. Every lens was given all of them as its cut-outs: the
+    // camera's lens, whose frames no larger frame of its own holds, and the phone's, which holds none of them, were
+    // both barred from having their centres fitted.
+    const std::vector<std::pair<int, int>> sizes = {{1200, 1600}, {1200, 1600}, {840, 1260}, {840, 1260}, {600, 800}};
+    const std::vector<int> samePixels = {2, 3, 4};
+    const struct {
+        const char* lens;
+        std::vector<int> own;
+        std::vector<int> cutOuts;
+    } lenses[] = {
+        {"the phone's frames alone", {0, 1}, {}},
+        {"the camera's frames alone", {2, 3}, {}},
+        {"the phone's frames and the crop", {0, 1, 4}, {4}},
+        {"the phone's frames and the camera's", {0, 1, 2, 3}, {2, 3}},
+        {"the camera's frames and the crop", {2, 3, 4}, {2, 3, 4}},
+    };
+    for (const auto& [lens, own, cutOuts] : lenses)
+        EXPECT_EQ(cutOutsOfLens(own, samePixels, sizes), cutOuts) << lens;
+}
+
 TEST(FocalLengthGroups, TellsTheLengthThatTheOtherFilesNameAtTheSettingThatAnImageShows)
 {
     // The settings that the pictures show: the first frame at that of frames 1 and 3, frames 2 and 4 at another.
