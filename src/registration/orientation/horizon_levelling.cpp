@@ -201,7 +201,24 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
     // apart from what meets at the zenith, and the sharper of the two tells where the column was started.
     const bool apartFromTheZenith =
         !allCircularFisheyes() && pose == 0 && std::abs(told) <= poseFar && std::abs(peak - levelBin) > 2 * window;
-    const bool aboveLevel = atPeak >= overLevel * atLevel || fallsToLevel || apartFromTheZenith;
+    // Nearer the zenith the two windows share the spread of the lines, and what gathers there tells little of where
+    // they meet; the frames tell more. A column started off centre has every frame that shows its lines see them
+    // converge on the one point off its zenith, and read it there alone; lines that read a little off only as the
+    // frames are summed, one frame's reading near the zenith and another's farther off, leave it centred.
+    const auto toldByFrame = [&](size_t image) {
+        double frameWeighted = 0, frameWeights = 0;
+        for (int bin = peak - window; bin <= peak + window; ++bin) {
+            frameWeighted += ofImages[image][size_t(bin)] * tiltOf(bin);
+            frameWeights += ofImages[image][size_t(bin)];
+        }
+        return frameWeighted / std::max(frameWeights, 1e-9);
+    };
+    const bool offInEveryFrame =
+        !allCircularFisheyes() && pose == 0 && std::abs(told) <= poseFar && showing >= 2 &&
+        std::ranges::all_of(std::views::iota(size_t(0), ofImages.size()), [&](size_t image) {
+            return !showsIt(image) || (toldByFrame(image) * told > 0 && std::abs(toldByFrame(image)) > poseNear);
+        });
+    const bool aboveLevel = atPeak >= overLevel * atLevel || fallsToLevel || apartFromTheZenith || offInEveryFrame;
     // Circular fisheyes see the horizon at whatever pitch they look up and down, and a pair is shot so at any two
     // pitches as readily as at the natural ones: a reading far from all of those is no chance there, one near level
     // is.

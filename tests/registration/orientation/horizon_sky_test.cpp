@@ -1450,6 +1450,11 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"a tower by hand, centred a little above the horizon", column(-55, 65), uprightEdges, 0, byUprights},
         {"a tower by hand, centred a little below the horizon", column(-64, 58), uprightEdges, 0, byUprights},
         {"a well by hand, centred a little above the horizon", column(64, -56), uprightEdges, 0, byUprights},
+        // Started only a degree or two off, the lines' spread reaches the zenith's own window, but every frame that
+        // shows them reads them off on the same side.
+        {"a tower by hand, centred a degree and a half above the horizon", column(-58.5, 61.5), uprightEdges, 0,
+         byUprights},
+        {"a well by hand, centred a little below the horizon", column(62.5, -57.5), uprightEdges, 0, byUprights},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
     };
