@@ -1,5 +1,6 @@
 #include "registration/orientation/panorama_orientation.h"
 
+#include "core/interface/debug_message.h"
 #include "formats/exif/exif_info.h"
 #include "registration/grid/grid_align.h"
 #include "registration/image_angles.h"
@@ -74,6 +75,19 @@ HorizonGuess HorizonSearch::run()
     const auto byUprights = [&](HorizonGuess guess) {
         bool centredByItsLines = false;
         const HorizonGuess levelled = levelByUprights(guess, &centredByItsLines);
+        if (levelled == HorizonGuess::columnCentred)
+            if (const std::optional<tvec3<double>> up = upThroughAPole()) {
+                debug_message("The column's upright lines stand it through the zenith");
+                // The up vector is laid as an axis: a column through the zenith looks up more than down.
+                PanoramaOrientation::applyUpVector(images_, *up);
+                double rise = 0;
+                for (const InputImage* image : images_)
+                    rise += dot(viewingDirection(image->projection.orientation), zenith);
+                if (rise < 0)
+                    orientation_.rotate180_3d();
+                centre(/*centre360=*/true);
+                return HorizonGuess::columnLevelledByUprights;
+            }
         return centredByItsLines ? HorizonGuess::columnCentredByUprights : levelled;
     };
     if (levelling.diagonal || testRoll_)

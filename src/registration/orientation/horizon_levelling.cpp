@@ -466,6 +466,99 @@ std::optional<tvec3<double>> HorizonSearch::lensOnAPoleBySky(const Uprights& upr
     return standing;
 }
 
+std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
+{
+    if (allCircularFisheyes())
+        return std::nullopt;
+    const std::optional<Uprights> uprights = readUprights();
+    if (!uprights)
+        return std::nullopt;
+    const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
+    // The tilts run round: a tilt of 90 degrees lays the zenith where one of -90 lays the nadir, on the same lines.
+    const auto around = [&](const std::vector<double>& bins) {
+        Gathered gathered{std::vector<double>(bins.size(), 0)};
+        for (int centre = 0; centre < uprightBins; ++centre)
+            for (int bin = centre - window; bin <= centre + window; ++bin)
+                gathered.counts[size_t(centre)] += bins[size_t((bin + uprightBins) % uprightBins)];
+        std::vector<double> read = gathered.counts;
+        std::ranges::nth_element(read, read.begin() + std::ssize(read) / 2);
+        gathered.most = read[read.size() / 2];
+        return gathered;
+    };
+    const Gathered gathered = around(all);
+    const auto beyond = [&](int bin) { return bin < first || bin > last; };
+    int peak = -1;
+    double within = 0;
+    for (int bin = 0; bin < uprightBins; ++bin)
+        if (!beyond(bin))
+            within = std::max(within, gathered.counts[size_t(bin)]);
+        else if (peak < 0 || gathered.counts[size_t(bin)] > gathered.counts[size_t(peak)])
+            peak = bin;
+    if (peak < 0)
+        return std::nullopt;
+    const double atPeak = gathered.counts[size_t(peak)];
+    double weighted = 0, weights = 0;
+    for (int bin = peak - window; bin <= peak + window; ++bin) {
+        const double count = all[size_t((bin + uprightBins) % uprightBins)];
+        weighted += count * tiltOf(bin);
+        weights += count;
+    }
+    if (weights <= 0)
+        return std::nullopt;
+    const double told = weighted / weights;
+    const double turn = toRadians(told);
+    const tvec3<double> tiltedUp = up * std::cos(turn) + heading * std::sin(turn);
+    const auto laidOnAPole = [&](const InputImage* image) {
+        return std::abs(dot(viewingDirection(image->projection.orientation), tiltedUp)) >=
+               std::cos(toRadians(pastAPole));
+    };
+    // A column shot through the zenith sees its walls or trunks rise to it from either side, and the frames on each
+    // side of it hold about their part of the lines that meet there. Lines that meet at the horizon ahead of a column
+    // standing as it lies, as the joints of the paving at a tower's foot do, come from the frames below that point
+    // alone: read there, the frames above it show few.
+    const tvec3<double> along = heading * std::cos(turn) - up * std::sin(turn);
+    int showing = 0, withLines = 0;
+    int frames[2] = {0, 0};
+    double lines[2] = {0, 0};
+    for (size_t image = 0; image < ofImages.size(); ++image) {
+        if (laidOnAPole(images_[image]))
+            continue;
+        const Gathered own = around(ofImages[image]);
+        if (own.counts[size_t(peak)] <= 0)
+            continue;
+        ++withLines;
+        showing += own.counts[size_t(peak)] >= clearlyAbove * own.most;
+        const size_t side = dot(viewingDirection(images_[image]->projection.orientation), along) > 0;
+        ++frames[side];
+        lines[side] += own.counts[size_t(peak)];
+    }
+    constexpr double theirPart = 0.5; // of the share of the frames on a side, that their lines hold at least
+    const bool fromEitherSide = std::ranges::all_of(std::views::iota(0, 2), [&](int side) {
+        return frames[side] > 0 &&
+               lines[side] / std::max(lines[0] + lines[1], 1e-9) >= theirPart * frames[side] / withLines;
+    });
+    debug_message("Past a pole, the column's upright lines meet %.1f degrees from the zenith, %.1f times as many as "
+                  "most tilts gather and %.1f times as many as anywhere short of a pole; %d of %d images show them "
+                  "meet there, %d on one side of it holding %.2f of those lines, %d on the other %.2f",
+                  told, atPeak / std::max(gathered.most, 1e-9), atPeak / std::max(within, 1e-9), showing, withLines,
+                  frames[0], lines[0] / std::max(lines[0] + lines[1], 1e-9), frames[1],
+                  lines[1] / std::max(lines[0] + lines[1], 1e-9));
+    if (atPeak < clearlyAbove * gathered.most || atPeak < clearlyMoreAsARow * within || showing < 2 ||
+        3 * showing < 2 * withLines || !fromEitherSide)
+        return std::nullopt;
+    // Through the zenith, the frames look up more than down; the sky, where it shows, must not say the other way.
+    double rise = 0;
+    for (const InputImage* image : images_)
+        rise += dot(viewingDirection(image->projection.orientation), tiltedUp);
+    const tvec3<double> standingUp = rise >= 0 ? tiltedUp : tiltedUp * -1.0;
+    const std::optional<double> brighter = skyOverGround(seenDirections(), standingUp);
+    debug_message("Through the pole, the pictures are %.1f steps brighter above the horizon than below",
+                  brighter.value_or(0));
+    if (brighter && *brighter < 0)
+        return std::nullopt;
+    return standingUp;
+}
+
 HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess, bool* centredByItsLines)
 {
     if (centredByItsLines)

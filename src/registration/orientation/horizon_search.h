@@ -450,6 +450,10 @@ private:
     /// tilted the images. Where `centredByItsLines` is given, it is set to whether the column was left centred as
     /// its lines clearly tell it shot as far up as down (upByColumnUprights()).
     HorizonGuess levelByUprights(HorizonGuess guess, bool* centredByItsLines = nullptr);
+    /// For a column that its upright lines do not level short of a pole: the up under which they meet past one,
+    /// where the column was shot through the zenith, clearly more sharply than anywhere short of a pole and in most
+    /// frames that the tilt does not lay onto the pole. Nothing elsewhere. The images are left as they were.
+    std::optional<tvec3<double>> upThroughAPole() const;
     /// The up that levelByUprights() would make vertical; nothing where the lines do not tell it. Where `byOneFrame` is
     /// given and an up is found, it is set to whether a single frame alone shows the lines meet there. A fisheye pair
     /// with lines that meet both where a tilt lays one lens onto a pole and where it lays the other onto the other is

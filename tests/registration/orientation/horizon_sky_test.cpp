@@ -1455,6 +1455,11 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"a tower by hand, centred a degree and a half above the horizon", column(-58.5, 61.5), uprightEdges, 0,
          byUprights},
         {"a well by hand, centred a little below the horizon", column(62.5, -57.5), uprightEdges, 0, byUprights},
+        // Shot up one side, over the zenith and down the other, the column lies centred with its zenith in its
+        // middle frames, where its lines meet, at a tilt that carries its ends past a pole.
+        {"a court through the zenith, from one side to the other", column(20, 160), uprightEdges, 0, byUprights},
+        {"a court through the zenith, ending low on the far side", column(30, 170), uprightEdges, 0, byUprights},
+        {"a court through the zenith, ending high on the far side", column(10, 140), uprightEdges, 0, byUprights},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
     };
