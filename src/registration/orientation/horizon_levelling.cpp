@@ -204,7 +204,9 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
     // Nearer the zenith the two windows share the spread of the lines, and what gathers there tells little of where
     // they meet; the frames tell more. A column started off centre has every frame that shows its lines see them
     // converge on the one point off its zenith, and read it there alone; lines that read a little off only as the
-    // frames are summed, one frame's reading near the zenith and another's farther off, leave it centred.
+    // frames are summed, one frame's reading near the zenith and another's farther off, leave it centred. Two frames
+    // alone may agree by chance, as over a short column of water and piles: it takes three.
+    constexpr int framesTelling = 3;
     const auto toldByFrame = [&](size_t image) {
         double frameWeighted = 0, frameWeights = 0;
         for (int bin = peak - window; bin <= peak + window; ++bin) {
@@ -214,7 +216,7 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
         return frameWeighted / std::max(frameWeights, 1e-9);
     };
     const bool offInEveryFrame =
-        !allCircularFisheyes() && pose == 0 && std::abs(told) <= poseFar && showing >= 2 &&
+        !allCircularFisheyes() && pose == 0 && std::abs(told) <= poseFar && showing >= framesTelling &&
         std::ranges::all_of(std::views::iota(size_t(0), ofImages.size()), [&](size_t image) {
             return !showsIt(image) || (toldByFrame(image) * told > 0 && std::abs(toldByFrame(image)) > poseNear);
         });
