@@ -2,6 +2,7 @@
 
 #include "registration/matching/strongest_pairs.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -49,6 +50,21 @@ public:
 
     const std::vector<const MatchingImgPair*>& links() const { return slots_; }
 
+    /// The links that hold the stronger half of some image's slots, at least one of them.
+    std::vector<const MatchingImgPair*> strongerHalf() const
+    {
+        const int count = std::max(1, slotsPerImage_ / 2);
+        std::vector<const MatchingImgPair*> links;
+        for (size_t first = 0; first < slots_.size(); first += slotsPerImage_) {
+            std::vector<const MatchingImgPair*> own(slots_.begin() + first, slots_.begin() + first + slotsPerImage_);
+            std::erase(own, nullptr);
+            const auto end = own.begin() + std::min<ptrdiff_t>(count, std::ssize(own));
+            std::ranges::partial_sort(own.begin(), end, own.end(), std::greater(), &MatchingImgPair::weightedInliers);
+            links.insert(links.end(), own.begin(), end);
+        }
+        return links;
+    }
+
 private:
     int slotsPerImage_;
     std::vector<const MatchingImgPair*> slots_;
@@ -57,19 +73,27 @@ private:
 /// How many pairs join two groups of images that the links of each image leave apart.
 constexpr int bridgesBetweenGroups = 3;
 
-/// Where the kept pairs leave groups of images apart that other pairs join, keeps the strongest few of those between
-/// each two groups, no two between the same two stacks. In a dense row every image's strongest links stay inside the
-/// row, and the rows would fall apart; a group that hangs on a single pair would be lost with it when the alignment
-/// rejects that pair.
-void keepBridges(std::span<const MatchingImgPair> pairs, const std::vector<int>& stackNumbers, std::vector<bool>& kept,
-                 std::vector<int>& selected)
+/// The groups of images that the links inside stacks and the stronger half of each image's links to other stacks
+/// join. At the ends of dense rows that do not close, an image overlaps too few shots of its own row to fill its slots,
+/// and so does one whose twin in a stack holds their links to the row; weak pairs to the other row's end take the
+/// rest. Rows joined there alone would hang on their ends and bend between them.
+ImageGroups closeGroups(const LinkTable& insideStacks, const LinkTable& betweenStacks, int imageCount)
 {
-    const int imageCount = int(stackNumbers.size());
     ImageGroups groups(imageCount);
-    for (size_t index = 0; index < pairs.size(); ++index)
-        if (kept[index])
-            groups.join(pairs[index].image1, pairs[index].image2);
+    for (const MatchingImgPair* link : insideStacks.links())
+        if (link)
+            groups.join(link->image1, link->image2);
+    for (const MatchingImgPair* link : betweenStacks.strongerHalf())
+        groups.join(link->image1, link->image2);
+    return groups;
+}
 
+/// Keeps the strongest few pairs between each two of the `groups`, no two between the same two stacks, and adds those
+/// not kept yet to `selected`. In a dense row every image's strongest links stay inside the row, and the rows would
+/// fall apart; a group that hangs on a single pair would be lost with it when the alignment rejects that pair.
+void keepBridges(std::span<const MatchingImgPair> pairs, const std::vector<int>& stackNumbers, ImageGroups groups,
+                 std::vector<bool>& kept, std::vector<int>& selected)
+{
     std::vector<int> strongestFirst(pairs.size());
     std::iota(strongestFirst.begin(), strongestFirst.end(), 0);
     std::ranges::stable_sort(strongestFirst, std::greater(), [&](int index) { return pairs[index].weightedInliers(); });
@@ -82,8 +106,10 @@ void keepBridges(std::span<const MatchingImgPair> pairs, const std::vector<int>&
             !bridgedStacks.insert(std::minmax(stackNumbers[pair.image1], stackNumbers[pair.image2])).second)
             continue;
         ++bridges[std::minmax(a, b)];
-        kept[index] = true;
-        selected.push_back(index);
+        if (!kept[index]) {
+            kept[index] = true;
+            selected.push_back(index);
+        }
     }
 }
 
@@ -136,7 +162,7 @@ std::vector<int> selectLinks(std::span<const MatchingImgPair> pairs, int imageCo
                 selected.push_back(int(link - pairs.data()));
             }
 
-    keepBridges(pairs, stackNumbers, kept, selected);
+    keepBridges(pairs, stackNumbers, closeGroups(insideStacks, betweenStacks, imageCount), kept, selected);
     return selected;
 }
 

@@ -17,9 +17,10 @@ void dissolveChainedStacks(std::span<MatchingImgPair> pairs, int imageCount);
 
 /// Keeps the pair graph sparse: every image holds its strongest few links inside its exposure stack and to other
 /// stacks, and two stacks are joined only once. Returns the indices of the pairs that some image holds, the links
-/// between stacks first, and then of the strongest few pairs between each two groups of images that those leave
-/// apart, so that the kept pairs connect every set of images that all pairs connect. Of equally strong pairs the
-/// earlier wins.
+/// between stacks first, and then of those not held among the strongest few pairs between each two groups of images
+/// that the links inside stacks and the stronger half of each image's links to other stacks leave apart, so that the
+/// kept pairs connect every set of images that all pairs connect, and two rows that only their ends' weakest links
+/// join are joined along their length. Of equally strong pairs the earlier wins.
 std::vector<int> selectLinks(std::span<const MatchingImgPair> pairs, int imageCount, int maxIntraStackLinks,
                              int maxInterStackLinks);
 

@@ -232,14 +232,17 @@ TEST_P(GridMatching, TwoByTwoLinksCompletely)
     EXPECT_EQ(sideways, 2) << "one link per row, however large the stacks";
 }
 
+/// A verified pair of images whose strength is its number of inliers.
+MatchingImgPair link(int a, int b, int strength, bool stacked = false)
+{
+    MatchingImgPair pair(a, b, {}, {}, 1, 1);
+    pair.inlierCount = strength;
+    pair.stacked = stacked;
+    return pair;
+}
+
 TEST(LinkSelection, APairSurvivesWhileOneOfItsImagesHoldsIt)
 {
-    const auto link = [](int a, int b, int strength, bool stacked = false) {
-        MatchingImgPair pair(a, b, {}, {}, 1, 1);
-        pair.inlierCount = strength;
-        pair.stacked = stacked;
-        return pair;
-    };
     EXPECT_THAT(selectLinks(std::array{link(0, 1, 10), link(0, 2, 30), link(1, 2, 20), link(1, 3, 5)}, 4, 1, 1),
                 ElementsAre(1, 2, 3));
     EXPECT_THAT(selectLinks(std::array{link(0, 1, 99, true), link(0, 2, 10), link(1, 2, 20)}, 3, 4, 6),
@@ -248,14 +251,31 @@ TEST(LinkSelection, APairSurvivesWhileOneOfItsImagesHoldsIt)
 
 TEST(LinkSelection, GroupsThatTheStrongestLinksLeaveApartAreJoinedByTheirStrongestFewPairs)
 {
-    const auto link = [](int a, int b, int strength) {
-        MatchingImgPair pair(a, b, {}, {}, 1, 1);
-        pair.inlierCount = strength;
-        return pair;
-    };
     // Two rows, 0-1 and 2-3, with one slot an image; four weak pairs between them, and none to image 4.
     const std::array pairs{link(0, 1, 50), link(2, 3, 50), link(0, 2, 5), link(1, 3, 7), link(0, 3, 6), link(1, 2, 4)};
     EXPECT_THAT(selectLinks(pairs, 5, 4, 1), ElementsAre(0, 1, 3, 4, 2));
+}
+
+TEST(LinkSelection, RowsThatMeetAtTheirEndsAreBridgedAlongTheirLength)
+{
+    // Two rows of six, 0-5 and 6-11, each image beside the one above or below it. Within a row an image holds its
+    // neighbours up to three shots away; at the rows' ends that leaves a slot of its four, which the weak pair to the
+    // other row's end takes, while the stronger pairs along the rows' length fill no image's slots.
+    std::vector<MatchingImgPair> pairs;
+    for (const int row : {0, 6})
+        for (int shot = 0; shot < 6; ++shot)
+            for (int apart = 1; apart <= 3 && shot + apart < 6; ++apart)
+                pairs.push_back(link(row + shot, row + shot + apart, 60 - 10 * apart));
+    const std::array betweenRows{10, 18, 25, 22, 15, 10};
+    for (int shot = 0; shot < 6; ++shot)
+        pairs.push_back(link(shot, shot + 6, betweenRows[shot]));
+
+    std::vector<int> across;
+    for (const int index : selectLinks(pairs, 12, 4, 4))
+        if (pairs[index].image2 - pairs[index].image1 == 6)
+            across.push_back(pairs[index].image1);
+    std::ranges::sort(across);
+    EXPECT_THAT(across, ElementsAre(0, 1, 2, 3, 5)) << "rows held at their ends alone bend between them";
 }
 
 } // namespace
