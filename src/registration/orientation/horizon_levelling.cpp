@@ -14,9 +14,11 @@
 
 namespace vlx::horizon {
 
-std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame, bool* byStanding,
-                                                               bool* nearTheMiddle) const
+std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame, bool* byStanding, bool* nearTheMiddle,
+                                                               std::optional<tvec3<double>>* leant) const
 {
+    if (leant)
+        leant->reset();
     if (byStanding)
         *byStanding = false;
     if (nearTheMiddle)
@@ -304,7 +306,15 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
         // shot as far up as down, not that they tell nothing: the line that reports the guess says which.
         if (nearTheMiddle)
             *nearTheMiddle = clearReading && !allCircularFisheyes() && nearAWay && pose == 0;
-        return allCircularFisheyes() ? lensOnAPoleBySky(*uprights, told) : std::nullopt;
+        if (!allCircularFisheyes())
+            return std::nullopt;
+        const std::optional<tvec3<double>> onAPole = lensOnAPoleBySky(*uprights, told);
+        // A pair shot as far up as down with the camera held rolled is centred leant to the side by part of that
+        // roll, as its views and its frames' axes disagree on the lean; lines that clearly meet at its zenith tell
+        // the rest.
+        if (!onAPole && leant && images_.size() == 2 && clearReading && std::abs(told) <= fisheyesNear)
+            *leant = leanOfCentredPair(*uprights);
+        return onAPole;
     }
     if (byOneFrame)
         *byOneFrame = showing < 2 && !fromLevelUp;
@@ -567,12 +577,58 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess, bool* centredByI
         *centredByItsLines = false;
     if (guess != HorizonGuess::columnCentred)
         return guess;
-    const std::optional<tvec3<double>> up = upByColumnUprights(nullptr, nullptr, centredByItsLines);
-    if (!up)
+    std::optional<tvec3<double>> leant;
+    const std::optional<tvec3<double>> up = upByColumnUprights(nullptr, nullptr, centredByItsLines, &leant);
+    if (!up) {
+        // Leant to the side only, the pair stays centred as it was shot.
+        if (leant) {
+            PanoramaOrientation::applyUpVector(images_, *leant);
+            centre(/*centre360=*/true);
+        }
         return guess;
+    }
     PanoramaOrientation::applyUpVector(images_, *up);
     centre(/*centre360=*/true);
     return HorizonGuess::columnLevelledByUprights;
+}
+
+std::optional<tvec3<double>> HorizonSearch::leanOfCentredPair(const Uprights& uprights) const
+{
+    // The pair's lean was taken between what its views and its frames' axes tell, which leaves it leant by at most
+    // three quarters of a roll held steady through both frames: this reaches past a roll of ten degrees.
+    constexpr double farthestSideways = 8; // degrees
+    constexpr double sidewaysStep = 0.25;
+    constexpr double clearlySharper = 1.1; // times as many as meet as the pair lies, and against most tilts too
+    const auto& [heading, lowest, highest, ofImages, all, first, last, up] = uprights;
+    std::vector<double> sideways;
+    for (double side = -farthestSideways; side <= farthestSideways + sidewaysStep / 2; side += sidewaysStep)
+        sideways.push_back(side);
+    const tvec3<double> axis = cross(heading, zenith).normalized();
+    const std::vector<UprightTilts> read = uprightTilts(axis, heading, sideways);
+    if (read.size() != sideways.size())
+        return std::nullopt;
+    // As for the few leans readUprights() tries, the lean where most lines meet at one tilt; a lean that only
+    // brings more of the ground's edges into the reading raises what most tilts gather with it.
+    std::vector<double> meeting, againstMost;
+    for (const UprightTilts& ofLean : read) {
+        std::vector<double> summed(uprightBins, 0);
+        for (const std::vector<double>& image : ofLean.ofImages)
+            std::ranges::transform(summed, image, summed.begin(), std::plus{});
+        const Gathered gathered = gatheredOver(summed, first, last);
+        meeting.push_back(*std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1));
+        againstMost.push_back(meeting.back() / std::max(gathered.most, 1e-9));
+    }
+    const size_t asItLies = size_t(std::lround(farthestSideways / sidewaysStep));
+    const size_t chosen = size_t(std::ranges::max_element(meeting) - meeting.begin());
+    const double more = meeting[chosen] / std::max(meeting[asItLies], 1e-9);
+    const double sharper = againstMost[chosen] / std::max(againstMost[asItLies], 1e-9);
+    debug_message("The pair's upright lines meet most leant %.2f degrees to the side, %.2f times as many as it lies "
+                  "and %.2f times as sharply against most tilts",
+                  sideways[chosen], more, sharper);
+    if (chosen == 0 || chosen + 1 == meeting.size() || more < clearlySharper || sharper < clearlySharper)
+        return std::nullopt;
+    const double lean = toRadians(sideways[chosen]);
+    return zenith * std::cos(lean) + axis * std::sin(lean);
 }
 
 } // namespace vlx::horizon

@@ -461,8 +461,16 @@ private:
     /// `byStanding` is given, it is set to whether that told the tilt. Where `nearTheMiddle` is given, it is set to
     /// whether the lines clearly meet within a few degrees of the zenith of a column shot as far up as down, which
     /// leaves it centred, as it lies. The images are left as they were.
+    /// Where `leant` is given and a pair of circular fisheyes is left centred as its lines meet at its zenith, it is
+    /// set to the up that leans the pair sideways as far as those lines tell (leanOfCentredPair()).
     std::optional<tvec3<double>> upByColumnUprights(bool* byOneFrame = nullptr, bool* byStanding = nullptr,
-                                                    bool* nearTheMiddle = nullptr) const;
+                                                    bool* nearTheMiddle = nullptr,
+                                                    std::optional<tvec3<double>>* leant = nullptr) const;
+    /// The up, tilted from the zenith toward the axis across `uprights.heading` only, at which most of the upright
+    /// lines of a fisheye pair that lies centred meet at one tilt, read up to a steady hand's roll either way. Nothing
+    /// where there they meet not clearly more, as many and against what most tilts gather, than as the pair lies, or
+    /// where they meet most at the end of the leans read. The images are left as they were.
+    std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
     /// For a pair of circular fisheyes a quarter apart whose upright lines (`uprights`, as readUprights() reads them)
     /// meet `told` degrees from the zenith, nearer a tilt that lays a lens onto a pole than level, but leave the tilt
     /// untold: the up of the tilt that lays a lens onto the zenith or the nadir, where the lines gather clearly near

@@ -1598,6 +1598,24 @@ std::vector<test::Camera> fisheyesUpAndDown(double heading, double up, double do
     return std::vector{upper, lower};
 }
 
+TEST(HorizonSky, AFisheyePairShotAsFarUpAsDownWithTheCameraRolledIsLevelledByItsUprightLines)
+{
+    // Both frames rolled alike read as the pair leant to the side as much as a heading turned between them: centred,
+    // the pair leans by part of the roll, and the upright lines meeting at its zenith tell the rest.
+    const std::pair<const char*, std::vector<test::Camera>> cases[] = {
+        {"not rolled", fisheyesUpAndDown(0, 45, 45)},
+        {"rolled 6 degrees", fisheyesUpAndDown(0, 45, 45, 6)},
+        {"rolled 8 degrees the other way", fisheyesUpAndDown(0, 45, 45, -8)},
+        {"30 up, 30 down, rolled 6 degrees", fisheyesUpAndDown(0, 30, 30, 6)},
+    };
+    for (const auto& [name, cameras] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, uprightEdges);
+        EXPECT_NEAR(result.tilt, 0, 1);
+        EXPECT_EQ(result.guess, HorizonGuess::columnCentred);
+    }
+}
+
 TEST(HorizonSky, AFisheyePairWithOneLensAtAPoleIsLaidByItsSkyWhereItsLinesMeetAtBothPoles)
 {
     // The lens at the pole sees the paving's joints meet at its rim as the level lens sees the walls' edges meet at
