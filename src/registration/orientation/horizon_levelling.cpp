@@ -598,7 +598,7 @@ std::optional<tvec3<double>> HorizonSearch::leanOfCentredPair(const Uprights& up
     // three quarters of a roll held steady through both frames: this reaches past a roll of ten degrees.
     constexpr double farthestSideways = 8; // degrees
     constexpr double sidewaysStep = 0.25;
-    constexpr double clearlySharper = 1.1; // times as many as meet as the pair lies, and against most tilts too
+    constexpr double clearlySharper = 1.1; // times how sharply, against most tilts, they meet as the pair lies
     const auto& [heading, lowest, highest, ofImages, all, first, last, up] = uprights;
     std::vector<double> sideways;
     for (double side = -farthestSideways; side <= farthestSideways + sidewaysStep / 2; side += sidewaysStep)
@@ -607,8 +607,8 @@ std::optional<tvec3<double>> HorizonSearch::leanOfCentredPair(const Uprights& up
     const std::vector<UprightTilts> read = uprightTilts(axis, heading, sideways);
     if (read.size() != sideways.size())
         return std::nullopt;
-    // As for the few leans readUprights() tries, the lean where most lines meet at one tilt; a lean that only
-    // brings more of the ground's edges into the reading raises what most tilts gather with it.
+    // As for the few leans readUprights() tries, the lean where most lines meet at one tilt; but a lean that only
+    // brings more of the ground's edges into the reading raises what most tilts gather with it, and is no sharper.
     std::vector<double> meeting, againstMost;
     for (const UprightTilts& ofLean : read) {
         std::vector<double> summed(uprightBins, 0);
@@ -625,7 +625,7 @@ std::optional<tvec3<double>> HorizonSearch::leanOfCentredPair(const Uprights& up
     debug_message("The pair's upright lines meet most leant %.2f degrees to the side, %.2f times as many as it lies "
                   "and %.2f times as sharply against most tilts",
                   sideways[chosen], more, sharper);
-    if (chosen == 0 || chosen + 1 == meeting.size() || more < clearlySharper || sharper < clearlySharper)
+    if (chosen == 0 || chosen + 1 == meeting.size() || sharper < clearlySharper)
         return std::nullopt;
     const double lean = toRadians(sideways[chosen]);
     return zenith * std::cos(lean) + axis * std::sin(lean);

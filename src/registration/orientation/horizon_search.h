@@ -468,7 +468,7 @@ private:
                                                     std::optional<tvec3<double>>* leant = nullptr) const;
     /// The up, tilted from the zenith toward the axis across `uprights.heading` only, at which most of the upright
     /// lines of a fisheye pair that lies centred meet at one tilt, read up to a steady hand's roll either way. Nothing
-    /// where there they meet not clearly more, as many and against what most tilts gather, than as the pair lies, or
+    /// where there they meet not clearly more sharply, against what most tilts gather, than as the pair lies, or
     /// where they meet most at the end of the leans read. The images are left as they were.
     std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
     /// For a pair of circular fisheyes a quarter apart whose upright lines (`uprights`, as readUprights() reads them)
