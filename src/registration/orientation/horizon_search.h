@@ -228,9 +228,9 @@ private:
     HorizonGuess turnToSky(HorizonGuess guess);
 
     /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
-    /// well: lays them as that column, with the side up that the frames at one end of it show clearly brighter,
-    /// plainer and bluer than those at the other, as a clear sky, more clearly than the frames, each against itself,
-    /// show a side brighter as a row, and where they show no bluer side above the horizon as a row, and returns
+    /// well: lays them as that column, with the side up that the frames at one end of it show clearly brighter, plainer
+    /// and bluer than those at the other, as a clear sky, more clearly than the frames, each against itself, show a
+    /// side brighter as a row, and where they show no bluer side above the horizon as a row, and returns
     /// columnOnItsSideSkyUp. An end only clearly brighter than the other, and more than the frames show a side brighter
     /// as a row, lays them so too where the frames' upright lines tell the column (uprightsTellAColumnOnItsSide()) and,
     /// stood up, stand more above its horizon than below it; where they stand clearly below it instead, and the other
@@ -239,18 +239,18 @@ private:
     /// a pier's piles, they stay on the brighter end, and it returns columnOnItsSideSkyUp. Ends alike in brightness,
     /// one of them far bluer and plainer, blue itself and deepening away from the horizon, as a clear sky over a sunlit
     /// facade, lay them with that end up, and it returns columnOnItsSideBlueSkyUp; without the deepening they lie as
-    /// they are (pairKeptAsItLies). Where none of that stands them, an end bluer by half as much as the other readings
-    /// ask, whose blue deepens clearly along the column and not at all up the frames as they lie
-    /// (deepeningWithHeight()), as a small patch of sky past a courtyard's walls does, lays them with that end up too,
-    /// whatever their upright lines, and it returns columnOnItsSideBlueSkyUp. Stood up, the column is tilted as its
-    /// lines tell (levelByUprights()), as one stored as shot is. Neither the look of the brighter end nor the lines
-    /// stand them where that end is clearly the bluer too and its blue deepens up the frames as they lie clearly more
-    /// than along the column (deepeningWithHeight()), as a clear sky over a lake does at the open end of a row from a
-    /// wood: portrait frames then return nothing. Where one end is clearly brighter and bluer but that does not hold,
-    /// or clearly brighter alone while as a row the frames show no bluer side above the horizon, or where it holds but
-    /// the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()), the images lie as they are, and it
-    /// returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie look up or down past the horizon,
-    /// as no column on its side does.
+    /// they are (pairKeptAsItLies). Where none of that stands them, ends parted in their blue by half as much as the
+    /// other readings ask, an end whose blue deepens clearly along the column and not at all up the frames as they lie
+    /// (deepeningWithHeight()), as a small patch of sky past a courtyard's walls does, bluer on the whole or not, lays
+    /// them with that end up too, whatever their upright lines, and it returns columnOnItsSideBlueSkyUp. Stood up, the
+    /// column is tilted as its lines tell (levelByUprights()), as one stored as shot is. Neither the look of the
+    /// brighter end nor the lines stand them where that end is clearly the bluer too and its blue deepens up the frames
+    /// as they lie clearly more than along the column (deepeningWithHeight()), as a clear sky over a lake does at the
+    /// open end of a row from a wood: portrait frames then return nothing. Where one end is clearly brighter and bluer
+    /// but that does not hold, or clearly brighter alone while as a row the frames show no bluer side above the
+    /// horizon, or where it holds but the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()), the
+    /// images lie as they are, and it returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie
+    /// look up or down past the horizon, as no column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more

@@ -131,18 +131,26 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     const bool columnByItsBlue = blueEnd && deeper >= deepensClearly;
     // A sky seen only as a small patch past a courtyard's walls, or hardly brighter than the spray of a fall at the
     // column's foot, parts its ends by less than its look needs. Its blue still deepens along the column, towards the
-    // zenith, and pales to either side of it, while a row's sky deepens up its frames: where the bluer end's blue
-    // deepens clearly along the column and not at all up the frames as they lie, that end is the column's top. The
-    // walls' tops and the level lines of a facade then run across the frames as a row's upright lines do, and do not
-    // keep the row: an evenly lit wall's blue does not deepen so.
+    // zenith, and pales to either side of it, while a row's sky deepens up its frames: where an end's blue deepens
+    // clearly along the column and not at all up the frames as they lie, that end is the column's top. The walls' tops
+    // and the level lines of a facade then run across the frames as a row's upright lines do, and do not keep the row:
+    // an evenly lit wall's blue does not deepen so. A patch of sky over sandstone or brick walls is too small to make
+    // its end the bluer on the whole, and grey paving at the foot is bluer than such walls: the other end is read too.
     constexpr double deepensAlongAColumn = 0.3; // of the blue's share for each unit of the sine of the height
     bool columnByItsDeepening = false;
+    tvec3<double> deepeningEnd = bluerEnd;
     if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !rowOverItsGround && std::abs(bluer) >= clearly / 2) {
-        const auto [asARow, asAColumn] = deepeningsAt(bluerEnd);
-        debug_message(
-            "At the bluer end, its blue deepens by %.2f for each unit of height as a row, by %.2f as a column", asARow,
-            asAColumn);
-        columnByItsDeepening = asARow <= 0 && asAColumn >= deepensAlongAColumn;
+        for (const tvec3<double>& end : {bluerEnd, -bluerEnd}) {
+            const auto [asARow, asAColumn] = deepeningsAt(end);
+            debug_message(
+                "At the %s end, its blue deepens by %.2f for each unit of height as a row, by %.2f as a column",
+                end == bluerEnd ? "bluer" : "less blue", asARow, asAColumn);
+            if (asARow <= 0 && asAColumn >= deepensAlongAColumn) {
+                columnByItsDeepening = true;
+                deepeningEnd = end;
+                break;
+            }
+        }
     }
     if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !columnByItsDeepening) {
         // Nor are they said to be a column where their upright lines stand as the row lies.
@@ -153,7 +161,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
                    : std::nullopt;
     }
     if (columnByItsBlue || columnByItsDeepening)
-        top = bluerEnd;
+        top = columnByItsDeepening ? deepeningEnd : bluerEnd;
     // Indoors, walls of different colours part a row from end to end as a sky parts a column, a pale or blue wall at
     // one end, a violet or warm one at the other. The door frames, corners and shelves of a room or a hall still
     // stand upright as the row lies, far more sharply than anything stands read as the column, and the colour alone
@@ -163,8 +171,14 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         return HorizonGuess::pairKeptAsItLies;
     const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, top);
-    double Seen::*const byWhat = columnByItsBlue || columnByItsDeepening ? &Seen::blueOverRed : &Seen::brightness;
-    if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith, byWhat).value_or(0) < 0)
+    // Stood on its deepening end, the column may still be bluer below, as grey paving is under warm walls: it is
+    // the way its blue deepens that keeps that end up, not its blue.
+    double Seen::*const byWhat = columnByItsBlue ? &Seen::blueOverRed : &Seen::brightness;
+    const std::vector<Seen> stood = acrossImagesWhereNeeded(seenDirections(), zenith);
+    const bool headDown = columnByItsDeepening ? deepeningWithHeight(stood, -zenith).value_or(0) >
+                                                     deepeningWithHeight(stood, zenith).value_or(0)
+                                               : skyOverGround(stood, zenith, byWhat).value_or(0) < 0;
+    if (headDown)
         orientation_.rotate180_3d();
     centre(/*centre360=*/true);
     // Stood up, the column lies centred on the horizon, as one shot as far up as down; its upright lines tell how

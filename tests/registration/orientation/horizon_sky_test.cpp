@@ -325,6 +325,19 @@ Pixel8 smallSkyOverACourtyard(double yaw, double pitch)
     return {uint8_t(grey - 5), grey, uint8_t(grey + 10), 0};
 }
 
+/// The same courtyard with warm sandstone walls over grey paving: the paving is bluer than the walls by more than the
+/// small patch of sky makes the top bluer, so the column's foot is its bluer end, and the top's blue alone deepens.
+Pixel8 smallSkyOverSandstoneWalls(double yaw, double pitch)
+{
+    const double height = std::sin(-pitch);
+    if (height > std::sin(55 * std::numbers::pi / 180))
+        return smallSkyOverACourtyard(yaw, pitch);
+    const double detail = 8 * std::sin(40 * yaw) * std::sin(40 * pitch);
+    if (height < -0.1)
+        return {uint8_t(130 + detail), uint8_t(125 + detail), uint8_t(120 + detail), 0};
+    return {uint8_t(100 + detail), uint8_t(135 + detail), uint8_t(180 + detail), 0};
+}
+
 /// A pale blue sky over a plain pool that is darker and bluer than it, as a painted basin or deep water is: what a
 /// column looks at changes from the foot to the top only in brightness.
 Pixel8 skyOverABluePool(double yaw, double pitch)
@@ -1812,6 +1825,10 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
          smallSkyOverACourtyard, 0, HorizonGuess::columnOnItsSideBlueSkyUp},
         {"column of landscape frames turned the other way up a courtyard, a small patch of sky over it",
          turnedOver(landscapeColumn), smallSkyOverACourtyard, 0, HorizonGuess::columnOnItsSideBlueSkyUp},
+        {"column of landscape frames turned up a sandstone courtyard over grey paving, a small patch of sky over it",
+         landscapeColumn, smallSkyOverSandstoneWalls, 0, HorizonGuess::columnOnItsSideBlueSkyUp},
+        {"column of landscape frames turned the other way up a sandstone courtyard over grey paving",
+         turnedOver(landscapeColumn), smallSkyOverSandstoneWalls, 0, HorizonGuess::columnOnItsSideBlueSkyUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},
