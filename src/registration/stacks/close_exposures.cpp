@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <ranges>
 #include <utility>
 
 namespace vlx::hdr::hdrClassification {
@@ -112,10 +113,25 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         const bool clearOfADenseRow = quick || !neighbourAtTheTime;
         // Fired in one go, each exposure a bracket's step from every other, with no frame shot at the time in a
         // neighbouring view: the hand may have drifted past a neighbouring view between the exposures, or by up to half
-        // the step to the next view of a bracketed row, whose frames the photographer shot seconds later after turning
-        // the camera. Three frames of a row shot as quickly as that, each metered half a stop from the others, lie
-        // closer together than to the next frame only where the hand turned the camera by steps twice unequal.
-        const bool driftedInOneGo = toldByTagsAndDates && quick && !neighbourAtTheTime && eachApart;
+        // the step to the next view of a bracketed row, whose frames the photographer shot after turning the camera.
+        // Three frames of a row shot in one burst as the camera was turned, each metered half a stop from the others,
+        // may lie closer together than to the next frame where the hand turned it by unequal steps; but there the
+        // light changes along the row, and the frames fired in the same burst before and after them are metered
+        // darker or brighter than all three, where the frames of the next views of a bracketed row lie within the
+        // bracket's exposures.
+        const auto withinItsBurst = [&] {
+            const auto [darkest, brightest] =
+                std::ranges::minmax(members | std::views::transform([&](int member) { return exifEV(list[member]); }));
+            return std::ranges::none_of(std::views::iota(0, int(std::ssize(list))), [&](int other) {
+                const double ev = exifEV(list[other]);
+                if (isMember(other) || (ev >= darkest - evThreshold && ev <= brightest + evThreshold))
+                    return false;
+                ImageList withOther = frames;
+                withOther.push_back(list[other]);
+                return firedInOneGo(std::move(withOther));
+            });
+        };
+        const bool driftedInOneGo = toldByTagsAndDates && quick && !neighbourAtTheTime && eachApart && withinItsBurst();
         if (!neighbours && !driftedInOneGo)
             return false;
         const bool asAnyFrames = !driftedInOneGo && !(toldByTagsAndDates && clearOfADenseRow);

@@ -515,6 +515,15 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     // bracket lies closer to the next frame than twice its width.
     const Frames driftedPastANeighbour = {{0, 0, -2, 6}, {5, 3.5, 0, 6}, {10, 7, 2, 7}};
     const Frames driftedHalfAStep = {{0, 0, -2, 6}, {4.5, -1, 0, 6}, {9, -1.5, 2, 7}};
+    // A row of brackets 40 degrees a step, each fired a second after the one before, the middle one drifted past a
+    // neighbouring view.
+    const Frames bracketsInOneGo = {{-40, 0, -2, 0}, {-40.5, 0.3, 0, 0}, {-41, 0.6, 2, 1},
+                                    {0, 0, -2, 2},   {5, 3.5, 0, 2},     {10, 7, 2, 3},
+                                    {40, 0, -2, 4},  {40.5, 0.3, 0, 4},  {41, 0.6, 2, 5}};
+    // The middle one beside single shots 20 degrees away, metered a third of a stop from its middle exposure and fired
+    // a second before and after it.
+    const Frames besideSingleShotsInOneGo = {
+        {-20, 0, 0.33, 0}, {0, 0, -2, 1}, {5, 3.5, 0, 1}, {10, 7, 2, 2}, {30, 0, -0.33, 3}};
     // Five exposures fired in one go, the first two coinciding, the others drifted 2 degrees a frame: the third lies
     // closer to the fourth than twice as far as it lies from the first two.
     const Frames fiveTwoCoinciding = {
@@ -522,6 +531,10 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     // A row shot a second a frame, its automatic exposure climbing two thirds of a stop a frame, the hand's steps up to
     // 1.6 times unequal: the three middle frames lie further apart than from the next.
     const Frames rowInOneGo = {{0, 0, 0, 0}, {12, 0, 0.67, 1}, {19.5, 0, 1.33, 2}, {27, 0, 2, 3}, {39, 0, 2.67, 4}};
+    // The same with the hand's steps 2.5 times unequal: the three middle frames lie closer together than to the next,
+    // but the burst goes on before and after them.
+    const Frames rowInOneGoUnequally = {
+        {0, 0, 0, 0}, {20, 0, 0.67, 1}, {28, 0, 1.33, 1}, {36, 0, 2, 2}, {56, 0, 2.67, 3}};
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -545,7 +558,10 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"beside a frame shot at the row's pace", besideAFrameShotThen, {}},
         {"drifted past a neighbouring view", inARow(driftedPastANeighbour, 40), {{3, 4, 5}}},
         {"drifted half a step", inARow(driftedHalfAStep, 20), {{3, 4, 5}}},
+        {"drifted in a row of brackets fired in one go", bracketsInOneGo, {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}},
+        {"drifted beside single shots fired in one go", besideSingleShotsInOneGo, {{1, 2, 3}}},
         {"a row shot in one go", rowInOneGo, {}},
+        {"a row shot in one go by unequal steps", rowInOneGoUnequally, {}},
         {"five, two coinciding", inARow(fiveTwoCoinciding), {{3, 4, 5, 6, 7}}},
     };
     for (const auto& [name, frames, expected] : cases) {
