@@ -182,9 +182,10 @@ std::vector<tvec3<double>> viewCentres(const ImageList& list);
 /// overlap by half and lie closer together than to any frame shot at the time: the hand may drift past a neighbouring
 /// view between the exposures, or by half the step of a bracketed row. Alone and undated, three exposures or more each
 /// apart from the others (eachExposureApart()) need not show one view. The next view of a bracketed panorama is a
-/// bracket too: beside the brackets found, undated exposures each apart from the others that no frame in a
-/// neighbouring view lies beside need lie only twice closer together than to the exposures of those brackets, and four
-/// times closer than to any other frame. Each group is numbered by the places in `list`, rising.
+/// bracket too: beside the brackets found, exposures that their tags and dates do not tell as a bracket, each apart
+/// from the others and with no frame in a neighbouring view beside them, need lie only twice closer together than to
+/// the exposures of those brackets, and four times closer than to any other frame. Each group is numbered by the places
+/// in `list`, rising.
 std::vector<std::vector<int>> closeExposures(const ImageList& list);
 
 /// Makes a stack of each of `brackets` (see closeExposures()) whose frames the other tests left outside every group of
