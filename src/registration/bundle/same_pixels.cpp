@@ -3,12 +3,20 @@
 #include "registration/matching/point_centres.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
 
 namespace vlx::VxRegistration {
 namespace {
+
+/// Whether two make-and-model texts name one camera. An editor that re-saves a crop may write its make in capitals.
+bool namesOneCamera(const std::string& a, const std::string& b)
+{
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
 
 using VxMatching::ControlPoints;
 using VxMatching::MatchingImgPair;
@@ -117,7 +125,7 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
         // camera than the one it is judged against, or one where that names none, is that camera's own: a camera's
         // 3:2 frames inside a phone's 4:3 ones at nearly the phone's pixels spread their points as cut-outs do, were
         // laid through the phone's lens, and came out torn by half a degree to two.
-        const bool ofAnotherCamera = !cameras[image].empty() && cameras[image] != cameras[judged];
+        const bool ofAnotherCamera = !cameras[image].empty() && !namesOneCamera(cameras[image], cameras[judged]);
         const bool keepsPixels = std::isfinite(measured) && measured > 0 && fitsInFrame && !ofAnotherCamera &&
                                  (lengthsTell ? miss(ofLengths) < miss(ofLengths * reduced) : miss(1) < miss(reduced));
         scales[image] = keepsPixels ? 1 : reduced;

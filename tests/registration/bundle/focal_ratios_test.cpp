@@ -395,6 +395,7 @@ TEST(FocalRatios, TakesNoFrameForACutOutWhoseFileNamesAnotherCamera)
     } cases[] = {
         {"cut-outs that kept the phone's tags", phoneName, phoneName, cutOuts},
         {"cut-outs stripped of their tags", phoneName, "", cutOuts},
+        {"cut-outs whose make an editor wrote in capitals", phoneName, "NOFA\nN11", cutOuts},
         {"no file names a camera", "", "", cutOuts},
         {"another camera's frames beside the phone's", phoneName, cameraName, {}},
         {"a named camera's frames beside frames that name none", "", cameraName, {}},
