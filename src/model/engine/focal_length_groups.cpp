@@ -242,6 +242,62 @@ std::vector<FocalLengthGroup> apartByFrameShape(std::vector<FocalLengthGroup> gr
     return groups;
 }
 
+std::vector<int> camerasNamed(std::span<InputImage* const> images)
+{
+    std::vector<std::pair<std::string, std::string>> named;
+    std::vector<int> cameraOf;
+    cameraOf.reserve(images.size());
+    for (const InputImage* image : images) {
+        std::pair<std::string, std::string> camera;
+        const ExifInfo* exif = image->metadata.exif.get();
+        if (!exif || !exif->getExifMakeModel(&camera.first, &camera.second)) {
+            cameraOf.push_back(-1);
+            continue;
+        }
+        // An editor that re-saves a frame may write its make in capitals.
+        for (std::string* text : {&camera.first, &camera.second})
+            std::ranges::transform(*text, text->begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        auto found = std::ranges::find(named, camera);
+        if (found == named.end())
+            found = named.insert(named.end(), std::move(camera));
+        cameraOf.push_back(int(found - named.begin()));
+    }
+    if (named.empty())
+        cameraOf.clear();
+    return cameraOf;
+}
+
+std::vector<FocalLengthGroup> apartByCamera(std::vector<FocalLengthGroup> groups, const std::vector<int>& cameraOf)
+{
+    const auto cameraOfImage = [&](int image) {
+        return image >= 0 && size_t(image) < cameraOf.size() ? cameraOf[size_t(image)] : -1;
+    };
+    // A camera's 3:2 frames beside a phone's 4:3 ones whose pixels lie 6 % apart in scale show one setting, as a
+    // zoom's frames a little apart do: through one lens, its centre and bend, the ring came out torn by a quarter of
+    // a degree. Files that all name their camera tell the bodies apart where the pictures cannot.
+    std::vector<FocalLengthGroup> apart;
+    for (FocalLengthGroup& group : groups) {
+        if (group.images.empty() ||
+            std::ranges::any_of(group.images, [&](int image) { return cameraOfImage(image) < 0; }))
+            continue;
+        const int first = cameraOfImage(group.images.front());
+        std::map<int, FocalLengthGroup> others;
+        for (const int image : group.images)
+            if (const int camera = cameraOfImage(image); camera != first) {
+                FocalLengthGroup& other = others.try_emplace(camera).first->second;
+                other.focalLength = group.focalLength;
+                other.toldLength = group.toldLength;
+                other.images.push_back(image);
+            }
+        std::erase_if(group.images, [&](int image) { return cameraOfImage(image) != first; });
+        for (auto& [camera, other] : others)
+            apart.push_back(std::move(other));
+    }
+    std::ranges::move(apart, std::back_inserter(groups));
+    std::ranges::stable_sort(groups, {}, [](const FocalLengthGroup& group) { return group.images.front(); });
+    return groups;
+}
+
 std::vector<int> cutOutsOfLens(const std::vector<int>& own, const std::vector<int>& samePixels,
                                const std::vector<std::pair<int, int>>& sizes)
 {

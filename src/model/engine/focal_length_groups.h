@@ -83,6 +83,16 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
 std::vector<FocalLengthGroup> apartByFrameShape(std::vector<FocalLengthGroup> groups, const std::vector<bool>& named,
                                                 const std::vector<double>& shapes, const std::vector<int>& cutOuts);
 
+/// By image, the make and model that its file names, numbered in the order they first come, whatever their letters'
+/// case; -1 where it names none. Empty where no file names one.
+std::vector<int> camerasNamed(std::span<InputImage* const> images);
+
+/// `groups` with each group whose images' files all name a camera (`cameraOf`, as camerasNamed() gives it) split by
+/// camera where they name several: the images of the camera of its first image stay, the others form a group for each
+/// camera at the same lengths. Groups that hold an image whose file names no camera stay as they are. In order of
+/// their first images.
+std::vector<FocalLengthGroup> apartByCamera(std::vector<FocalLengthGroup> groups, const std::vector<int>& cameraOf);
+
 /// The cut-outs of the lens whose images are `own`: those of `samePixels`, the images that show the pixels of a larger
 /// frame (imagesWithSamePixels(), in increasing order), that the lens holds, in increasing order; none where every
 /// image of the lens is among them and all are of one size (`sizes`, width and height by image): no frame of the lens

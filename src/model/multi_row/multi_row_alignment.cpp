@@ -38,30 +38,6 @@ bool isWholeSphere(const InputImages& images, const _panoconfig& config, tLens l
            focalLengthGroups(images).front().focalLength <= 0;
 }
 
-/// By image, the make and model that its file names, numbered in the order they first come; -1 where it names none.
-/// Empty where no file names one.
-std::vector<int> camerasNamed(const InputImages& images)
-{
-    std::vector<std::pair<std::string, std::string>> named;
-    std::vector<int> cameraOf;
-    cameraOf.reserve(size_t(images.size()));
-    for (const InputImage* image : images) {
-        std::pair<std::string, std::string> camera;
-        const ExifInfo* exif = image->metadata.exif.get();
-        if (!exif || !exif->getExifMakeModel(&camera.first, &camera.second)) {
-            cameraOf.push_back(-1);
-            continue;
-        }
-        auto found = std::ranges::find(named, camera);
-        if (found == named.end())
-            found = named.insert(named.end(), std::move(camera));
-        cameraOf.push_back(int(found - named.begin()));
-    }
-    if (named.empty())
-        cameraOf.clear();
-    return cameraOf;
-}
-
 std::pair<int, int> pixelSize(const InputImage& image)
 {
     const PanoImage& pixels = image.workImage ? *image.workImage : *image.fullImage;

@@ -421,6 +421,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 settingsStillShown();
             lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
                                             settingsSeenBefore, /*oneSettingSeenBefore=*/refine && !settingsSeenBefore);
+            if (!drifting)
+                lengths = apartByCamera(std::move(lengths), camerasNamed(images));
             if (!refine && !drifting && lengths.size() > 1)
                 settingsUnderOneTagFromScratch.assign(images.begin(), images.end());
             if (oneSettingOfRows && lengths.size() > 1) {

@@ -1158,6 +1158,43 @@ TEST(FocalLengthGroups, GivesFramesOfAnotherShapeThatNameNoLengthALensOfTheirOwn
     }
 }
 
+TEST(FocalLengthGroups, SplitsASettingSeenForTheFramesOfTwoCamerasThatTheFilesName)
+{
+    // A ring of a camera's frames 0, 2, 4 and a phone's 1, 3, 5 whose pixels lie a few percent apart in scale: the
+    // pictures show one setting for all, as `seen` says. Two bodies never share a lens.
+    const FocalLengthGroup seen{.focalLength = 1, .images = {0, 1, 2, 3, 4, 5}, .toldLength = 1.02};
+    const struct {
+        const char* shooting;
+        std::vector<int> cameraOf;
+        std::vector<std::vector<int>> groups;
+    } cases[] = {
+        {"two cameras named", {0, 1, 0, 1, 0, 1}, {{0, 2, 4}, {1, 3, 5}}},
+        {"three cameras named", {0, 1, 2, 0, 1, 2}, {{0, 3}, {1, 4}, {2, 5}}},
+        {"one camera named", {0, 0, 0, 0, 0, 0}, {{0, 1, 2, 3, 4, 5}}},
+        {"no camera named", {}, {{0, 1, 2, 3, 4, 5}}},
+        {"one file names none", {0, 1, 0, 1, 0, -1}, {{0, 1, 2, 3, 4, 5}}},
+    };
+    for (const auto& shot : cases) {
+        SCOPED_TRACE(shot.shooting);
+        const std::vector<FocalLengthGroup> groups = apartByCamera({seen}, shot.cameraOf);
+        ASSERT_EQ(groups.size(), shot.groups.size());
+        for (size_t i = 0; i < groups.size(); ++i) {
+            EXPECT_EQ(groups[i].images, shot.groups[i]);
+            EXPECT_DOUBLE_EQ(groups[i].focalLength, seen.focalLength);
+            EXPECT_DOUBLE_EQ(groups[i].toldLength, seen.toldLength);
+        }
+    }
+    // Groups already apart stay apart and in the order of their first images.
+    const std::vector<FocalLengthGroup> apart =
+        apartByCamera({{.focalLength = 1, .images = {0, 2}}, {.focalLength = 1.3, .images = {1, 3}}}, {0, 1, 1, 0});
+    ASSERT_EQ(apart.size(), 4u);
+    EXPECT_EQ(apart[0].images, std::vector<int>{0});
+    EXPECT_EQ(apart[1].images, std::vector<int>{1});
+    EXPECT_EQ(apart[2].images, std::vector<int>{2});
+    EXPECT_EQ(apart[3].images, std::vector<int>{3});
+    EXPECT_DOUBLE_EQ(apart[1].focalLength, 1.3);
+}
+
 TEST(FocalLengthGroups, CountsAsALenssCutOutsOnlyItsOwnImagesCutFromALargerFrameOfIt)
 {
     // A phone's 1200 x 1600 frames 0 and 1, a camera's 840 x 1260 frames 2 and 3, which imagesWithSamePixels() found
