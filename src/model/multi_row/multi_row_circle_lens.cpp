@@ -4,6 +4,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 
 #include "core/interface/debug_message.h"
+#include "model/multi_row/focal_search_range.h"
 #include "model/multi_row/image_circles.h"
 #include "registration/crop/crop_detection.h"
 
@@ -83,15 +84,8 @@ struct FocalPreset {
 /// its `config` holds them, in millimetres: the range, not the points, stopped the fit there.
 bool heldAtAnEndOfTheGivenRange(double length, const _panoconfig& config)
 {
-    // A length that stops this close to an end was held there by the range; the ends are those of the fit's range.
-    constexpr double atTheEnd = 0.01;
-    constexpr double shortestLength = 3.7;
-    constexpr double longestLength = 2500;
-    const double given = config.presetFocalLength;
-    const double spread = config.focalTolerance * given / 100;
-    const double shortest = std::max(shortestLength, given - spread);
-    const double longest = std::min(given + spread, longestLength);
-    return std::abs(length / shortest - 1) <= atTheEnd || std::abs(length / longest - 1) <= atTheEnd;
+    return FocalSearchRange::about(config.presetFocalLength, config.focalTolerance).placeOf(length) ==
+           FocalSearchRange::Place::atAnEnd;
 }
 
 } // namespace

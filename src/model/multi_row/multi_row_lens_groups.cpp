@@ -3,6 +3,7 @@
 #include "core/interface/debug_message.h"
 #include "model/engine/focal_length_groups.h"
 #include "model/engine/panorama_metadata.h"
+#include "model/multi_row/focal_search_range.h"
 #include "model/multi_row/image_circles.h"
 #include "registration/bundle/flat_original.h"
 #include "registration/bundle/focal_ratios.h"
@@ -20,8 +21,8 @@ namespace {
 
 /// In millimetres.
 struct FocalRange {
-    static constexpr double shortest = 3.7;
-    static constexpr double longest = 2500;
+    static constexpr double shortest = FocalSearchRange::shortestLength;
+    static constexpr double longest = FocalSearchRange::longestLength;
     static constexpr double open = -1;
 
     double start;
@@ -47,14 +48,12 @@ FocalRange openFocalRange(int imageCount)
 
 FocalRange presetFocalRange(const _panoconfig& config, int imageCount)
 {
-    const double preset = std::clamp(config.presetFocalLength, FocalRange::shortest, FocalRange::longest);
     switch (config.focalMode) {
     case FocalMode::fixed:
-        return {preset, preset, preset, true};
     case FocalMode::estimated: {
-        const double tolerance = config.focalTolerance * preset / 100;
-        return {preset, std::max(FocalRange::shortest, preset - tolerance),
-                std::min(preset + tolerance, FocalRange::longest), true};
+        const FocalSearchRange range = FocalSearchRange::about(
+            config.presetFocalLength, config.focalMode == FocalMode::fixed ? 0 : config.focalTolerance);
+        return {range.start, range.shortest, range.longest, true};
     }
     default:
         return openFocalRange(imageCount);

@@ -4,6 +4,7 @@
 #include "model/engine/focal_length_groups.h"
 #include "model/engine/panorama_metadata.h"
 #include "model/multi_row/exposure_matching.h"
+#include "model/multi_row/focal_search_range.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "registration/bundle/links_round.h"
 #include "registration/matching/matching_img_pair.h"
@@ -271,25 +272,19 @@ std::vector<int> imagesOfGivenLength(const PanoramaMultiRow& panorama)
 
 GivenLengthBelied givenLengthBelied(const PanoramaMultiRow& panorama, double given)
 {
-    // A length that stops this close to an end of its range was held there by the range, not by the points.
-    constexpr double atTheEnd = 0.01;
-    // Millimetres; the alignment searches no shorter or longer lengths.
-    constexpr double shortestLength = 3.7;
-    constexpr double longestLength = 2500;
     const _panoconfig& config = panorama.options.config;
     if (!(given > 0) || config.focalMode != FocalMode::estimated || panorama.flatOriginal ||
         placedImages(panorama).size() < 2)
         return GivenLengthBelied::no;
-    // As the alignment searches about a preset length.
-    const double spread = config.focalTolerance * given / 100;
-    const double shortest = std::max(shortestLength, given - spread);
-    const double longest = std::min(given + spread, longestLength);
-    const double found = config.focalLength;
-    if (found > shortest * (1 + atTheEnd) && found < longest * (1 - atTheEnd))
+    switch (FocalSearchRange::about(given, config.focalTolerance).placeOf(config.focalLength)) {
+    case FocalSearchRange::Place::inside:
         return GivenLengthBelied::no;
-    if (found < shortest * (1 - atTheEnd) || found > longest * (1 + atTheEnd))
+    case FocalSearchRange::Place::atAnEnd:
+        return GivenLengthBelied::heldAtTheEnd;
+    case FocalSearchRange::Place::past:
         return GivenLengthBelied::pastTheRange;
-    return GivenLengthBelied::heldAtTheEnd;
+    }
+    return GivenLengthBelied::no;
 }
 
 std::optional<OverruledLength> presetLengthOverruled(const PanoramaMultiRow& panorama)
