@@ -25,6 +25,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%1 sowie %n weitere Bilder</source>
+        <translation>
+            <numerusform>%1 sowie %n weiteres Bild</numerusform>
+            <numerusform>%1 sowie %n weitere Bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sowie %n weitere Lücken</source>
+        <translation>
+            <numerusform>%1 sowie %n weitere Lücke</numerusform>
+            <numerusform>%1 sowie %n weitere Lücken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Warnung: %n von %1 Bildern konnten nicht platziert werden</source>
         <translation>
             <numerusform>Warnung: %n von %1 Bildern konnte nicht platziert werden</numerusform>

@@ -5200,6 +5200,20 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>%1 (die Dateien nennen %2; ausgerichtet mit %3)</source>
         <translation>%1 (the files give %2; aligned at %3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 sowie %n weitere Bilder</source>
+        <translation>
+            <numerusform>%1; and %n more image</numerusform>
+            <numerusform>%1; and %n more images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sowie %n weitere Lücken</source>
+        <translation>
+            <numerusform>%1; and %n more gap</numerusform>
+            <numerusform>%1; and %n more gaps</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5200,6 +5200,20 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>%1 (die Dateien nennen %2; ausgerichtet mit %3)</source>
         <translation>%1 (les fichiers indiquent %2 ; alignées à %3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 sowie %n weitere Bilder</source>
+        <translation>
+            <numerusform>%1 ; et %n autre image</numerusform>
+            <numerusform>%1 ; et %n autres images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sowie %n weitere Lücken</source>
+        <translation>
+            <numerusform>%1 ; et %n autre vide</numerusform>
+            <numerusform>%1 ; et %n autres vides</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -233,7 +233,7 @@ QString circlesTooNarrowToMeetLine(const PanoramaMultiRow& panorama)
                        "Passpunkte sie hinlegen, %3 Grad auseinander; das Panorama wäre verbogen oder doppelt. Geben "
                        "Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %4")
         .arg(millimetres(longest), QString::number(std::lround(toDegrees(narrowest))),
-             QString::number(std::lround(toDegrees(farthest))), imageFileNames(panorama, apart));
+             QString::number(std::lround(toDegrees(farthest))), imageFileNamesShortened(panorama, apart));
 }
 
 QString nothingAlignedLine(const PanoramaMultiRow& panorama)
@@ -272,15 +272,18 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama, bool tellOverruledLen
     if (told.empty() || (lensCount < 2 && panorama.flatOriginal))
         return {};
     QStringList parts;
-    for (const ToldLens& lens : told)
+    std::vector<qsizetype> sizes;
+    for (const ToldLens& lens : told) {
         parts << labelledList(panorama.flatOriginal ? lens.written : toldLensLength(lens),
                               imageNamesShortened(panorama, lens.images, lens.names));
+        sizes.push_back(qsizetype(lens.images.size()));
+    }
     if (panorama.flatOriginal) {
         if (told.size() < 2)
             return {};
         return QObject::tr("Warnung: Die Bilder zeigen eine flache Vorlage in ungleichen Maßstäben, und jedes wurde in "
                            "einem eigenen Maßstab ausgerichtet: %1")
-            .arg(joinedList(parts));
+            .arg(groupsShortened(parts, sizes));
     }
     if (lensCount < 2) {
         // One lens preset at a length that the alignment did not keep at the centre of the frames: the overlaps
@@ -316,7 +319,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama, bool tellOverruledLen
     }
     return QObject::tr("Warnung: Die Bilder haben ungleiche Brennweiten, und jedes wurde durch ein eigenes Objektiv "
                        "ausgerichtet: %1")
-        .arg(joinedList(parts));
+        .arg(groupsShortened(parts, sizes));
 }
 
 QString refiledImagesLine(const PanoramaMultiRow& panorama)
@@ -583,7 +586,7 @@ QString lengthHeldThroughCircleLine(const PanoramaMultiRow& panorama, double giv
                        "Bildkreise zu finden; durch ein zirkulares Fischauge wäre das Panorama verbogen oder doppelt. "
                        "Geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3")
         .arg(millimetres(given), millimetres(panorama.options.config.focalLength),
-             imageFileNames(panorama, imagesOfGivenLength(panorama)));
+             imageFileNamesShortened(panorama, imagesOfGivenLength(panorama)));
 }
 
 QString ringGapLine(const PanoramaMultiRow& panorama)

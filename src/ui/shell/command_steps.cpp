@@ -64,6 +64,15 @@ QString pairsShortened(const QStringList& pairs, int shown)
     });
 }
 
+QString groupsShortened(const QStringList& groups, const std::vector<qsizetype>& sizes, int shown)
+{
+    // "und 23 weitere" after a group would read as 23 more images of the last group, or as 23 more groups.
+    return shortened(groups, shown, joinedList, [&](const QString& joined, int /*more*/) {
+        const qsizetype images = std::accumulate(sizes.begin() + shown, sizes.end(), qsizetype(0));
+        return QObject::tr("%1 sowie %n weitere Bilder", nullptr, int(images)).arg(joined);
+    });
+}
+
 QString imageNamesShortened(const PanoramaBase& panorama, const std::vector<int>& positions, const QStringList& names,
                             int shown)
 {
@@ -85,8 +94,10 @@ QString imageFileNamesShortened(const PanoramaBase& panorama, const std::vector<
     return imageNamesShortened(panorama, positions, names, shown);
 }
 
-QString imageFileNamesTogether(const PanoramaBase& panorama, const std::vector<int>& positions)
+QString imageFileNamesTogether(const PanoramaBase& panorama, const std::vector<int>& positions, int shown)
 {
+    if (int(positions.size()) - shown >= 2)
+        return imageFileNamesShortened(panorama, positions, shown);
     if (positions.size() < 2)
         return imageFileNames(panorama, positions);
     return QObject::tr("%1 und %2")
@@ -109,6 +120,7 @@ QString imageFileNamesByFocalLength(const PanoramaBase& panorama, const std::vec
                                     const QString& fileGives)
 {
     QStringList lenses;
+    std::vector<qsizetype> sizes;
     for (const FocalLengthGroup& group : groups) {
         QStringList names;
         for (const int image : group.images) {
@@ -120,8 +132,9 @@ QString imageFileNamesByFocalLength(const PanoramaBase& panorama, const std::vec
         }
         lenses << labelledList(QString::fromStdString(locale_sprintf("%.3g", group.focalLength)) + unit,
                                imageNamesShortened(panorama, group.images, names));
+        sizes.push_back(qsizetype(group.images.size()));
     }
-    return joinedList(lenses);
+    return groupsShortened(lenses, sizes);
 }
 
 QString imageFileNamesByCheckedFocalLength(const PanoramaBase& panorama, const QString& fileGives)
@@ -195,7 +208,12 @@ QString toldRingGaps(const PanoramaMultiRow& panorama, const QString& oneGap, co
     if (const std::optional<NamedLengthGap> kept = namedLengthGap(panorama); kept && !namedLength.isEmpty())
         return namedLength.arg(places.front(), QObject::tr("%1 mm").arg(kept->namedLength, 0, 'f', 0),
                                QString::fromStdString(locale_sprintf("%.1f", kept->percent)));
-    return places.size() == 1 ? oneGap.arg(places.front()) : severalGaps.arg(joinedList(places));
+    if (places.size() == 1)
+        return oneGap.arg(places.front());
+    // "und 23 weitere" after a gap between two images would read as 23 more images.
+    return severalGaps.arg(shortened(places, /*shown=*/10, joinedList, [](const QString& joined, int more) {
+        return QObject::tr("%1 sowie %n weitere Lücken", nullptr, more).arg(joined);
+    }));
 }
 
 QStringList toldPairsByStanding(const PanoramaMultiRow& panorama,

@@ -30,8 +30,9 @@ QString fileNamesShortened(const QStringList& names, int shown = 10);
 QString imageNamesShortened(const vlx::PanoramaBase& panorama, const std::vector<int>& positions,
                             const QStringList& names, int shown = 10);
 
-/// The file names of the images at `positions` as one group, "a.jpg, b.jpg and c.jpg" in the user's language.
-QString imageFileNamesTogether(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
+/// The file names of the images at `positions` as one group, "a.jpg, b.jpg and c.jpg" in the user's language; of more
+/// than `shown` images, as imageFileNamesShortened() gives them.
+QString imageFileNamesTogether(const vlx::PanoramaBase& panorama, const std::vector<int>& positions, int shown = 10);
 
 /// "label: items", in the user's language, for a list inside a line that says what it lists.
 QString labelledList(const QString& label, const QString& items);
@@ -43,8 +44,15 @@ QString joinedList(const QStringList& parts);
 /// `shown`, followed by "sowie 23 weitere Paare" in the user's language, so that the count reads as pairs, not images.
 QString pairsShortened(const QStringList& pairs, int shown = 10);
 
-/// The file names of `groups` of images, each length followed by `unit`, such as "28 mm: a.jpg, c.jpg; 45 mm: b.jpg".
-/// Each of the `refiled` images is followed by `fileGives` in brackets, its %1 replaced by the length its file names.
+/// Groups of images, each told with the names of its images and what they share, joined by joinedList(); of more than
+/// `shown` only the first `shown`, followed by "sowie 23 weitere Bilder" in the user's language, which counts the
+/// images of the groups left out. `sizes` holds the number of images of each group. One group more is named, not
+/// counted.
+QString groupsShortened(const QStringList& groups, const std::vector<qsizetype>& sizes, int shown = 10);
+
+/// The file names of `groups` of images, each length followed by `unit`, such as "28 mm: a.jpg, c.jpg; 45 mm: b.jpg",
+/// the groups shortened by groupsShortened() and the names of each by imageNamesShortened(). Each of the `refiled`
+/// images is followed by `fileGives` in brackets, its %1 replaced by the length its file names.
 QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std::vector<vlx::FocalLengthGroup>& groups,
                                     const QString& unit, const std::vector<vlx::VxRegistration::Refiling>& refiled = {},
                                     const QString& fileGives = {});
@@ -70,9 +78,9 @@ std::optional<NamedLengthGap> namedLengthGap(const vlx::PanoramaMultiRow& panora
 
 /// The gaps that the placed images leave round the panorama (vlx::ringGaps()), told by `oneGap` where there is one and
 /// by `severalGaps` where there are more, their %1 replaced by where each lies ("35° zwischen a.jpg und b.jpg" in the
-/// user's language, to a tenth of a degree below 10 degrees). Where namedLengthGap() finds the one gap and
-/// `namedLength` is given, that tells it, its %2 replaced by the named length and %3 by the share in percent. Empty
-/// where there is none.
+/// user's language, to a tenth of a degree below 10 degrees); of more than eleven gaps the first ten, followed by how
+/// many more there are, "sowie 3 weitere Lücken". Where namedLengthGap() finds the one gap and `namedLength` is given,
+/// that tells it, its %2 replaced by the named length and %3 by the share in percent. Empty where there is none.
 QString toldRingGaps(const vlx::PanoramaMultiRow& panorama, const QString& oneGap, const QString& severalGaps,
                      const QString& namedLength = {});
 

@@ -316,6 +316,14 @@ TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
          "and photo3.png; 30° between photo6.png and photo0.png; if they were shot all the way round, frames are "
          "missing there or the alignment could not close the ring"},
         {"two gaps, one wider than the images beside it", partialWithAHole, ""},
+        // The first ten, and the others counted as gaps: "and 2 more" after a gap would read as two more images.
+        {"twelve gaps", row({.width = 400, .height = 300, .hfov = 16}, 12, 30),
+         "Warning: the images go nearly all the way round but leave gaps that no image shows: 14° between photo1.png "
+         "and photo2.png; 14° between photo2.png and photo3.png; 14° between photo3.png and photo4.png; 14° between "
+         "photo4.png and photo5.png; 14° between photo5.png and photo6.png; 14° between photo6.png and photo7.png; "
+         "14° between photo7.png and photo8.png; 14° between photo8.png and photo9.png; 14° between photo9.png and "
+         "photo10.png; 14° between photo10.png and photo11.png; and 2 more gaps; if they were shot all the way "
+         "round, frames are missing there or the alignment could not close the ring"},
         {"a gap wider than 100°",
          {{.width = 400, .height = 300, .hfov = 130}, {.width = 400, .height = 300, .yaw = 120, .hfov = 130}},
          "Warning: the images go nearly all the way round but leave a gap of 110° between photo1.png and photo0.png "

@@ -823,7 +823,10 @@ TEST_F(JobReport, CountsAllTheImagesOfOneLensWhoseFilesGiveUnequalLengths)
     EXPECT_THAT(focalLengthsLine(ring.engine).toStdString(),
                 testing::AllOf(testing::StartsWith("Warning: the files give unequal focal lengths, but the alignment "
                                                    "found the same one for all images: "),
-                               testing::HasSubstr("photo5.png, photo7.png, photo9.png, photo11.png): all 13 images")));
+                               // Inside the label, which the lens's files follow, a few of each length.
+                               testing::HasSubstr("(fitted; the files give 35 mm for photo0.png, photo2.png, "
+                                                  "photo4.png and 4 more and 36 mm for photo1.png, photo3.png, "
+                                                  "photo5.png and 3 more): all 13 images")));
     EXPECT_THAT(lensesFoundText(ring.engine).toStdString(),
                 testing::AllOf(testing::HasSubstr("but the alignment found the same one for all images: "),
                                testing::EndsWith(" mm: all 13 images.")));

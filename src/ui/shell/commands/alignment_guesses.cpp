@@ -382,20 +382,16 @@ QString imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
         alike->names << imageFileNames(panorama, {i});
     }
     QStringList parts;
-    for (const Alike& alike : refiled)
+    std::vector<qsizetype> sizes;
+    for (const Alike& alike : refiled) {
         parts << (alike.images.size() == 1 ? QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")
                                                  .arg(alike.names.front(), alike.fileGives, alike.aligned)
                                            : QObject::tr("%1 (die Dateien nennen %2; ausgerichtet mit %3)")
                                                  .arg(imageNamesShortened(panorama, alike.images, alike.names),
                                                       alike.fileGives, alike.aligned));
-    constexpr int shown = 10;
-    if (parts.size() <= shown + 1)
-        return joinedList(parts);
-    // Counted as the images that the lengths left out hold, which "und 23 weitere" tells after names.
-    qsizetype more = 0;
-    for (auto alike = refiled.begin() + shown; alike != refiled.end(); ++alike)
-        more += qsizetype(alike->images.size());
-    return QObject::tr("%1 und %n weitere", nullptr, int(more)).arg(joinedList(parts.mid(0, shown)));
+        sizes.push_back(qsizetype(alike.images.size()));
+    }
+    return groupsShortened(parts, sizes);
 }
 
 ToldLenses toldLenses(const PanoramaMultiRow& panorama)
@@ -502,7 +498,8 @@ QString toldLensLength(const ToldLens& lens)
         return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, others.front().first);
     QString named;
     for (const auto& [length, names] : others) {
-        const QString these = QObject::tr("%1 für %2").arg(length, fileNamesShortened(names));
+        // The lens's files follow the label: inside it, a few of them tell which.
+        const QString these = QObject::tr("%1 für %2").arg(length, fileNamesShortened(names, /*shown=*/3));
         named = named.isEmpty() ? these : QObject::tr("%1 und %2").arg(named, these);
     }
     return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, named);

@@ -109,8 +109,7 @@ bool refiledAgainstItsFile(const vlx::PanoramaMultiRow& panorama, const std::vec
 /// The placed images for which refiledAgainstItsFile() holds, in the user's language: those whose files give the same
 /// length and that were aligned at the same one are named together, followed by both lengths once, "a.jpg, c.jpg (die
 /// Dateien nennen 28 mm; ausgerichtet mit 45 mm)"; their lists are shortened as imageNamesShortened() shortens them.
-/// Of more than eleven such pairs of lengths, the first ten, followed by how many images the others hold. The groups
-/// are joined by joinedList() in the order of their first images. Empty where there is none.
+/// The groups are shortened by groupsShortened(), in the order of their first images. Empty where there is none.
 QString imagesRefiledAgainstTheirFiles(const vlx::PanoramaMultiRow& panorama);
 
 /// The placed images of one lens, as the lens lines of the window and the command line tell it.
@@ -139,5 +138,6 @@ struct ToldLenses {
 ToldLenses toldLenses(const vlx::PanoramaMultiRow& panorama);
 
 /// The length of `lens` in the user's language, marked as fitted where its files give another length or none, with
-/// those files where they disagree among themselves, and as givenLengthTold() tells one that the user gave.
+/// those files where they disagree among themselves (of more than four for a length, the first three and how many
+/// more: the lens's files follow), and as givenLengthTold() tells one that the user gave.
 QString toldLensLength(const ToldLens& lens);

@@ -206,11 +206,14 @@ QString focalLengthsFound(const PanoramaMultiRow& panorama, const std::vector<To
     // Told as the command line tells them: as the files give them, as fitted, or as given by the user.
     if (told.size() > 1) {
         QStringList lenses;
-        for (const ToldLens& lens : told)
+        std::vector<qsizetype> sizes;
+        for (const ToldLens& lens : told) {
             lenses << labelledList(toldLensLength(lens), imageNamesShortened(panorama, lens.images, lens.names));
+            sizes.push_back(qsizetype(lens.images.size()));
+        }
         return VexloraQT::tr("Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt "
                              "bei der Ausrichtung ein eigenes Objektiv: %1.")
-            .arg(joinedList(lenses));
+            .arg(groupsShortened(lenses, sizes));
     }
     const std::vector<FocalLengthGroup> aligned = alignedFocalLengthGroups(panorama);
     std::vector<FocalLengthGroup> named = focalLengthGroups(panorama.images);
