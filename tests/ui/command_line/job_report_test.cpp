@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -726,6 +727,57 @@ TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLengthWithT
     }
 }
 
+TEST_F(JobReport, NamesEveryFileWhoseControlPointsContradictItsFocalLengthAndCountsTheImagesOfTheGroupsLeftOut)
+{
+    // A zoom ring of 24 in which every other shot is longer, the shorter ones tagged right. Some of the longer frames
+    // are refiled, the others keep a lens of their tag whose length the fit moves to where the refiled ones came out:
+    // every one of them is told with both lengths, and none by a lens that its files are said to name.
+    const auto tagTwoWays = [](int image) { return image % 2 == 0 || (image / 2) % 2 == 0 ? 30u : 40u; };
+    const auto tagEachItsOwn = [](int image) { return image % 2 == 0 ? 30u : unsigned(31 + image / 2); };
+    const struct {
+        const char* tagging;
+        std::function<unsigned(int image)> tag;
+        std::string named;
+    } cases[] = {
+        {"the longer frames tagged at two shorter lengths", tagTwoWays,
+         "photo1.png, photo5.png, photo9.png, photo13.png, photo17.png, photo21.png (the files give 30 mm; aligned at "
+         "50 mm); photo3.png, photo7.png, photo11.png, photo15.png, photo19.png, photo23.png (the files give 40 mm; "
+         "aligned at 50 mm)"},
+        // Twelve lengths: the images of the two groups left out are counted as images, after a group's lengths.
+        {"each longer frame tagged at a length of its own", tagEachItsOwn,
+         "photo1.png (the file gives 31 mm; aligned at 50 mm); photo3.png (the file gives 32 mm; aligned at 50 mm); "
+         "photo5.png (the file gives 33 mm; aligned at 50 mm); photo7.png (the file gives 34 mm; aligned at 50 mm); "
+         "photo9.png (the file gives 35 mm; aligned at 50 mm); photo11.png (the file gives 36 mm; aligned at 50 mm); "
+         "photo13.png (the file gives 37 mm; aligned at 50 mm); photo15.png (the file gives 38 mm; aligned at 50 "
+         "mm); photo17.png (the file gives 39 mm; aligned at 50 mm); photo19.png (the file gives 40 mm; aligned at "
+         "50 mm); and 2 more images"},
+    };
+    for (const auto& [tagging, tag, named] : cases) {
+        SCOPED_TRACE(tagging);
+        constexpr int shots = 24;
+        std::vector<Camera> zoomInTurn;
+        for (int i = 0; i < shots; ++i)
+            zoomInTurn.push_back(
+                {.width = 360, .height = 240, .yaw = 360.0 * i / shots, .hfov = i % 2 == 0 ? 62.0 : 39.6});
+        const SceneProject ring(ProcessingStep::imagesLoaded, zoomInTurn);
+        for (int image = 0; image < shots; ++image)
+            ring.engine.images[image]->metadata.exif =
+                std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * tag(image), tag(image)));
+        ring.engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(ring.engine.connectedImages.size(), size_t(shots));
+        ASSERT_LT(ring.engine.refiledImages.size(), size_t(shots / 2)) << "some keep a lens of their tag";
+
+        EXPECT_EQ(refiledImagesLine(ring.engine).toStdString(),
+                  "Warning: the control points of these images contradict the focal length in their files, and each "
+                  "was aligned through the lens that the points show: " +
+                      named);
+        EXPECT_THAT(lensesFoundText(ring.engine).toStdString(),
+                    testing::HasSubstr("each was aligned through the lens that the points show: " + named + "."))
+            << "the window tells it too";
+        EXPECT_THAT(focalLengthsLine(ring.engine).toStdString(), testing::Not(testing::HasSubstr("give")));
+    }
+}
+
 TEST_F(JobReport, TellsTheLengthsOfFramesWhoseFilesNameNoneAsFitted)
 {
     // A zoom row in which only the shorter shots are tagged: the points file the others under the longer lens, which
@@ -795,14 +847,13 @@ TEST_F(JobReport, NamesNoFileWhoseLengthTheAlignmentCameBackTo)
     ASSERT_TRUE(
         std::ranges::any_of(ring.engine.refiledImages, [](const auto& refiling) { return refiling.named == 28; }));
 
+    // The frames of the longer tag that kept a lens of it, whose fit came to the true length as well, are told with
+    // those refiled: every file that gives 35 mm, in one line.
     EXPECT_EQ(refiledImagesLine(ring.engine).toStdString(),
               "Warning: the control points of these images contradict the focal length in their files, and each was "
-              "aligned through the lens that the points show: photo1.png, photo3.png, photo9.png (the files give 35 "
-              "mm; aligned at 28 mm)");
-    EXPECT_EQ(focalLengthsLine(ring.engine).toStdString(),
-              "Warning: the files give unequal focal lengths, but the alignment found the same one for all images: 28 "
-              "mm (fitted; the files give 35 mm for photo5.png, photo7.png): photo0.png, photo1.png, photo2.png, "
-              "photo3.png, photo4.png, photo5.png, photo6.png, photo7.png, photo8.png, photo9.png");
+              "aligned through the lens that the points show: photo1.png, photo3.png, photo5.png, photo7.png, "
+              "photo9.png (the files give 35 mm; aligned at 28 mm)");
+    EXPECT_EQ(focalLengthsLine(ring.engine), "");
 }
 
 TEST_F(JobReport, CountsAllTheImagesOfOneLensWhoseFilesGiveUnequalLengths)

@@ -355,6 +355,33 @@ bool refiledAgainstItsFile(const PanoramaMultiRow& panorama, const std::vector<d
     return refiled && given > 0 && millimetres(given) != millimetres(toldFocalLength(panorama, image, given));
 }
 
+std::vector<int> imagesContradictingTheirFiles(const PanoramaMultiRow& panorama)
+{
+    const std::vector<double> named = namedFocalLengths(panorama.images);
+    const std::vector<int> placed = placedImages(panorama);
+    const auto aligned = [&](int i) { return millimetres(toldFocalLength(panorama, i, named[size_t(i)])); };
+    std::vector<int> contradicted;
+    QStringList refiledAt;
+    for (const int i : placed)
+        if (refiledAgainstItsFile(panorama, named, i)) {
+            contradicted.push_back(i);
+            refiledAt << aligned(i);
+        }
+    // Frames that kept the lens of their tag, whose length the fit moved to where the refiled frames came out, are
+    // told as one lens with them: of a zoom's longer frames tagged at two shorter lengths, those refiled and those
+    // left under their own tag came out alike, and the lens was told as if all its files gave the one tag. Through one
+    // lens for all, the line of the overruled length tells them.
+    const auto lensOf = [&](int i) { return panorama.images[i]->stitchParams.alignGroup; };
+    if (refiledAt.isEmpty() || std::ranges::all_of(placed, [&](int i) { return lensOf(i) == lensOf(placed.front()); }))
+        return contradicted;
+    for (const int i : placed)
+        if (named[size_t(i)] > 0 && std::ranges::find(contradicted, i) == contradicted.end() &&
+            aligned(i) != millimetres(named[size_t(i)]) && refiledAt.contains(aligned(i)))
+            contradicted.push_back(i);
+    std::ranges::sort(contradicted);
+    return contradicted;
+}
+
 QString imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
 {
     const std::vector<double> named = namedFocalLengths(panorama.images);
@@ -367,9 +394,7 @@ QString imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
         QStringList names;
     };
     std::vector<Alike> refiled;
-    for (const int i : placedImages(panorama)) {
-        if (!refiledAgainstItsFile(panorama, named, i))
-            continue;
+    for (const int i : imagesContradictingTheirFiles(panorama)) {
         const double given = named.at(size_t(i));
         const QString fileGives = millimetres(given);
         const QString aligned = millimetres(toldFocalLength(panorama, i, given));
@@ -408,6 +433,7 @@ ToldLenses toldLenses(const PanoramaMultiRow& panorama)
     // A lens is told by its largest frame: a cut-out keeps that frame's pixels, and told by its own smaller frame, the
     // lens of a zoom's longer setting came out as the longer length of a crop among its frames.
     const auto givenFor = [&](int i) { return givenLengthOfLens(panorama, i); };
+    const std::vector<int> contradicted = imagesContradictingTheirFiles(panorama);
     std::map<int, int> tellingFrames;
     for (const int i : placed)
         if (const auto [frame, first] = tellingFrames.try_emplace(images[i]->stitchParams.alignGroup, i);
@@ -464,7 +490,7 @@ ToldLenses toldLenses(const PanoramaMultiRow& panorama)
         const QString name = imageFileNames(panorama, {i});
         lens->names << name;
         lens->images.push_back(i);
-        if (refiledAgainstItsFile(panorama, named, i))
+        if (std::ranges::binary_search(contradicted, i))
             continue;
         if (named[size_t(i)] > 0)
             lens->namedLengths[roundedTo(named[size_t(i)], decimals)] << name;
@@ -494,7 +520,9 @@ QString toldLensLength(const ToldLens& lens)
         return QObject::tr("%1 (ermittelt)").arg(fitted);
     if (others.empty())
         return fitted;
-    if (others.size() == 1 && others.front().second.size() == files)
+    // Only where the files of all its images give it: beside frames told with the lengths their files contradict, a
+    // lens of a zoom's longer frames tagged at two lengths was told as if all its files gave one of them.
+    if (others.size() == 1 && others.front().second.size() == files && files == qsizetype(lens.images.size()))
         return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, others.front().first);
     QString named;
     for (const auto& [length, names] : others) {

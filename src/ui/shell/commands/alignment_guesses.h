@@ -106,7 +106,12 @@ std::vector<int> leftOutOfACircleLens(const vlx::PanoramaMultiRow& panorama, vlx
 /// length: false for its image, which the lens lines tell as fitted.
 bool refiledAgainstItsFile(const vlx::PanoramaMultiRow& panorama, const std::vector<double>& named, int image);
 
-/// The placed images for which refiledAgainstItsFile() holds, in the user's language: those whose files give the same
+/// The numbers of the placed images for which refiledAgainstItsFile() holds, and, where the placed images lie in more
+/// than one lens, of those whose files give another length, in whole millimetres, than the one they were aligned at,
+/// where that is the length of one of those refiled. In the order of the images.
+std::vector<int> imagesContradictingTheirFiles(const vlx::PanoramaMultiRow& panorama);
+
+/// The placed images of imagesContradictingTheirFiles(), in the user's language: those whose files give the same
 /// length and that were aligned at the same one are named together, followed by both lengths once, "a.jpg, c.jpg (die
 /// Dateien nennen 28 mm; ausgerichtet mit 45 mm)"; their lists are shortened as imageNamesShortened() shortens them.
 /// The groups are shortened by groupsShortened(), in the order of their first images. Empty where there is none.
@@ -133,11 +138,11 @@ struct ToldLenses {
 
 /// The lenses of the placed images of `panorama`, as toldFocalLength() tells each at the centre of its frames, in
 /// whole millimetres, or to a tenth of one where whole ones tell several lenses and some more than 1 % apart alike. The
-/// images refiled against their files (refiledAgainstItsFile()) are named by their lenses, but what their files give is
-/// left to the line that names them with both lengths.
+/// images contradicting their files (imagesContradictingTheirFiles()) are named by their lenses, but what their files
+/// give is left to the line that names them with both lengths.
 ToldLenses toldLenses(const vlx::PanoramaMultiRow& panorama);
 
 /// The length of `lens` in the user's language, marked as fitted where its files give another length or none, with
-/// those files where they disagree among themselves (of more than four for a length, the first three and how many
-/// more: the lens's files follow), and as givenLengthTold() tells one that the user gave.
+/// those files unless the files of all its images give that one (of more than four for a length, the first three and
+/// how many more: the lens's files follow), and as givenLengthTold() tells one that the user gave.
 QString toldLensLength(const ToldLens& lens);

@@ -197,7 +197,7 @@ std::vector<FocalLengthGroup> alignedFocalLengthGroups(const PanoramaMultiRow& p
 
 /// The unequal focal lengths of the placed images, as the alignment found them or as their files name them where it
 /// found one; empty where both agree on one. The files whose lengths the points contradict are told apart with both
-/// lengths (imagesRefiledAgainstTheirFiles()), so their lengths do not count here. Scans of a flat original have only
+/// lengths (imagesContradictingTheirFiles()), so their lengths do not count here. Scans of a flat original have only
 /// scales, which no lens explains. `told` are the lenses as toldLenses() gives them.
 QString focalLengthsFound(const PanoramaMultiRow& panorama, const std::vector<ToldLens>& told)
 {
@@ -217,9 +217,9 @@ QString focalLengthsFound(const PanoramaMultiRow& panorama, const std::vector<To
     }
     const std::vector<FocalLengthGroup> aligned = alignedFocalLengthGroups(panorama);
     std::vector<FocalLengthGroup> named = focalLengthGroups(panorama.images);
-    const std::vector<double> lengths = namedFocalLengths(panorama.images);
+    const std::vector<int> contradicted = imagesContradictingTheirFiles(panorama);
     for (FocalLengthGroup& group : named)
-        std::erase_if(group.images, [&](int image) { return refiledAgainstItsFile(panorama, lengths, image); });
+        std::erase_if(group.images, [&](int image) { return std::ranges::binary_search(contradicted, image); });
     std::erase_if(named, [](const FocalLengthGroup& group) { return group.images.empty(); });
     if (aligned.empty() || named.size() < 2)
         return {};
