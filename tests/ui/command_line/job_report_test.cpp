@@ -41,6 +41,34 @@ void expectLensesTold(const PanoramaMultiRow& panorama, const QString& lenses)
                   .toStdString());
 }
 
+/// Expects the command line's line and the window's note after aligning to name the same files whose points
+/// contradict their tags, as `named`.
+void expectContradictionsTold(const PanoramaMultiRow& panorama, const std::string& named)
+{
+    EXPECT_EQ(refiledImagesLine(panorama).toStdString(),
+              "Warning: the control points of these images contradict the focal length in their files, and each was "
+              "aligned through the lens that the points show: " +
+                  named);
+    EXPECT_THAT(lensesFoundText(panorama).toStdString(),
+                testing::HasSubstr("each was aligned through the lens that the points show: " + named + "."))
+        << "the window tells it too";
+}
+
+/// A ring of `shots` in which every other shot is longer, as a zoom turned in and out between them, each file tagged
+/// at the 35 mm length that `tag` gives its image, aligned as the command line aligns it.
+std::unique_ptr<SceneProject> zoomRingAligned(int shots, const std::function<unsigned(int image)>& tag)
+{
+    std::vector<Camera> zoomInTurn;
+    for (int i = 0; i < shots; ++i)
+        zoomInTurn.push_back({.width = 360, .height = 240, .yaw = 360.0 * i / shots, .hfov = i % 2 == 0 ? 62.0 : 39.6});
+    auto ring = std::make_unique<SceneProject>(ProcessingStep::imagesLoaded, zoomInTurn);
+    for (int image = 0; image < shots; ++image)
+        ring->engine.images[image]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * tag(image), tag(image)));
+    ring->engine.StitchMultirow({.quiet = true});
+    return ring;
+}
+
 /// A rig of `lenses` circular fisheyes evenly round the horizon, back to back where there are two, the second pitched
 /// by `pitch` degrees, their circles cut to a radius of `circle` pixels, aligned as the command line aligns them with
 /// a length of `focal` given (0 for none).
@@ -707,23 +735,11 @@ TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLengthWithT
     };
     for (const auto& [shots, named] : cases) {
         SCOPED_TRACE(shots);
-        std::vector<Camera> zoomInTurn;
-        for (int i = 0; i < shots; ++i)
-            zoomInTurn.push_back(
-                {.width = 360, .height = 240, .yaw = 360.0 * i / shots, .hfov = i % 2 == 0 ? 62.0 : 39.6});
-        const SceneProject ring(ProcessingStep::imagesLoaded, zoomInTurn);
-        for (int image = 0; image < shots; ++image)
-            ring.engine.images[image]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 300, 30));
-        ring.engine.StitchMultirow({.quiet = true});
-        ASSERT_EQ(ring.engine.connectedImages.size(), size_t(shots));
+        const std::unique_ptr<SceneProject> scene = zoomRingAligned(shots, [](int) { return 30u; });
+        const PanoramaMultiRow& ring = scene->engine;
+        ASSERT_EQ(ring.connectedImages.size(), size_t(shots));
 
-        EXPECT_EQ(refiledImagesLine(ring.engine).toStdString(),
-                  "Warning: the control points of these images contradict the focal length in their files, and each "
-                  "was aligned through the lens that the points show: " +
-                      named);
-        EXPECT_THAT(lensesFoundText(ring.engine).toStdString(),
-                    testing::HasSubstr("each was aligned through the lens that the points show: " + named + "."))
-            << "the window tells it too";
+        expectContradictionsTold(ring, named);
     }
 }
 
@@ -755,26 +771,13 @@ TEST_F(JobReport, NamesEveryFileWhoseControlPointsContradictItsFocalLengthAndCou
     for (const auto& [tagging, tag, named] : cases) {
         SCOPED_TRACE(tagging);
         constexpr int shots = 24;
-        std::vector<Camera> zoomInTurn;
-        for (int i = 0; i < shots; ++i)
-            zoomInTurn.push_back(
-                {.width = 360, .height = 240, .yaw = 360.0 * i / shots, .hfov = i % 2 == 0 ? 62.0 : 39.6});
-        const SceneProject ring(ProcessingStep::imagesLoaded, zoomInTurn);
-        for (int image = 0; image < shots; ++image)
-            ring.engine.images[image]->metadata.exif =
-                std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * tag(image), tag(image)));
-        ring.engine.StitchMultirow({.quiet = true});
-        ASSERT_EQ(ring.engine.connectedImages.size(), size_t(shots));
-        ASSERT_LT(ring.engine.refiledImages.size(), size_t(shots / 2)) << "some keep a lens of their tag";
+        const std::unique_ptr<SceneProject> scene = zoomRingAligned(shots, tag);
+        const PanoramaMultiRow& ring = scene->engine;
+        ASSERT_EQ(ring.connectedImages.size(), size_t(shots));
+        ASSERT_LT(ring.refiledImages.size(), size_t(shots / 2)) << "some keep a lens of their tag";
 
-        EXPECT_EQ(refiledImagesLine(ring.engine).toStdString(),
-                  "Warning: the control points of these images contradict the focal length in their files, and each "
-                  "was aligned through the lens that the points show: " +
-                      named);
-        EXPECT_THAT(lensesFoundText(ring.engine).toStdString(),
-                    testing::HasSubstr("each was aligned through the lens that the points show: " + named + "."))
-            << "the window tells it too";
-        EXPECT_THAT(focalLengthsLine(ring.engine).toStdString(), testing::Not(testing::HasSubstr("give")));
+        expectContradictionsTold(ring, named);
+        EXPECT_THAT(focalLengthsLine(ring).toStdString(), testing::Not(testing::HasSubstr("give")));
     }
 }
 
