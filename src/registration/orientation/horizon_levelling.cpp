@@ -33,19 +33,41 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
     // level as that leaves the pair as it lies.
     constexpr double fisheyesNear = 2.5;
     constexpr double clearlyAboveInAFisheye = 3; // times what most tilts gather in that frame
-    const std::optional<Uprights> uprights = readUprights();
+    std::optional<Uprights> uprights = readUprights();
     if (!uprights)
         return std::nullopt;
-    const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
-    const Gathered gathered = gatheredOver(all, first, last);
     std::vector<tvec3<double>> views;
     views.reserve(images_.size());
     for (const InputImage* image : images_)
         views.push_back(viewingDirection(image->projection.orientation));
-    int peak = allCircularFisheyes()
-                   ? tiltShownByBothLenses(views, up, heading, ofImages, all, first, last)
-                   : int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
-                         gathered.counts.begin());
+    const auto peakOf = [&](const Uprights& read) {
+        if (allCircularFisheyes())
+            return tiltShownByBothLenses(views, read.up, read.heading, read.ofImages, read.all, read.first, read.last);
+        const Gathered over = gatheredOver(read.all, read.first, read.last);
+        return int(std::max_element(over.counts.begin() + read.first, over.counts.begin() + read.last + 1) -
+                   over.counts.begin());
+    };
+    // The upper lens of a fisheye pair may be tipped back past the zenith, or the lower one past the nadir: read
+    // further, the pair's lines may gather most beyond the tilts read, and where they do short of the new ends, with
+    // the pair so tilted still looking up and down, that reading is taken. Otherwise the tilts are read as before,
+    // as what most tilts gather depends on how many are read.
+    if (allCircularFisheyes() && images_.size() == 2)
+        if (std::optional<Uprights> further = readUprights(LinesWhere::anywhere, /*shortOfRims=*/false,
+                                                           EdgeDirections::ofSamples, fisheyesPastAPole)) {
+            const int there = peakOf(*further);
+            const double tiltThere = tiltOf(there);
+            const bool beyond = there < uprights->first || there > uprights->last;
+            if (beyond && there != further->first && there != further->last &&
+                tiltThere >= -further->highest - poseFar && tiltThere <= -further->lowest + poseFar) {
+                debug_message("The pair's upright lines gather most %.1f degrees from the zenith, where the tilt "
+                              "carries a view past a pole",
+                              tiltThere);
+                uprights = std::move(further);
+            }
+        }
+    const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
+    const Gathered gathered = gatheredOver(all, first, last);
+    int peak = peakOf(*uprights);
     // A fisheye pair with one lens near level and the other near a pole has its lines gather where the tilt lays
     // that lens onto its pole, but also where it lays the level one onto the other pole: the level lines along the
     // view meet ahead in the middle of the level lens and at the rim of the other. Laid right, the walls stand above

@@ -22,6 +22,10 @@ constexpr double handShake = toRadians(1.0);   // of a hand, in heading, roll an
 constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds the camera rolled
 
 constexpr int uprightBins = 360; // of the tilts that upright lines tell, from -90 to 90 degrees
+constexpr double pastAPole = 5;  // degrees that a view may look past the zenith or the nadir
+// A pair of circular fisheyes at one heading is shot at any two pitches, and the lens looking up may be tipped back
+// past the zenith as far as this (or the one looking down past the nadir): it still sees the horizon all round.
+constexpr double fisheyesPastAPole = 25;
 
 /// The bin from `first` to `last` of the tilt at which circular fisheyes looking along `views` show their upright
 /// lines meet, of the tilts from `up` toward `heading` that the lines of each lens (`ofImages`) and of all (`all`)
@@ -331,10 +335,11 @@ private:
 
     /// The images' upright lines as they lie: how far the views rise, toward which heading, and the tilts that the
     /// lines tell of each image (`ofImages`) and of all (`all`), of which those from bin `first` to `last` carry
-    /// no view past a pole, less a window at either end. The tilts are those from `up`: the zenith, or for circular
-    /// fisheyes the zenith leaned sideways, toward the axis across `heading`, as far as the lines gather most sharply
-    /// or, where that clearly differs, as far as the quadrants' lines agree on their tilt.
-    /// Nothing where the views look at a pole or their pixels are not in memory. `where` is as for uprightTilts().
+    /// no view further than `pastPoles` degrees past a pole, less a window at either end. The tilts are those from
+    /// `up`: the zenith, or for circular fisheyes the zenith leaned sideways, toward the axis across `heading`, as far
+    /// as the lines gather most sharply or, where that clearly differs, as far as the quadrants' lines agree on their
+    /// tilt. Nothing where the views look at a pole or their pixels are not in memory. `where` is as for
+    /// uprightTilts().
     struct Uprights {
         tvec3<double> heading;
         double lowest = 90, highest = -90; ///< Degrees above the horizon.
@@ -345,7 +350,8 @@ private:
     };
 
     std::optional<Uprights> readUprights(LinesWhere where = LinesWhere::anywhere, bool shortOfRims = false,
-                                         EdgeDirections directions = EdgeDirections::ofSamples) const;
+                                         EdgeDirections directions = EdgeDirections::ofSamples,
+                                         double pastPoles = pastAPole) const;
     /// readUprights() of the images laid as a row on their side, `sideUp` made vertical and the roll their frames
     /// share taken out (laidOnItsSide()), the edges' directions read from the cells' means: a crooked camera on its
     /// side rolls the row's upright lines off the pixels' columns, and leans the plane of the frames' axes with them.
@@ -444,7 +450,8 @@ private:
     /// they would meet had the column been shot from level up or down,
     /// or on to a pole, tilts the column about its axis so that it lies so; circular fisheyes, which are shot up and
     /// down at any pitches, are tilted where the lines meet clearly off the zenith, and leaned sideways as far as the
-    /// lines gather most sharply (readUprights()). No view is carried past a pole.
+    /// lines gather most sharply (readUprights()). No view is carried past a pole, but a lens of a fisheye pair up
+    /// to fisheyesPastAPole where the pair's lines gather most sharply only at such a tilt.
     /// Frames that may as well be a row of landscape frames stored a quarter turned (mayBeARowStoredTurned()) stay,
     /// where read so their upright lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it
     /// tilted the images. Where `centredByItsLines` is given, it is set to whether the column was left centred as

@@ -292,7 +292,7 @@ int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<d
 }
 
 std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where, bool shortOfRims,
-                                                                   EdgeDirections directions) const
+                                                                   EdgeDirections directions, double pastPoles) const
 {
     Uprights uprights;
     tvec3<double> views{0, 0, 0};
@@ -322,9 +322,9 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
     const tvec3<double> axis = cross(uprights.heading, zenith).normalized();
     const std::vector<UprightTilts> read =
         uprightTilts(axis, uprights.heading, sideways, where, shortOfRims, directions);
-    // Only tilts that carry no view past a pole.
-    uprights.first = binOf(-90 - pastAPole - uprights.lowest) + window;
-    uprights.last = binOf(90 + pastAPole - uprights.highest) - window;
+    // Only tilts that carry no view further past a pole than that.
+    uprights.first = binOf(-90 - pastPoles - uprights.lowest) + window;
+    uprights.last = binOf(90 + pastPoles - uprights.highest) - window;
     if (read.empty() || read.front().ofImages.empty() || uprights.last - uprights.first < 4 * window)
         return std::nullopt;
     // How far apart, in bins, the two pairs of opposite quadrants gather their lines most sharply, near where all the

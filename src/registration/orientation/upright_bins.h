@@ -18,7 +18,6 @@ inline constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
 // buildings and trunks gather at one, clearly above what most tilts gather.
 inline constexpr int window = 4;          // bins on either side, of half a degree each
 inline constexpr double clearlyAbove = 5; // times what most tilts gather
-inline constexpr double pastAPole = 5;    // degrees that a view may look past the zenith or the nadir
 // A fisheye's lines, read over half the sphere, spread one gathering over a few degrees, so that the lens looking up
 // may gather most up to two windows off where the pair does: it shows the pair's gathering where it holds this much of
 // its own peak there.
