@@ -316,6 +316,31 @@ std::vector<int> cutOutsOfLens(const std::vector<int>& own, const std::vector<in
     return cut;
 }
 
+std::vector<int> untoldFramesAmongCutOuts(const std::vector<int>& cutOuts,
+                                          const std::vector<std::pair<int, int>>& sizes,
+                                          const std::vector<int>& cameraOf)
+{
+    const auto sizeOf = [&](int image) {
+        const std::pair<int, int> size =
+            image >= 0 && size_t(image) < sizes.size() ? sizes[size_t(image)] : std::pair<int, int>{};
+        return std::minmax(size.first, size.second);
+    };
+    const auto untagged = [&](int image) {
+        return image < 0 || size_t(image) >= cameraOf.size() || cameraOf[size_t(image)] < 0;
+    };
+    std::vector<int> most;
+    for (const int image : cutOuts) {
+        if (!untagged(image))
+            continue;
+        std::vector<int> ofSize;
+        std::ranges::copy_if(cutOuts, std::back_inserter(ofSize),
+                             [&](int other) { return untagged(other) && sizeOf(other) == sizeOf(image); });
+        if (ofSize.size() > most.size())
+            most = std::move(ofSize);
+    }
+    return most;
+}
+
 std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<FocalLengthGroup>& groups,
                                                             const std::vector<bool>& named,
                                                             const std::vector<FocalLengthGroup>& seen)
@@ -723,6 +748,8 @@ std::vector<VxMatching::MatchingImgPair> copiesToJudgeSettingsBy(const VxMatchin
             copies.emplace_back(pair->image1, pair->image2, pair->size1, pair->size2, pair->focal1, pair->focal2);
         copy.camera1 = pair->camera1;
         copy.camera2 = pair->camera2;
+        copy.wholeFrame1 = pair->wholeFrame1;
+        copy.wholeFrame2 = pair->wholeFrame2;
         copy.inlierCount = pair->inlierCount;
         copy.inliers = pair->inliers;
     }

@@ -100,6 +100,15 @@ std::vector<FocalLengthGroup> apartByCamera(std::vector<FocalLengthGroup> groups
 std::vector<int> cutOutsOfLens(const std::vector<int>& own, const std::vector<int>& samePixels,
                                const std::vector<std::pair<int, int>>& sizes);
 
+/// Of `cutOuts`, the images taken for cut-outs of larger frames (imagesWithSamePixels(), in increasing order), those
+/// that may be whole frames of a camera of their own: the most numerous of one size (`sizes`, width and height by
+/// image, either turned) whose files name no camera (`cameraOf`, as camerasNamed() gives it), the first size of those
+/// where several hold as many; in increasing order. A crop keeps its frame's camera or loses every tag, so only the
+/// fit tells these from crops.
+std::vector<int> untoldFramesAmongCutOuts(const std::vector<int>& cutOuts,
+                                          const std::vector<std::pair<int, int>>& sizes,
+                                          const std::vector<int>& cameraOf);
+
 /// Where every file of `filed` (one length by image) names one and the same length and the pictures show several
 /// settings, `seen` as seenFocalLengthGroups() gives them: the images at another setting than the one that holds the
 /// most images (the first image's where two hold as many), each with the length to file it under, the tag times the

@@ -372,6 +372,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     const auto inPixels = [pixelsPerMM](double length) { return length > 0 ? length * pixelsPerMM : length; };
     const std::vector<int> samePixels =
         VxRegistration::imagesWithSamePixels(imageMatch.getPairsList(), diagonal, namedFocalLengths(images));
+    if (!refine)
+        cutOutsFromScratch = samePixels;
 
     // A zoom lens in a day's shots is common. Each focal length needs a lens of its own, or the images of all but one
     // would be laid down at the wrong scale. The preset belongs to the first image; the other lengths keep their

@@ -142,9 +142,13 @@ bool PanoramaMultiRow::StitchMultirow(const StitchOptions& stitch)
         // unless a fisheye has been chosen since: then the frames are no longer aligned through an ordinary lens.
         if (fromScratch || isFisheye(lensType()))
             circlesBeliedByLength = false;
+        if (fromScratch)
+            imageMatch.setWholeFrames({});
         stitchOnce(stitch);
         if (fromScratch)
             alignFromCirclesWhereGivenLengthIsHeld(stitch);
+        if (fromScratch && !circlesMayBeBelied)
+            alignAgainWhereCutOutsMayBeFrames(stitch);
         if (circlesMayBeBelied)
             circlesBeliedByLength = alignThroughOrdinaryLensWhereCirclesAreBelied(stitch);
     });

@@ -330,6 +330,9 @@ public:
     /// The images as that alignment listed them. Where it gave each row a lens of its own, the lenses of the same
     /// images are built so again (VxRegistration::RowsAtOneLength::apart).
     std::vector<InputImage*> rowsAtOneLengthOf;
+    /// The images that the last alignment from scratch took for cut-outs of larger frames, in increasing order
+    /// (VxRegistration::imagesWithSamePixels()).
+    std::vector<int> cutOutsFromScratch;
     /// The images of the pairs that the alignments from scratch since the last matching dropped though they matched
     /// at least half as well as most that they kept (VxRegistration::ImageAdjustment::strongLinksDropped()), as where
     /// a part of the scene repeats.
@@ -472,6 +475,13 @@ private:
     /// compares it with the length found. Where the memory runs out on the way, the preset is put back before
     /// std::bad_alloc goes on to the caller.
     void alignFromCirclesWhereGivenLengthIsHeld(const StitchOptions& stitch);
+    /// After stitchOnce() from the start through an ordinary lens: where the most numerous images of one size taken
+    /// for cut-outs of larger frames (`cutOutsFromScratch`) name no camera in their files, aligns again with them
+    /// taken for whole frames of a camera of their own (VxMatching::ImageMatch::setWholeFrames()). That alignment is
+    /// kept where it places as many images and its control points miss by at most half as much, and true is
+    /// returned; else the first is made again. Where the memory runs out on the way, no image is taken for a whole
+    /// frame before std::bad_alloc goes on to the caller.
+    bool alignAgainWhereCutOutsMayBeFrames(const StitchOptions& stitch);
     /// Goes back to the loaded images, to be stitched from the start through `lens`.
     void startAgainThrough(tLens lens);
     void prepareToStitch();

@@ -63,6 +63,7 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
     std::map<int, double> diagonals;
     std::map<int, tpoint> sizes;
     std::map<int, std::string> cameras;
+    std::map<int, bool> wholeFrames;
     for (const MatchingImgPair* pair : pairs) {
         diagonals[pair->image1] = std::hypot(pair->size1.x, pair->size1.y);
         diagonals[pair->image2] = std::hypot(pair->size2.x, pair->size2.y);
@@ -70,6 +71,8 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
         sizes[pair->image2] = pair->size2;
         cameras[pair->image1] = pair->camera1;
         cameras[pair->image2] = pair->camera2;
+        wholeFrames[pair->image1] = pair->wholeFrame1;
+        wholeFrames[pair->image2] = pair->wholeFrame2;
     }
 
     std::map<int, double> scales; ///< pixels per pixel of an image of `diagonal`, of the images judged so far
@@ -126,7 +129,11 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
         // 3:2 frames inside a phone's 4:3 ones at nearly the phone's pixels spread their points as cut-outs do, were
         // laid through the phone's lens, and came out torn by half a degree to two.
         const bool ofAnotherCamera = !cameras[image].empty() && !namesOneCamera(cameras[image], cameras[judged]);
+        // Where the files name no camera, only an alignment tells: a camera's frames laid through a phone's lens as
+        // its cut-outs missed by several times what they miss by through a lens of their own.
+        const bool foundWhole = wholeFrames[image];
         const bool keepsPixels = std::isfinite(measured) && measured > 0 && fitsInFrame && !ofAnotherCamera &&
+                                 !foundWhole &&
                                  (lengthsTell ? miss(ofLengths) < miss(ofLengths * reduced) : miss(1) < miss(reduced));
         scales[image] = keepsPixels ? 1 : reduced;
         frames[image] = keepsPixels && !larger ? frame : _tpointd{own.x / scales[image], own.y / scales[image]};

@@ -17,7 +17,8 @@ namespace vlx::VxRegistration {
 /// joins to a judged one counts as a reduced copy. A smaller image that, turned as its points lie against the judged
 /// one, is wider or taller than the frame that that one shows or was cut from is no cut-out, however its points spread;
 /// nor is one whose file names another camera than that one's, or a camera where that one's names none
-/// (MatchingImgPair::camera1): a crop keeps the tags of its frame's file, or loses them all.
+/// (MatchingImgPair::camera1): a crop keeps the tags of its frame's file, or loses them all; nor one that its pairs
+/// hold for a whole frame (MatchingImgPair::wholeFrame1).
 /// Images of one size, either turned, are then read alike, as most of them were; where as many were read each way, each
 /// keeps its own reading.
 ///

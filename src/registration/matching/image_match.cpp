@@ -76,6 +76,18 @@ void ImageMatch::nameCameras(MatchingImgPair& pair) const
     };
     pair.camera1 = named(pair.image1);
     pair.camera2 = named(pair.image2);
+    pair.wholeFrame1 = std::ranges::binary_search(wholeFrames_, pair.image1);
+    pair.wholeFrame2 = std::ranges::binary_search(wholeFrames_, pair.image2);
+}
+
+void ImageMatch::setWholeFrames(std::vector<int> numbers)
+{
+    std::ranges::sort(numbers);
+    wholeFrames_ = std::move(numbers);
+    for (MatchingImgPair* pair : pairs_) {
+        pair->wholeFrame1 = std::ranges::binary_search(wholeFrames_, pair->image1);
+        pair->wholeFrame2 = std::ranges::binary_search(wholeFrames_, pair->image2);
+    }
 }
 
 MatchingImgPair* ImageMatch::addMatchingImgPair(std::unique_ptr<MatchingImgPair> pair)

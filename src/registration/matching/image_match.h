@@ -37,11 +37,18 @@ public:
     MatchingImgPair* getMatchingPair(int i, int j) const;
 
     /// Appends a pair; it joins the set with the next createSets(). This and insertMatchingImgPair() fill in the
-    /// cameras that the images' files name (MatchingImgPair::camera1).
+    /// cameras that the images' files name (MatchingImgPair::camera1) and which images are whole frames
+    /// (setWholeFrames()).
     MatchingImgPair* addMatchingImgPair(std::unique_ptr<MatchingImgPair> pair);
     /// Puts a pair at `place` in the list of all pairs, at its end where the list is shorter. Of two sets with as
     /// many images and pairs, createSets() takes the one whose first pair is listed first for the largest.
     MatchingImgPair* insertMatchingImgPair(size_t place, std::unique_ptr<MatchingImgPair> pair);
+    /// Takes the images `numbers`, by their numbers in the list of all images, for whole frames of a camera of their
+    /// own from now on, in every pair and in those added later (MatchingImgPair::wholeFrame1), and no others; an
+    /// empty list takes none. Kept until it is called again, also when the pairs are matched anew.
+    void setWholeFrames(std::vector<int> numbers);
+    /// The images that setWholeFrames() named, in increasing order.
+    const std::vector<int>& wholeFrames() const { return wholeFrames_; }
     /// Destroys a pair and takes it out of the pair list and of the largest set, so do not iterate over either.
     void deletePair(const MatchingImgPair* pair);
     /// Destroys all pairs and the set.
@@ -80,6 +87,7 @@ private:
     void nameCameras(MatchingImgPair& pair) const;
 
     const InputImages* images_;
+    std::vector<int> wholeFrames_;
     std::vector<std::unique_ptr<MatchingImgPair>> owned_;
     ImagePairsList pairs_;
     std::unique_ptr<ImagePairsList> largestSet_;

@@ -102,6 +102,11 @@ public:
     /// project: ImageMatch fills them in from the images.
     std::string camera1;
     std::string camera2;
+    /// Each image is a whole frame of a camera of its own, as an alignment through the lens of larger frames found
+    /// it, however its points spread: no cut-out of those frames. Not stored with the project: ImageMatch fills them
+    /// in (ImageMatch::setWholeFrames()).
+    bool wholeFrame1 = false;
+    bool wholeFrame2 = false;
     int inlierCount = 0;        ///< Number of control points before thinning.
     int overlapPairCount = 0;   ///< Candidates that the verified motion puts inside the overlap, inliers included.
     ControlPoints featurePairs; ///< Candidate matches.

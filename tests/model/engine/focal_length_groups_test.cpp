@@ -1218,6 +1218,29 @@ TEST(FocalLengthGroups, CountsAsALenssCutOutsOnlyItsOwnImagesCutFromALargerFrame
         EXPECT_EQ(cutOutsOfLens(own, samePixels, sizes), cutOuts) << lens;
 }
 
+TEST(FocalLengthGroups, OffersTheMostNumerousUntaggedCutOutsOfOneSizeToBeJudgedAsWholeFrames)
+{
+    // A phone's 1200 x 1600 frames 0 and 1, a camera's 840 x 1260 frames 2, 3 and 5 (5 stored on its side), and two
+    // crops 4 and 6 of 600 x 800, all of them but the phone's frames taken for cut-outs of the phone's.
+    const std::vector<std::pair<int, int>> sizes = {{1200, 1600}, {1200, 1600}, {840, 1260}, {840, 1260},
+                                                    {600, 800},   {1260, 840},  {600, 800}};
+    const std::vector<int> cutOuts = {2, 3, 4, 5, 6};
+    const struct {
+        const char* shooting;
+        std::vector<int> cameraOf;
+        std::vector<int> frames;
+    } cases[] = {
+        {"no file names a camera", {}, {2, 3, 5}},
+        {"only the phone's files name one", {0, 0, -1, -1, -1, -1, -1}, {2, 3, 5}},
+        {"the camera's files name one, the crops' none", {0, 0, 1, 1, -1, 1, -1}, {4, 6}},
+        {"one of the camera's files names the phone", {0, 0, -1, 0, -1, -1, -1}, {2, 5}},
+        {"every file names one", {0, 0, 1, 1, 0, 1, 0}, {}},
+    };
+    for (const auto& [shooting, cameraOf, frames] : cases)
+        EXPECT_EQ(untoldFramesAmongCutOuts(cutOuts, sizes, cameraOf), frames) << shooting;
+    EXPECT_TRUE(untoldFramesAmongCutOuts({}, sizes, {}).empty());
+}
+
 TEST(FocalLengthGroups, TellsTheLengthThatTheOtherFilesNameAtTheSettingThatAnImageShows)
 {
     // The settings that the pictures show: the first frame at that of frames 1 and 3, frames 2 and 4 at another.

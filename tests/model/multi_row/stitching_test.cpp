@@ -208,6 +208,70 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
     }
 }
 
+TEST(Stitching, GivesTheFramesOfACameraWhoseFilesNameNoneALensOfTheirOwnBesideAnotherCamerasLargerFrames)
+{
+    // A ring of a phone's 4:3 frames and a camera's smaller 3:2 ones whose files carry no tags at all, at nearly the
+    // phone's pixels per degree: their points spread as those of cut-outs of the phone's frames do. Taken for such,
+    // they were laid through the phone's lens and bend, and the ring came out torn by a degree. A crop standing in
+    // for a phone's frame stays a cut-out of it.
+    const Camera phone{.width = 360, .height = 480, .hfov = 50, .distortion = -0.02};
+    const double degrees = 180 / std::numbers::pi;
+    const double cameraHfov = 2 * std::atan(130 / (0.965 * phone.focalDistance())) * degrees;
+    const Camera camera{.width = 260, .height = 390, .hfov = cameraHfov, .distortion = 0.03};
+    const auto alternating = [&] {
+        std::vector<Camera> cameras = row(phone, 14, 360.0 / 14);
+        for (size_t i = 1; i < cameras.size(); i += 2) {
+            const double yaw = cameras[i].yaw;
+            cameras[i] = camera;
+            cameras[i].yaw = yaw;
+        }
+        return cameras;
+    };
+    const auto cropStandingIn = [&] {
+        std::vector<Camera> cameras = row(phone, 14, 360.0 / 14);
+        Camera& cut = cameras[5];
+        cut.frameWidth = phone.width;
+        cut.frameHeight = phone.height;
+        cut.width = 260;
+        cut.height = 390;
+        cut.cutX = (phone.width - cut.width) / 2.0;
+        cut.cutY = (phone.height - cut.height) / 2.0;
+        return cameras;
+    };
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        bool phoneTagged;
+        std::vector<int> wholeFrames; ///< as ImageMatch::wholeFrames() has them after the alignment
+    } shootings[] = {
+        {"the phone's files tagged", alternating(), true, {1, 3, 5, 7, 9, 11, 13}},
+        {"no file tagged", alternating(), false, {1, 3, 5, 7, 9, 11, 13}},
+        {"a stripped crop standing in for a phone's frame", cropStandingIn(), true, {}},
+    };
+    for (const auto& [shooting, cameras, phoneTagged, wholeFrames] : shootings) {
+        SCOPED_TRACE(shooting);
+        SceneProject scene(Step::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        tagFocalLengths(engine, cameras);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            if (!phoneTagged || cameras[i].width != phone.width)
+                engine.images[int(i)]->metadata.exif = std::make_unique<ExifInfo>();
+        setFocalPreset(engine, phoneTagged ? FocalMode::estimated : FocalMode::automatic);
+        if (!phoneTagged)
+            engine.options.config.presetFocalLength = _CONFIG::defaultFocalLength;
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+        EXPECT_EQ(engine.imageMatch.wholeFrames(), wholeFrames);
+        EXPECT_LT(typicalAlignmentError(engine, cameras, 1e9), 0.05);
+        for (int i = 0; i < engine.images.size(); ++i) {
+            if (cameras[size_t(i)].frameWidth != 0)
+                continue;
+            EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.01) << i;
+        }
+    }
+}
+
 TEST(Stitching, AFirstShotTaggedWithTheOtherLengthOfAZoomLeavesTheOtherLensesTheirLengths)
 {
     // The preset comes from the first file; taken at its word, every lens started half as long again, and the fit

@@ -384,7 +384,7 @@ TEST(FocalRatios, TakesNoFrameForACutOutWhoseFileNamesAnotherCamera)
     // A ring of a phone's landscape frames, every other shot smaller and at the phone's pixels, as centre cut-outs of
     // its frames are: their points cannot tell them from another camera's frames that fit inside the phone's. A crop
     // keeps its frame's tags or loses them all; a file that names a camera the frames' files do not name is that
-    // camera's own frame.
+    // camera's own frame, as is a frame that an alignment found whole whatever its file names.
     const Camera phone{.width = 1024, .height = 768, .hfov = 65, .distortion = 0.03};
     const std::string phoneName = "Nofa\nN11", cameraName = "Rask\nR5";
     const std::vector<int> cutOuts{1, 3, 5, 7, 9, 11, 13, 15};
@@ -392,6 +392,7 @@ TEST(FocalRatios, TakesNoFrameForACutOutWhoseFileNamesAnotherCamera)
         const char* shooting;
         std::string frames, smaller;
         std::vector<int> same;
+        bool foundWhole = false; ///< the smaller ones, as MatchingImgPair::wholeFrame1 has it
     } cases[] = {
         {"cut-outs that kept the phone's tags", phoneName, phoneName, cutOuts},
         {"cut-outs stripped of their tags", phoneName, "", cutOuts},
@@ -399,6 +400,8 @@ TEST(FocalRatios, TakesNoFrameForACutOutWhoseFileNamesAnotherCamera)
         {"no file names a camera", "", "", cutOuts},
         {"another camera's frames beside the phone's", phoneName, cameraName, {}},
         {"a named camera's frames beside frames that name none", "", cameraName, {}},
+        {"frames that name no camera, found whole", phoneName, "", {}, true},
+        {"no file names a camera, the smaller frames found whole", "", "", {}, true},
     };
     std::vector<Camera> cameras = rings(phone, 16, {0});
     for (size_t i = 1; i < cameras.size(); i += 2) {
@@ -418,6 +421,8 @@ TEST(FocalRatios, TakesNoFrameForACutOutWhoseFileNamesAnotherCamera)
         for (VxMatching::MatchingImgPair* pair : pairs) {
             pair->camera1 = pair->image1 % 2 == 0 ? shot.frames : shot.smaller;
             pair->camera2 = pair->image2 % 2 == 0 ? shot.frames : shot.smaller;
+            pair->wholeFrame1 = shot.foundWhole && pair->image1 % 2 == 1;
+            pair->wholeFrame2 = shot.foundWhole && pair->image2 % 2 == 1;
         }
         EXPECT_EQ(imagesWithSamePixels(pairs, std::hypot(phone.width, phone.height)), shot.same);
         EXPECT_EQ(cutOutsOfLargestFrames(pairs), shot.same);
