@@ -90,7 +90,7 @@ MatchingImgPair verifiedOneWay(const InputImages& images, int a, int b, const Gr
     pair.gridNeighbours = restriction.relation != tGridPair::none;
     const VerificationOptions verification{.strongDistortion = fisheye, .grid = restriction};
     pair.ransacFiltration(config, verification);
-    if (!fisheye && ImageMatch::sufficientInliers(pair))
+    if (!fisheye && ImageMatch::sufficientInliers(pair) && pair.keepMotionOfOneTurn(config, verification))
         pair.addSecondMotion(config, verification);
     // Fisheyes back to back overlap only near 90 degrees from both axes, where no homography holds.
     if (!ImageMatch::sufficientInliers(pair) && pair.lens1 && restriction.relation == tGridPair::none)

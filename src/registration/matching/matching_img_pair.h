@@ -55,6 +55,14 @@ public:
     /// Replaces `inliers` by the candidates that agree on one motion, and sets `overlapPairCount`. The result
     /// depends only on the pair, never on the number of threads.
     void ransacFiltration(const _REGISTRATION_CONFIG& config, const VerificationOptions& options = {});
+    /// Whether one turn of the camera, through a lens of any focal length and bend, places most of the inliers as
+    /// closely as the verification's homography must (see shareFittingOneTurn()).
+    bool inliersFitOneTurn(const _REGISTRATION_CONFIG& config) const;
+    /// Where no turn of the camera fits the motion that ransacFiltration() found, as where like parts of an object
+    /// near the camera matched a period apart, replaces `inliers` by the motion of one turn among the candidates left
+    /// out, with its `overlapPairCount`, or clears them where none is found. False where it replaced them: the
+    /// candidates left out then still hold the motion set aside, which is no second motion.
+    bool keepMotionOfOneTurn(const _REGISTRATION_CONFIG& config, const VerificationOptions& options = {});
     /// Adds to `inliers`, those of a motion found by ransacFiltration(), the candidates of a second motion where those
     /// left out agree on one as clearly as a good link's do. An object near a camera that did not turn about its lens
     /// moves between the two images otherwise than the far scene behind it; only the alignment of all images can tell

@@ -5,6 +5,7 @@
 #include "registration/matching/image_match.h"
 #include "registration/matching/ransac.h"
 #include "registration/matching/sphere_consensus.h"
+#include "registration/matching/turn_fit.h"
 
 #include <algorithm>
 
@@ -71,6 +72,35 @@ void MatchingImgPair::ransacFiltration(const _REGISTRATION_CONFIG& config, const
     for (const int index : consensus.inliers)
         inliers.push_back(featurePairs[index]);
     overlapPairCount = consensus.overlapCount;
+}
+
+bool MatchingImgPair::inliersFitOneTurn(const _REGISTRATION_CONFIG& config) const
+{
+    // Most points of a true overlap fit the turn as closely as they fit the homography, the far scene's and a near
+    // object's alike, also across a thin overlap, which tells the homography's perspective loosely; of a homography
+    // between like parts of a near object a period apart, few.
+    constexpr double mostShare = 0.5;
+    return shareFittingOneTurn(inliers, size1, size2, config.projectiveThreshold, mostShare) >= mostShare;
+}
+
+bool MatchingImgPair::keepMotionOfOneTurn(const _REGISTRATION_CONFIG& config, const VerificationOptions& options)
+{
+    if (inliers.empty() || inliersFitOneTurn(config))
+        return true;
+    // The far scene beside such an object may still agree on the true turn among the candidates left.
+    MatchingImgPair rest = *this;
+    std::erase_if(rest.featurePairs, [&](const _ControlPointPair& candidate) {
+        return std::ranges::find(inliers, candidate) != inliers.end();
+    });
+    inliers.clear();
+    if (double(rest.featurePairs.size()) < requiredInliers(0))
+        return false;
+    rest.ransacFiltration(config, options);
+    if (ImageMatch::sufficientInliers(rest) && rest.inliersFitOneTurn(config)) {
+        inliers = std::move(rest.inliers);
+        overlapPairCount = rest.overlapPairCount;
+    }
+    return false;
 }
 
 void MatchingImgPair::addSecondMotion(const _REGISTRATION_CONFIG& config, const VerificationOptions& options)

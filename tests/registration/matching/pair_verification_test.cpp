@@ -2,11 +2,14 @@
 #include "registration/matching/bad_cp_cleaner.h"
 #include "registration/matching/image_match.h"
 #include "registration/matching/ransac.h"
+#include "registration/matching/turn_fit.h"
 
 #include "photo/input_images.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <random>
 
 using namespace vlx;
@@ -211,6 +214,86 @@ TEST(Ransac, KeepsASecondMotionOnlyWhereItsMatchesAgreeAsClearlyAsALinksDo)
         } else {
             EXPECT_EQ(pair.inliers, first);
         }
+    }
+}
+
+/// A hand-held camera, its frames 1000 x 1500 pixels, turning about a point 5 cm behind its lens: where a point of
+/// the world (metres; x right, y down, z ahead) lies in the frame of the shot turned `yaw` degrees to the right, seen
+/// through a lens of `focal` pixels; none outside the frame.
+std::optional<_tpointd> seen(tvec3<double> point, double yaw, double focal = 1000)
+{
+    constexpr double pivot = 0.05;
+    const double turn = yaw * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
+    const tvec3<double> lens{pivot * s, 0, pivot * c};
+    const tvec3<double> d = point - lens;
+    const tvec3<double> local{c * d.x - s * d.z, d.y, s * d.x + c * d.z};
+    if (local.z <= 0)
+        return std::nullopt;
+    const _tpointd pixel{500 + focal * local.x / local.z, 750 + focal * local.y / local.z};
+    return pixel.x >= 0 && pixel.x < 1000 && pixel.y >= 0 && pixel.y < 1500 ? std::optional(pixel) : std::nullopt;
+}
+
+TEST(Ransac, KeepsOnlyAMotionThatOneTurnOfTheCameraExplains)
+{
+    // Two shots 25 degrees apart. A board 1.2 m ahead fills the lower part of both; its panels repeat every 0.9 m,
+    // and its features may match the like panel beside them, which moves as one homography but as no turn.
+    constexpr double farMark = 0.2, boardMark = 0.3;
+    struct Case {
+        const char* scene;
+        int far;
+        int board;
+        double period; ///< metres by which the board's matches land off their place
+        double focal2;
+        bool farKept; ///< all but a few far matches and none of the board's where the board is not kept
+        bool boardKept;
+    };
+    for (const auto& [scene, far, board, period, focal2, farKept, boardKept] : {
+             Case{"the far scene alone", 150, 0, 0, 1000, true, false},
+             Case{"the far scene in a frame at 45 mm beside one at 28 mm", 150, 0, 0, 1600, true, false},
+             Case{"a board where it is, above it the far scene", 60, 300, 0, 1000, true, true},
+             Case{"a board matched a panel off, above it the far scene", 60, 300, 0.9, 1000, true, false},
+             Case{"a board matched a panel off, nothing else", 0, 300, 0.9, 1000, false, false},
+         }) {
+        SCOPED_TRACE(scene);
+        std::mt19937 random(5);
+        const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+        MatchingImgPair pair(0, 1, {1000, 1500}, {1000, 1500}, 1000, focal2);
+        const auto add = [&](int count, double mark, const auto& drawn) {
+            for (int added = 0; added < count;) {
+                const auto [first, second] = drawn();
+                const std::optional<_tpointd> p = seen(first, 0), q = seen(second, 25, focal2);
+                if (!p || !q)
+                    continue;
+                pair.featurePairs.push_back(
+                    {p->x, p->y, q->x + between(-0.3, 0.3), q->y + between(-0.3, 0.3), 0, 0, mark});
+                ++added;
+            }
+        };
+        add(far, farMark, [&] {
+            const tvec3<double> point = tvec3<double>{between(-0.3, 0.8), between(-0.7, -0.2), 1} * 1000.0;
+            return std::pair(point, point);
+        });
+        add(board, boardMark, [&] {
+            const tvec3<double> point{between(-0.5, 1.2), between(0.05, 0.9), 1.2};
+            return std::pair(point, point + tvec3<double>{period, 0, 0});
+        });
+        std::ranges::shuffle(pair.featurePairs, random);
+
+        pair.ransacFiltration(GlobalRegConfig);
+        EXPECT_EQ(pair.keepMotionOfOneTurn(GlobalRegConfig), period == 0) << "the motion found first kept";
+
+        const auto farInliers = std::ranges::count(pair.inliers, farMark, &_ControlPointPair::error);
+        const auto boardInliers = std::ranges::count(pair.inliers, boardMark, &_ControlPointPair::error);
+        if (boardKept) {
+            EXPECT_GE(boardInliers, board * 9 / 10);
+        } else if (farKept) {
+            EXPECT_GE(farInliers, far * 9 / 10);
+            EXPECT_EQ(boardInliers, 0);
+            EXPECT_TRUE(ImageMatch::sufficientInliers(pair));
+        } else {
+            EXPECT_FALSE(ImageMatch::sufficientInliers(pair));
+        }
+        EXPECT_EQ(pair.inliersFitOneTurn(GlobalRegConfig), ImageMatch::sufficientInliers(pair));
     }
 }
 
