@@ -54,6 +54,21 @@ QImage turnedScan(const QImage& page, const QRect& area, double degrees, QRandom
     return grainyScan(turned, area, random);
 }
 
+/// Paints `number` in figures of seven bars, each 18 by 32 pixels, from `corner` on.
+void paintFigures(QPainter& painter, QPoint corner, int number)
+{
+    // The seven bars of a figure, and those lit for each figure.
+    const QRect bars[] = {{0, 0, 18, 3},  {15, 0, 3, 16}, {15, 16, 3, 16}, {0, 29, 18, 3},
+                          {0, 16, 3, 16}, {0, 0, 3, 16},  {0, 15, 18, 3}};
+    const int lit[] = {0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
+                       0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111};
+    const QString figures = QString::number(number);
+    for (int i = 0; i < figures.size(); ++i)
+        for (int bar = 0; bar < 7; ++bar)
+            if (lit[figures[i].digitValue()] & (1 << bar))
+                painter.fillRect(bars[bar].translated(corner + QPoint(26 * i, 0)), QColor(40, 40, 40));
+}
+
 /// A month in seven columns of boxes, a period of 220 pixels, with its day numbers at the top left and the boxes
 /// after the 31st empty, on a page of 1600 by 1150 pixels.
 QImage calendarPage()
@@ -61,23 +76,42 @@ QImage calendarPage()
     QImage page(1600, 1150, QImage::Format_RGB32);
     page.fill(QColor(248, 248, 248));
     QPainter painter(&page);
-    // The seven bars of a figure 18 by 32 pixels, and those lit for each figure.
-    const QRect bars[] = {{0, 0, 18, 3},  {15, 0, 3, 16}, {15, 16, 3, 16}, {0, 29, 18, 3},
-                          {0, 16, 3, 16}, {0, 0, 3, 16},  {0, 15, 18, 3}};
-    const int lit[] = {0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
-                       0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111};
     for (int week = 0; week < 5; ++week)
         for (int weekday = 0; weekday < 7; ++weekday) {
             const QPoint corner(40 + weekday * 220, 140 + week * 195);
             painter.setPen(QPen(QColor(120, 120, 120), 2));
             painter.drawRect(QRect(corner, QSize(210, 185)));
-            const int day = week * 7 + weekday + 1;
-            const QString figures = day <= 31 ? QString::number(day) : QString();
-            for (int i = 0; i < figures.size(); ++i)
-                for (int bar = 0; bar < 7; ++bar)
-                    if (lit[figures[i].digitValue()] & (1 << bar))
-                        painter.fillRect(bars[bar].translated(corner + QPoint(10 + 26 * i, 12)), QColor(40, 40, 40));
+            if (const int day = week * 7 + weekday + 1; day <= 31)
+                paintFigures(painter, corner + QPoint(10, 12), day);
         }
+    painter.end();
+    return page;
+}
+
+/// A year planner: twelve months down in rows of 31 empty boxes 50 pixels wide, the weekends shaded alike in every
+/// month so that the page repeats a week on, 350 pixels, but for the day numbers above the boxes; 1720 by 1150 pixels.
+QImage plannerPage()
+{
+    QImage page(1720, 1150, QImage::Format_RGB32);
+    page.fill(QColor(250, 250, 250));
+    QPainter painter(&page);
+    constexpr int left = 100, top = 110, boxWidth = 50, rowHeight = 41;
+    for (int day = 0; day < 31; ++day) {
+        const QRect column(left + day * boxWidth, top, boxWidth, 24 * rowHeight);
+        if (day % 7 >= 5)
+            painter.fillRect(column, QColor(200, 204, 226));
+        // Small figures, a tenth as tall as a row.
+        painter.save();
+        painter.translate(column.topLeft() + QPoint(4, -20));
+        painter.scale(0.3, 0.3);
+        paintFigures(painter, {}, day + 1);
+        painter.restore();
+    }
+    painter.setPen(QColor(140, 140, 140));
+    for (int row = 0; row <= 24; ++row)
+        painter.drawLine(left, top + row * rowHeight, left + 31 * boxWidth, top + row * rowHeight);
+    for (int day = 0; day <= 31; ++day)
+        painter.drawLine(left + day * boxWidth, top, left + day * boxWidth, top + 24 * rowHeight);
     painter.end();
     return page;
 }
@@ -540,6 +574,15 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
          true,
          false,
          {0.12, -0.06, 0.16, -0.1}},
+        // Turned by a few hundredths of a degree, a place a week on agrees about as closely as the true one, which
+        // shares less than half as much; only the day numbers above the boxes tell them apart.
+        {"a year planner in two scans laid a hair askew",
+         plannerPage(),
+         1000,
+         {{0, 0}, {700, 2}},
+         true,
+         false,
+         {0.03, 0.04}},
     };
     QRandomGenerator random(11);
     for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns] : cases) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -268,6 +269,7 @@ PairedGreys pairedIn(const SoftGreyScan& left, const SoftGreyScan& right, const 
 struct SoftenedMisfit {
     double unexplained;
     bool followed;
+    std::vector<double> tiles = {}; ///< what each tile leaves unexplained at its best shift, row by row
 };
 
 /// How much of the print that two neighbours share with the right one's top-left corner at `position` in the left one
@@ -275,8 +277,10 @@ struct SoftenedMisfit {
 /// pixels, as scans turned against one another by up to about a third of a degree need: 1 less the correlation of their
 /// grey values, from 0 to 2, and 1 where too little is shared. Thin lines of a grid drift apart by a pixel or two along
 /// a scan turned by a tenth of a degree, and each scan samples them at its own phase, which leaves far more
-/// unexplained at the true place, compared pixel by pixel, than the grain.
-SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreyScan& right, tpoint position, int stride)
+/// unexplained at the true place, compared pixel by pixel, than the grain. Only the overlap from column `fromColumn` of
+/// the left scan on is judged.
+SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreyScan& right, tpoint position, int stride,
+                                      int fromColumn = 0)
 {
     // Scans turned against one another by a third of a degree drift apart by about a pixel along a tile of this side,
     // and by up to this many pixels from the middle of an overlap as long as a page to its ends.
@@ -284,13 +288,15 @@ SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreySc
     // A tile that leaves less than this unexplained at its best shift shows where it lies.
     constexpr double tileFits = 0.5;
 
-    const trect shared{std::max(0, position.x), std::max(0, position.y), std::min(left.width, position.x + right.width),
+    const trect shared{std::max({0, position.x, fromColumn}), std::max(0, position.y),
+                       std::min(left.width, position.x + right.width),
                        std::min(left.height, position.y + right.height)};
     if (shared.right - shared.left < 2 || shared.bottom - shared.top < 2)
         return {1, true};
     // Each tile of the overlap is laid where it fits best within a few pixels of the place.
     PairedGreys all;
     bool followed = true;
+    std::vector<double> tiles;
     for (int top = shared.top; top < shared.bottom; top += tileSide)
         for (int tileLeft = shared.left; tileLeft < shared.right; tileLeft += tileSide) {
             const trect tile{tileLeft, top, std::min(tileLeft + tileSide, shared.right),
@@ -311,8 +317,9 @@ SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreySc
             constexpr double clearlyBetter = 1.5;
             followed = followed && !(bestUnexplained < tileFits && clearlyBetter * bestUnexplained < bestWithin);
             all += best;
+            tiles.push_back(bestUnexplained);
         }
-    return {all.unexplained(), followed};
+    return {all.unexplained(), followed, std::move(tiles)};
 }
 
 } // namespace
@@ -440,7 +447,30 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         const double unlike = unlikeItself(wider ? other.first : taken.first, apart);
         return unlike <= closely && unlike <= aboutAsWell * std::min(taken.second, other.second);
     };
-    const auto choose = [&judged, &outweighs, &looksAlike, &softened, samePlace, width = left.width()] {
+    // Made once the places are judged softened.
+    std::optional<SoftGreyScan> leftGrey, rightGrey;
+    std::map<std::tuple<int, int, int>, bool> widerOverStrip;
+    // Print that repeats with a period, as a planner's weeks do, fits about as well a period off; what sets the true
+    // place apart is the print that does not repeat, as the day numbers, which a place a period off lays over other
+    // print. Judged softened, a narrower place belies a wider one where the wider one, over just the strip of the left
+    // scan that the narrower one shares, leaves plainly more unexplained than the narrower one does there.
+    const auto belies = [&](const std::pair<tpoint, double>& narrower, const std::pair<tpoint, double>& wider) {
+        if (!softened || narrower.first.x - wider.first.x <= samePlace || !(narrower.second < wider.second))
+            return false;
+        const auto [known, isNew] = widerOverStrip.try_emplace({wider.first.x, wider.first.y, narrower.first.x});
+        if (isNew) {
+            const auto w = unexplainedTurningBack(*leftGrey, *rightGrey, wider.first, /*stride=*/1, narrower.first.x);
+            const auto n =
+                unexplainedTurningBack(*leftGrey, *rightGrey, narrower.first, /*stride=*/1, narrower.first.x);
+            bool belied = false;
+            for (size_t i = 0; i < w.tiles.size() && i < n.tiles.size(); ++i)
+                belied = belied || (n.tiles[i] <= agreesClosely && w.tiles[i] > n.tiles[i] + agreesClosely &&
+                                    w.tiles[i] > 3 * n.tiles[i]);
+            known->second = belied;
+        }
+        return known->second;
+    };
+    const auto choose = [&judged, &outweighs, &looksAlike, &belies, &softened, samePlace, width = left.width()] {
         // Candidates that end up within half a pixel of the reduced copies of the place taken are that place, its
         // strokes not quite met.
         std::pair<tpoint, double> taken = judged.front();
@@ -455,17 +485,23 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
             if (outweighing != judged.end())
                 taken = *outweighing;
         }
+        std::pair<tpoint, double> belying = taken;
+        for (const auto& candidate : judged)
+            if (candidate.second < belying.second && belies(candidate, taken))
+                belying = candidate;
+        taken = belying;
         // A place that shares less than half as much, such as a strip of empty boxes of a form, is weaker evidence
         // however well it agrees. Judged softened, a wider place that agrees closely is still a rival, if only half as
         // well.
         PairPlace chosen{taken.first, true};
         for (const auto& candidate : judged) {
             const tpoint apart = candidate.first - chosen.position;
+            // Judged softened, a narrower place that agrees better stays a rival, however little it shares.
             if (std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace &&
-                2 * apart.x <= width - chosen.position.x &&
+                (2 * apart.x <= width - chosen.position.x || (softened && candidate.second < taken.second)) &&
                 !(taken.second < candidate.second / 2 &&
                   !(softened && apart.x < 0 && candidate.second <= agreesClosely)) &&
-                !outweighs(taken, candidate)) {
+                !outweighs(taken, candidate) && !belies(taken, candidate)) {
                 chosen.standsOut = false;
                 chosen.amongLookalikes = chosen.amongLookalikes || looksAlike(taken, candidate);
             }
@@ -484,8 +520,15 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
                 judge(place.shift + tpoint{along, 0});
         found = choose();
     }
-    if (lookalikes == Lookalikes::judgedWithinLimits ||
-        std::ranges::any_of(judged, [&](const auto& candidate) { return candidate.second <= agreesClosely; }))
+    // Where some place agrees as closely as scans laid straight do and no other place comes within twice its figure,
+    // that place holds. Where one does, as a place a period off on print that repeats may on scans turned by a few
+    // hundredths of a degree, only the softened copies below tell them apart.
+    const auto closest = std::ranges::min_element(judged, {}, &std::pair<tpoint, double>::second);
+    const bool rivalled = std::ranges::any_of(judged, [&](const auto& candidate) {
+        const tpoint apart = candidate.first - closest->first;
+        return std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace && candidate.second < 2 * closest->second;
+    });
+    if (lookalikes == Lookalikes::judgedWithinLimits || (closest->second <= agreesClosely && !rivalled))
         return found;
     // Scans laid a little turned against one another leave the lines of a grid a pixel or two apart at the true
     // place, and each samples a thin line at its own phase, which then agrees no better than a narrow strip of like
@@ -495,7 +538,8 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     // leave unexplained, and on all of them only where that may decide the choice.
     constexpr int everyOther = 2;
     constexpr double roughlyAsSampled = 0.03;
-    const SoftGreyScan leftGrey(left), rightGrey(right);
+    leftGrey.emplace(left);
+    rightGrey.emplace(right);
     struct SoftenedJudgement {
         SoftenedMisfit misfit;
         bool wholly;
@@ -509,7 +553,7 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         std::vector<SoftenedMisfit> found(places.size());
         ThreadPool::pool.loop(
             0, int(places.size()),
-            [&](int i) { found[size_t(i)] = unexplainedTurningBack(leftGrey, rightGrey, places[size_t(i)], stride); },
+            [&](int i) { found[size_t(i)] = unexplainedTurningBack(*leftGrey, *rightGrey, places[size_t(i)], stride); },
             tLoopStrategy::perItem);
         for (size_t i = 0; i < places.size(); ++i)
             softenedAt(places[i]) = {found[i], stride == 1};
