@@ -54,6 +54,21 @@ QImage turnedScan(const QImage& page, const QRect& area, double degrees, QRandom
     return grainyScan(turned, area, random);
 }
 
+/// `scan` lit unevenly, as by a scanner's lamp: its brightness falls from its left edge to its right one by `falloff`,
+/// a fraction, and rises so where that is negative.
+QImage litAcross(QImage scan, double falloff)
+{
+    for (int y = 0; y < scan.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scan.scanLine(y));
+        for (int x = 0; x < scan.width(); ++x) {
+            const double light = 1 - falloff * (x / double(scan.width() - 1) - (falloff < 0 ? 1 : 0));
+            const auto lit = [light](int channel) { return std::clamp(int(channel * light + 0.5), 0, 255); };
+            line[x] = qRgb(lit(qRed(line[x])), lit(qGreen(line[x])), lit(qBlue(line[x])));
+        }
+    }
+    return scan;
+}
+
 /// Paints `number` in figures of seven bars, each 18 by 32 pixels, from `corner` on.
 void paintFigures(QPainter& painter, QPoint corner, int number)
 {
@@ -548,7 +563,8 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
         std::vector<QPoint> corners;
         bool placesTold; ///< the scans show where they meet, so that each lies where it was cut from the page
         bool asks;
-        std::vector<double> turns = {}; ///< of each scan against the page, in degrees, where they lie askew
+        std::vector<double> turns = {};    ///< of each scan against the page, in degrees, where they lie askew
+        std::vector<double> falloffs = {}; ///< of each scan's light across it, where it is lit unevenly
     };
     const std::vector<Case> cases{
         {"a calendar in four scans", calendarPage(), 640, {{0, 0}, {320, 0}, {640, 0}, {960, 0}}, true, false},
@@ -583,14 +599,26 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
          true,
          false,
          {0.03, 0.04}},
+        // Laid straight but each darker towards the other, the true overlap agrees less than half as well as a strip
+        // of empty boxes that ends on the ruling between two boxes; only the day numbers tell them apart.
+        {"a calendar in two scans lit unevenly meeting on the empty right of its boxes",
+         calendarPage(),
+         900,
+         {{25, 0}, {340, 3}},
+         true,
+         false,
+         {},
+         {0.03, -0.03}},
     };
     QRandomGenerator random(11);
-    for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns] : cases) {
+    for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns, falloffs] : cases) {
         SCOPED_TRACE(kind);
         RowProject row(std::vector<Camera>{});
         for (size_t i = 0; i < corners.size(); ++i) {
             const QRect area(corners[i], QSize(scanWidth, page.height() - 10));
-            row.add(turns.empty() ? grainyScan(page, area, random) : turnedScan(page, area, turns[i], random));
+            const QImage scan =
+                turns.empty() ? grainyScan(page, area, random) : turnedScan(page, area, turns[i], random);
+            row.add(falloffs.empty() ? scan : litAcross(scan, falloffs[i]));
         }
         row.engine.setPanoType(tPanoramaType::document);
         ASSERT_TRUE(row.stitch());

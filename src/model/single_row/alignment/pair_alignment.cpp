@@ -528,7 +528,22 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         const tpoint apart = candidate.first - closest->first;
         return std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace && candidate.second < 2 * closest->second;
     });
-    if (lookalikes == Lookalikes::judgedWithinLimits || (closest->second <= agreesClosely && !rivalled))
+    // So they do where a place wider than the one taken agrees closely too and its print fits itself as far on as the
+    // places lie apart clearly worse than the place leaves unexplained. A place a period off on print that repeats
+    // agrees about as well as the print fits itself a period on; the true overlap, which holds print that does not
+    // repeat, as day numbers, differs only by the grain, the light and the turn. Scans lit unevenly or turned by a
+    // tenth of a degree may agree over that overlap less than half as well as over a strip of empty boxes, which
+    // shares none of that print.
+    const auto widerMayHold = [&] {
+        return std::ranges::any_of(judged, [&](const auto& candidate) {
+            constexpr double clearlyUnlike = 2;
+            const tpoint apart = found.position - candidate.first;
+            return apart.x > samePlace && candidate.second <= agreesClosely &&
+                   unlikeItself(candidate.first, apart) > clearlyUnlike * candidate.second;
+        });
+    };
+    if (lookalikes == Lookalikes::judgedWithinLimits ||
+        (closest->second <= agreesClosely && !rivalled && !widerMayHold()))
         return found;
     // Scans laid a little turned against one another leave the lines of a grid a pixel or two apart at the true
     // place, and each samples a thin line at its own phase, which then agrees no better than a narrow strip of like
