@@ -244,7 +244,27 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
         std::ranges::all_of(std::views::iota(size_t(0), ofImages.size()), [&](size_t image) {
             return !showsIt(image) || (toldByFrame(image) * told > 0 && std::abs(toldByFrame(image)) > poseNear);
         });
-    const bool aboveLevel = atPeak >= overLevel * atLevel || fallsToLevel || apartFromTheZenith || offInEveryFrame;
+    // A frame without upright lines, as one of a textured ground at a tower's foot, may hold many times the edges of
+    // one that looks up the tower, and lifts what most tilts gather over the whole column until lines that meet
+    // sharply in every frame that shows them no longer stand out. Where three frames or more show them meet there,
+    // twice as many as show them meet at the zenith as the column lies, those frames alone tell how sharply they
+    // meet.
+    std::vector<size_t> showingThem;
+    for (size_t image = 0; image < ofImages.size(); ++image)
+        if (showsIt(image))
+            showingThem.push_back(image);
+    const auto showingAtTheZenith = std::ranges::count_if(std::views::iota(size_t(0), ofImages.size()),
+                                                          [&](size_t image) { return showsThem(image, levelBin, up); });
+    const bool clearWhereShown = [&] {
+        if (allCircularFisheyes() || std::ssize(showingThem) < framesTelling ||
+            std::ssize(showingThem) < 2 * showingAtTheZenith)
+            return false;
+        const double there = sharpnessOver(ofImages, showingThem, peak, first, last);
+        return there >= clearlyAbove &&
+               there >= overLevel * sharpnessOver(ofImages, showingThem, levelBin, first, last);
+    }();
+    const bool aboveLevel =
+        atPeak >= overLevel * atLevel || fallsToLevel || apartFromTheZenith || offInEveryFrame || clearWhereShown;
     // Circular fisheyes see the horizon at whatever pitch they look up and down, and a pair is shot so at any two
     // pitches as readily as at the natural ones: a reading far from all of those is no chance there, one near level
     // is.
@@ -321,8 +341,8 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
     // every line through its middle meet there: the other lens must show them meet there too.
     const bool lensesShowIt = standingPeak ? mostFramesShowIt || std::ranges::none_of(images_, laidOnAPole)
                                            : mostFramesShowIt && lookingUpShowsIt;
-    const bool clearReading = atPeak >= clearlyAbove * gathered.most && !((atAnEnd || !lensesShowIt) && !fromLevelUp) &&
-                              (lookingUpShowsIt || standingPeak);
+    const bool clearReading = (atPeak >= clearlyAbove * gathered.most || clearWhereShown) &&
+                              !((atAnEnd || !lensesShowIt) && !fromLevelUp) && (lookingUpShowsIt || standingPeak);
     if (!clearReading || !aboveLevel || chance) {
         // Lines that meet clearly at the zenith of the column as it lies, or a few degrees off, tell that it was
         // shot as far up as down, not that they tell nothing: the line that reports the guess says which.
@@ -379,6 +399,10 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
             for (size_t image = 0; image < images_.size(); ++image)
                 weighing.push_back(image);
         }
+        // Where only the frames that show the column's lines told its tilt, they alone weigh it read as a row too.
+        if (clearWhereShown && (atPeak < clearlyAbove * gathered.most || atPeak < overLevel * atLevel))
+            std::erase_if(weighing,
+                          [&](size_t image) { return std::ranges::find(showingThem, image) == showingThem.end(); });
         const std::optional<tvec3<double>> sideUp = upOnItsSide();
         const std::optional<Uprights> onItsSide = uprightsLaidOnItsSide(*sideUp);
         const double asAColumn = sharpnessOver(ofImages, weighing, fromLevelUp ? binOf(standing) : peak, first, last);

@@ -601,6 +601,20 @@ Pixel8 buildingsUnderAPlainSky(double yaw, double pitch)
     return pitch > -0.25 ? uprightEdges(yaw, pitch) : Pixel8{230, 200, 170, 0};
 }
 
+/// A tower's faint upright edges ahead, every 7.5 degrees, over a busy ground of patches, each striped hard dark and
+/// light its own way: the frames at the tower's foot hold many times the straight edges of those that look up its
+/// face, running every way.
+Pixel8 towerOverABusyGround(double yaw, double pitch)
+{
+    if (pitch < 0) {
+        const auto faint = uint8_t(std::abs(yaw) < 0.35 && std::sin(24 * yaw) > 0 ? 140 : 115);
+        return {faint, faint, faint, 0};
+    }
+    const double way = 2.4 * std::floor(8 * yaw) + 3.7 * std::floor(8 * pitch);
+    const auto grey = uint8_t(std::sin(60 * (yaw * std::cos(way) + pitch * std::sin(way))) > 0 ? 250 : 10);
+    return {grey, grey, grey, 0};
+}
+
 /// A railway running across the view, under blotches without straight edges, as of foliage: its rails and
 /// sleepers are the only lines, and none of them stands upright.
 Pixel8 railwayUnderFoliage(double yaw, double pitch)
@@ -1451,6 +1465,10 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         // that show lines show them meet where it stands.
         {"a plaza of plain paving from a tower", column(0, -75), buildingsOverPlainPaving, 0, byUprights},
         {"a square from its paving, up into a plain sky", column(0, 75), buildingsUnderAPlainSky, 0, byUprights},
+        // The busy ground at a tower's foot drowns what the lines gather over the whole column, not what they gather
+        // in the frames that show them.
+        {"a tower from its foot over a busy ground", column(0, 75), towerOverABusyGround, 0, byUprights},
+        {"a tower centred on the horizon over a busy ground", column(-60, 60), towerOverABusyGround, 0, centred},
         // Only the level frame shows lines, and the frames part into no sky read as a row on their side either: the
         // one frame's lines stand the column.
         {"plain paving from a balcony, portrait frames", portrait({0, -25, -50, -75}), buildingsOverPlainPaving, 0,
