@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <set>
@@ -50,8 +51,20 @@ public:
 
     const std::vector<const MatchingImgPair*>& links() const { return slots_; }
 
-    /// The links that hold the stronger half of some image's slots, at least one of them.
-    std::vector<const MatchingImgPair*> strongerHalf() const
+    /// The strength of the strongest link that image `image` holds, 0 where it holds none.
+    double strongestOf(int image) const
+    {
+        double strongest = 0;
+        for (const MatchingImgPair* link : std::span(slots_).subspan(size_t(image) * slotsPerImage_, slotsPerImage_))
+            if (link)
+                strongest = std::max(strongest, double(link->weightedInliers()));
+        return strongest;
+    }
+
+    /// The links that hold the stronger half of some image's slots, at least one of them, and of those only the ones
+    /// at least `least(image)` strong.
+    template <class Least>
+    std::vector<const MatchingImgPair*> strongerHalf(Least least) const
     {
         const int count = std::max(1, slotsPerImage_ / 2);
         std::vector<const MatchingImgPair*> links;
@@ -60,7 +73,9 @@ public:
             std::erase(own, nullptr);
             const auto end = own.begin() + std::min<ptrdiff_t>(count, std::ssize(own));
             std::ranges::partial_sort(own.begin(), end, own.end(), std::greater(), &MatchingImgPair::weightedInliers);
-            links.insert(links.end(), own.begin(), end);
+            const double floor = least(int(first / slotsPerImage_));
+            std::copy_if(own.begin(), end, std::back_inserter(links),
+                         [&](const MatchingImgPair* link) { return link->weightedInliers() >= floor; });
         }
         return links;
     }
@@ -73,17 +88,30 @@ private:
 /// How many pairs join two groups of images that the links of each image leave apart.
 constexpr int bridgesBetweenGroups = 3;
 
+/// How strong a link must be, against the strongest that the images of its image's stack hold to other stacks, to
+/// join two groups of images. Neighbours in a row share most of their view, shots of two rows a small part of it.
+constexpr double closeShareOfStrongest = 0.5;
+
 /// The groups of images that the links inside stacks and the stronger half of each image's links to other stacks
-/// join. At the ends of dense rows that do not close, an image overlaps too few shots of its own row to fill its slots,
-/// and so does one whose twin in a stack holds their links to the row; weak pairs to the other row's end take the
-/// rest. Rows joined there alone would hang on their ends and bend between them.
-ImageGroups closeGroups(const LinkTable& insideStacks, const LinkTable& betweenStacks, int imageCount)
+/// join, of the latter only those about as strong as the strongest of their image's stack. At the ends of dense rows
+/// that do not close, an image overlaps too few shots of its own row to fill its slots, and so does one whose twins in
+/// a stack hold their links to the row; weak pairs to the other row's end take the rest, and may be all that such an
+/// image holds. Rows joined there alone would hang on their ends and bend between them.
+ImageGroups closeGroups(const LinkTable& insideStacks, const LinkTable& betweenStacks,
+                        const std::vector<int>& stackNumbers)
 {
+    const int imageCount = int(stackNumbers.size());
     ImageGroups groups(imageCount);
     for (const MatchingImgPair* link : insideStacks.links())
         if (link)
             groups.join(link->image1, link->image2);
-    for (const MatchingImgPair* link : betweenStacks.strongerHalf())
+    std::vector<double> strongestOfStack(imageCount);
+    for (int image = 0; image < imageCount; ++image) {
+        double& strongest = strongestOfStack[size_t(stackNumbers[image])];
+        strongest = std::max(strongest, betweenStacks.strongestOf(image));
+    }
+    const auto least = [&](int image) { return closeShareOfStrongest * strongestOfStack[size_t(stackNumbers[image])]; };
+    for (const MatchingImgPair* link : betweenStacks.strongerHalf(least))
         groups.join(link->image1, link->image2);
     return groups;
 }
@@ -162,7 +190,7 @@ std::vector<int> selectLinks(std::span<const MatchingImgPair> pairs, int imageCo
                 selected.push_back(int(link - pairs.data()));
             }
 
-    keepBridges(pairs, stackNumbers, closeGroups(insideStacks, betweenStacks, imageCount), kept, selected);
+    keepBridges(pairs, stackNumbers, closeGroups(insideStacks, betweenStacks, stackNumbers), kept, selected);
     return selected;
 }
 

@@ -278,4 +278,31 @@ TEST(LinkSelection, RowsThatMeetAtTheirEndsAreBridgedAlongTheirLength)
     EXPECT_THAT(across, ElementsAre(0, 1, 2, 3, 5)) << "rows held at their ends alone bend between them";
 }
 
+TEST(LinkSelection, RowsThatATwinsWeakPairJoinsAreBridgedAlongTheirLength)
+{
+    // Two rows of six, 0-5 and 6-11, each image beside the one above or below it and holding its two nearest
+    // neighbours in its row. Images 10 and 11 at the second row's end are twins of one stack, whose links to the row
+    // image 10 holds; image 11 holds only the weak pair to the other row's end, and that alone must not join the rows.
+    std::vector<MatchingImgPair> pairs;
+    for (const int row : {0, 6})
+        for (int shot = 0; shot < 6; ++shot)
+            for (int apart = 1; apart <= 2 && shot + apart < 6; ++apart)
+                if (row + shot != 10)
+                    pairs.push_back(link(row + shot, row + shot + apart, 70 - 10 * apart));
+    pairs.push_back(link(10, 11, 90, /*stacked=*/true));
+    for (const auto& [shot, strength] : {std::pair(0, 20), std::pair(2, 20), std::pair(4, 20), std::pair(5, 10)})
+        pairs.push_back(link(shot, shot + 6, strength));
+    // As the matcher hands them over.
+    std::ranges::sort(pairs, {}, [](const MatchingImgPair& pair) {
+        return std::array{pair.image1, -pair.inlierCount, pair.image2};
+    });
+
+    std::vector<int> across;
+    for (const int index : selectLinks(pairs, 12, 4, 2))
+        if (pairs[index].image2 - pairs[index].image1 == 6)
+            across.push_back(pairs[index].image1);
+    std::ranges::sort(across);
+    EXPECT_THAT(across, ElementsAre(0, 2, 4, 5)) << "rows held at their ends alone bend between them";
+}
+
 } // namespace
