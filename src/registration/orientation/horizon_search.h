@@ -24,8 +24,10 @@ constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds 
 constexpr int uprightBins = 360; // of the tilts that upright lines tell, from -90 to 90 degrees
 constexpr double pastAPole = 5;  // degrees that a view may look past the zenith or the nadir
 // A pair of circular fisheyes at one heading is shot at any two pitches, and the lens looking up may be tipped back
-// past the zenith as far as this (or the one looking down past the nadir): it still sees the horizon all round.
-constexpr double fisheyesPastAPole = 25;
+// past the zenith by some 25 degrees (or the one looking down past the nadir): it still sees the horizon all round.
+// The pair's lines are read a few degrees further than that, as where they gather at the end of the tilts read, or
+// within a window of it, they tell no tilt.
+constexpr double fisheyesPastAPole = 30;
 
 /// The bin from `first` to `last` of the tilt at which circular fisheyes looking along `views` show their upright
 /// lines meet, of the tilts from `up` toward `heading` that the lines of each lens (`ofImages`) and of all (`all`)

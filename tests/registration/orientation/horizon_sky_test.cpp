@@ -1596,6 +1596,8 @@ TEST(HorizonSky, AFisheyePairTiltedUpAndDownUnequallyIsLevelledByItsUprightLines
         {"10 down and 10 past the zenith", pair(100, 10), uprightEdges, 0, byUprights},
         {"15 down and 20 past the zenith", pair(110, 15), uprightEdges, 0, byUprights},
         {"10 up and 10 past the nadir", pair(10, 100), uprightEdges, 0, byUprights},
+        {"20 down and 24 past the zenith", pair(114, 20), uprightEdges, 0, byUprights},
+        {"15 up and 23 past the nadir", pair(15, 113), uprightEdges, 0, byUprights},
         {"45 up, 45 down", pair(45, 45), uprightEdges, 0, centred},
         {"30 up, 60 down, no upright lines", pair(30, 60), skyOverGround, 15, centred},
         {"straight up and level, no upright lines", pair(89, 1), skyOverGround, 44, centred},
