@@ -238,25 +238,29 @@ private:
     /// and bluer than those at the other, as a clear sky, more clearly than the frames, each against itself, show a
     /// side brighter as a row, and where they show no bluer side above the horizon as a row, and returns
     /// columnOnItsSideSkyUp. An end only clearly brighter than the other, and more than the frames show a side brighter
-    /// as a row, lays them so too where the frames' upright lines tell the column (uprightsTellAColumnOnItsSide()) and,
-    /// stood up, stand more above its horizon than below it; where they stand clearly below it instead, and the other
-    /// end is clearly the bluer, as a sky over pale sand or snow, with that other end up, and it returns
-    /// columnOnItsSideLinesUp; where that end's blue is no sky's (skyBlueOver()), as water's under a grey sky seen down
-    /// a pier's piles, they stay on the brighter end, and it returns columnOnItsSideSkyUp. Ends alike in brightness,
-    /// one of them far bluer and plainer, blue itself and deepening away from the horizon, as a clear sky over a sunlit
-    /// facade, lay them with that end up, and it returns columnOnItsSideBlueSkyUp; without the deepening they lie as
-    /// they are (pairKeptAsItLies). Where none of that stands them, ends parted in their blue by half as much as the
-    /// other readings ask, an end whose blue deepens clearly along the column and not at all up the frames as they lie
-    /// (deepeningWithHeight()), as a small patch of sky past a courtyard's walls does, bluer on the whole or not, lays
-    /// them with that end up too, whatever their upright lines, and it returns columnOnItsSideBlueSkyUp. Stood up, the
-    /// column is tilted as its lines tell (levelByUprights()), as one stored as shot is. Neither the look of the
-    /// brighter end nor the lines stand them where that end is clearly the bluer too and its blue deepens up the frames
-    /// as they lie clearly more than along the column (deepeningWithHeight()), as a clear sky over a lake does at the
-    /// open end of a row from a wood: portrait frames then return nothing. Where one end is clearly brighter and bluer
-    /// but that does not hold, or clearly brighter alone while as a row the frames show no bluer side above the
-    /// horizon, or where it holds but the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()), the
-    /// images lie as they are, and it returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie
-    /// look up or down past the horizon, as no column on its side does.
+    /// as a row, lays them so too where the frames' upright lines tell the column (uprightsOfAColumnOnItsSide()), or
+    /// where that end is far brighter and as plain as a grey sky, shows no side of the frames' horizon clearly brighter
+    /// as a row does at the open end of a lake or a snowfield, and the lines gather clearly and more sharply as the
+    /// column than as the row, and where, stood up, they stand more above its horizon than below it; where they stand
+    /// clearly below it instead, and the other end is clearly the bluer, as a sky over pale sand or snow, with that
+    /// other end up, and it returns columnOnItsSideLinesUp; where that end's blue is no sky's (skyBlueOver()), as
+    /// water's under a grey sky seen down a pier's piles, they stay on the brighter end, and it returns
+    /// columnOnItsSideSkyUp. Ends alike in brightness, one of them far bluer and plainer, blue itself and deepening
+    /// away from the horizon, as a clear sky over a sunlit facade, lay them with that end up, and it returns
+    /// columnOnItsSideBlueSkyUp; without the deepening they lie as they are (pairKeptAsItLies). Where none of that
+    /// stands them, ends parted in their blue by half as much as the other readings ask, an end whose blue deepens
+    /// clearly along the column and not at all up the frames as they lie (deepeningWithHeight()), as a small patch of
+    /// sky past a courtyard's walls does, bluer on the whole or not, lays them with that end up too, whatever their
+    /// upright lines, and it returns columnOnItsSideBlueSkyUp. Stood up, the column is tilted as its lines tell
+    /// (levelByUprights()), as one stored as shot is. Neither the look of the brighter end nor the lines stand them
+    /// where that end is clearly the bluer too and its blue deepens up the frames as they lie clearly more than along
+    /// the column (deepeningWithHeight()), as a clear sky over a lake does at the open end of a row from a wood:
+    /// portrait frames then return nothing. Where one end is clearly brighter and bluer but that does not hold, or
+    /// clearly brighter alone while as a row the frames show no bluer side above the horizon, or where it holds but the
+    /// frames' upright lines stand as the row lies (uprightsTellARowAsItLies()) and that end's blue does not deepen
+    /// along the column and not up the frames, as a sunset's does, the images lie as they are, and it returns
+    /// pairKeptAsItLies; nothing otherwise, and where the frames as they lie look up or down past the horizon, as no
+    /// column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more
@@ -433,10 +437,18 @@ private:
     /// are left as they were.
     bool uprightsTellARowAsItLies(const tvec3<double>& columnUp) const;
 
-    /// Whether the images' upright lines tell a column on its side with `columnUp` for up, where they may as well be a
-    /// row standing as it lies: read as that column they clearly gather at some tilt, and three times as sharply as
-    /// they meet at the zenith as they lie. The images are left as they were.
-    bool uprightsTellAColumnOnItsSide(const tvec3<double>& columnUp) const;
+    /// How sharply the images' upright lines gather read as a column on its side with `columnUp` for up, where they
+    /// may as well be a row standing as it lies, in times what most tilts gather: at the sharpest tilt of that column,
+    /// stood up as it is or levelled with the roll of its frames taken out (uprightsAsAColumnOnItsSide()), and at the
+    /// zenith as they lie. They tell the column where they clearly gather so, and three times as sharply as at the
+    /// zenith as they lie. Nothing where they cannot be read. The images are left as they were.
+    struct ColumnOrRow {
+        double asAColumn = 0;
+        double asARow = 0;
+    };
+    std::optional<ColumnOrRow> uprightsOfAColumnOnItsSide(const tvec3<double>& columnUp) const;
+    /// The sharpest tilt of uprightsOfAColumnOnItsSide(). The images are left as they were.
+    double uprightsAsAColumnOnItsSide(const tvec3<double>& columnUp) const;
 
     /// Whether the images' upright lines tell a column standing as it lies: as they lie they clearly meet at or near
     /// the zenith, and read a quarter turned as a row on its side they gather at its zenith not clearly more sharply

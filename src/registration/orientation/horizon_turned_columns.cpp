@@ -92,14 +92,17 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         return std::pair{deepeningWithHeight(atThatEnd, zenith).value_or(0),
                          deepeningWithHeight(asColumnSeen, end).value_or(0)};
     };
-    constexpr double deepensMoreAsARow = 0.1; // of the blue's share for each unit of the sine of the height
+    constexpr double deepensMoreAsARow = 0.1;   // of the blue's share for each unit of the sine of the height
+    constexpr double deepensAlongAColumn = 0.3; // the same
     bool skyDeepensAsARow = false;
+    bool skyDeepensAlongTheColumn = false;
     if (bluer >= clearly) {
         const auto [asARow, asAColumn] = deepeningsAt(top);
         debug_message(
             "At its bluer end, the blue deepens by %.2f for each unit of height as a row, by %.2f as a column", asARow,
             asAColumn);
         skyDeepensAsARow = asARow >= std::max(asAColumn, 0.0) + deepensMoreAsARow;
+        skyDeepensAlongTheColumn = asARow <= 0 && asAColumn >= deepensAlongAColumn;
     }
     const bool rowOverItsGround = portraitFrames && (*asRow >= clearly || skyDeepensAsARow);
     const bool skyByItsLook =
@@ -110,8 +113,29 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // An end only clearly brighter is as like a row's lit wall, though: where neither the lines nor the colour tell
     // and as a row the images show no bluer side above the horizon either, they stay a row in doubt, which the line
     // says, not a row laid without a word.
-    const bool columnByItsLines =
-        !skyByItsLook && brighterEnd && !skyDeepensAsARow && uprightsTellAColumnOnItsSide(top);
+    const std::optional<ColumnOrRow> linesRead =
+        !skyByItsLook && brighterEnd && !skyDeepensAsARow ? uprightsOfAColumnOnItsSide(top) : std::nullopt;
+    const bool linesTellTheColumn = linesRead && linesRead->asAColumn >= clearlyAbove &&
+                                    linesRead->asAColumn >= clearlyMoreUpright * linesRead->asARow;
+    // Under a grey or a dull sky the top of a column shows no colour: only that it is far brighter than the foot and
+    // as plain, and no horizon of its own across the frames there, as the open end of a row over a lake or a
+    // snowfield shows, the sky above the water or the snow. The level lines of a facade faced squarely gather at the
+    // zenith of the row it lies as, nearly as sharply as the tower's own edges do read as the column: there it is
+    // enough that these gather clearly and the more sharply.
+    const auto horizonAcrossTheFrames = [&] {
+        std::vector<Seen> atTheTop;
+        std::copy_if(seen.begin(), seen.end(), std::back_inserter(atTheTop),
+                     [&](const Seen& sample) { return dot(sample.direction, top) > 0; });
+        const double brighterAbove = skyOverGround(atTheTop, zenith).value_or(0);
+        debug_message(
+            "At its brighter end, as a row, the pictures are %.1f steps brighter above the horizon than below",
+            brighterAbove);
+        return std::abs(brighterAbove) >= clearly;
+    };
+    const bool greySkyAtOneEnd = linesRead && !linesTellTheColumn && farBrighterEnd && plainEnough &&
+                                 !rowOverItsGround && linesRead->asAColumn >= clearlyAbove &&
+                                 linesRead->asAColumn > linesRead->asARow && !horizonAcrossTheFrames();
+    const bool columnByItsLines = linesTellTheColumn || greySkyAtOneEnd;
     // A clear sky at a column's top may be no brighter than the sunlit facade or paving at its foot, as a camera that
     // sets its exposure by each view evens them out, but it stays far the bluer end and the plainer; as a row, the
     // frames then show no bluer side above the horizon. Where the ends are so alike in brightness, a blue wall at one
@@ -136,7 +160,6 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // and the level lines of a facade then run across the frames as a row's upright lines do, and do not keep the row:
     // an evenly lit wall's blue does not deepen so. A patch of sky over sandstone or brick walls is too small to make
     // its end the bluer on the whole, and grey paving at the foot is bluer than such walls: the other end is read too.
-    constexpr double deepensAlongAColumn = 0.3; // of the blue's share for each unit of the sine of the height
     bool columnByItsDeepening = false;
     tvec3<double> deepeningEnd = bluerEnd;
     if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !rowOverItsGround && std::abs(bluer) >= clearly / 2) {
@@ -167,7 +190,10 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // stand upright as the row lies, far more sharply than anything stands read as the column, and the colour alone
     // does not turn it. A column facing a facade squarely shows the same, though: the facade's level lines meet to
     // one side as a row's upright lines meet overhead. The row stays, and the line says that it may be a column.
-    if (!columnByItsBlue && !columnByItsDeepening && uprightsTellARowAsItLies(top))
+    // A sky whose blue deepens along the column and not up the frames, as a sunset's does over a tower, is no wall's
+    // colour: there too the facade's lines do not keep the row.
+    const bool skyDeepensAtTheTop = skyByItsLook && skyDeepensAlongTheColumn;
+    if (!columnByItsBlue && !columnByItsDeepening && !skyDeepensAtTheTop && uprightsTellARowAsItLies(top))
         return HorizonGuess::pairKeptAsItLies;
     const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, top);

@@ -17,8 +17,7 @@
 namespace vlx::horizon {
 namespace {
 
-constexpr int samplesAlong = 400;        // luma samples across the longer side of each image
-constexpr double clearlyMoreUpright = 3; // times what gathers at the zenith of another up, that the lines stand so
+constexpr int samplesAlong = 400; // luma samples across the longer side of each image
 
 /// The lean at which the tilts that two pairs of opposite quadrants tell (`splits` apart, one for each lean of
 /// `sideways`) agree: a line's tilt moves with the lean one way in one pair and the other way in the other, so that
@@ -572,9 +571,16 @@ bool HorizonSearch::uprightsTellARowAsItLies(const tvec3<double>& columnUp) cons
     const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
     if (!asTheyLie || asTheyLie->atZenith < clearlyAbove)
         return false;
+    // A frontal wall's level lines meet at a row's zenith too, but the column's upright lines then gather as sharply.
+    return asTheyLie->atZenith >= clearlyMoreUpright * uprightsAsAColumnOnItsSide(columnUp);
+}
+
+double HorizonSearch::uprightsAsAColumnOnItsSide(const tvec3<double>& columnUp) const
+{
     // A column is centred on the horizon however it was shot, so its own lines may meet anywhere along its plane:
-    // read so, the sharpest tilt counts. A frontal wall's level lines meet at a row's zenith too, but the column's
-    // upright lines then gather as sharply.
+    // read so, the sharpest tilt counts. Stood on `columnUp` alone, though, it leans to the side as far as its frames
+    // were rolled together, which no tilt along its plane takes back; levelled as a row is levelled with that roll
+    // taken out, its lines meet overhead.
     const std::vector<_ImageOrientation> saved = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, columnUp);
     const double asItStands = sharpestOf(readUprights());
@@ -583,25 +589,22 @@ bool HorizonSearch::uprightsTellARowAsItLies(const tvec3<double>& columnUp) cons
     debug_message("Read as a column on its side, the images' upright lines gather at most %.1f times as much as most "
                   "tilts, %.1f times with the roll of its frames taken out",
                   asItStands, rollTakenOut);
-    return asTheyLie->atZenith >= clearlyMoreUpright * std::max(asItStands, rollTakenOut);
+    return std::max(asItStands, rollTakenOut);
 }
 
-bool HorizonSearch::uprightsTellAColumnOnItsSide(const tvec3<double>& columnUp) const
+std::optional<HorizonSearch::ColumnOrRow> HorizonSearch::uprightsOfAColumnOnItsSide(const tvec3<double>& columnUp) const
 {
     // The mirror of uprightsTellARowAsItLies(): a tower's edges or a wood's trunks run the length of a column and meet
     // beyond its top, wherever it was tilted, while the lines across its view at its foot and top that meet at the
     // zenith of the row it lies as are few. A room's door frames and shelves stand the other way round.
     const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
     if (!asTheyLie)
-        return false;
-    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-    PanoramaOrientation::applyUpVector(images_, columnUp);
-    const double asItStands = sharpestOf(readUprights());
-    setOrientations(images_, saved);
+        return std::nullopt;
+    const ColumnOrRow lines{uprightsAsAColumnOnItsSide(columnUp), asTheyLie->atZenith};
     debug_message("Read as a column on its side, the images' upright lines gather at most %.1f times as much as most "
                   "tilts; as they lie, %.1f times at the zenith",
-                  asItStands, asTheyLie->atZenith);
-    return asItStands >= clearlyAbove && asItStands >= clearlyMoreUpright * asTheyLie->atZenith;
+                  lines.asAColumn, lines.asARow);
+    return lines;
 }
 
 bool HorizonSearch::uprightsTellAColumnAsItLies() const

@@ -26,6 +26,8 @@ inline constexpr double nearlyAsMuch = 0.9;
 // face the camera less often: where they gather this many times as sharply as any tilt of the column does, it is
 // that row.
 inline constexpr double clearlyMoreAsARow = 3;
+// Lines that stand under one up gather at its zenith this many times as sharply as at the zenith of another.
+inline constexpr double clearlyMoreUpright = 3;
 
 inline double tiltOf(int bin)
 {

@@ -569,6 +569,49 @@ Pixel8 towerFaceOverPaving(double yaw, double pitch)
     return towerAtTheEndOfAStreet(yaw, pitch, 12, /*wallFloors=*/false);
 }
 
+/// A tower 16 metres wide and 60 high faced squarely across a paved square, 30 metres ahead, under `sky` (of the sine
+/// of the height): its floors run across its face every 3.5 metres, `floors` times as dark as the piers that run up
+/// it every 4.
+Pixel8 towerUnder(double yaw, double pitch, double floors, Pixel8 (*sky)(double height))
+{
+    constexpr double ahead = 30, halfWidth = 8, tower = 60, eye = 1.6;
+    const tvec3<double> direction{std::cos(pitch) * std::sin(yaw), -std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+    const auto lineAt = [](double metres, double step, double width) {
+        return std::max(0.0, 1 - std::abs(metres - step * std::round(metres / step)) / width);
+    };
+    const auto grey = [](double value) {
+        const auto level = uint8_t(std::clamp(value, 0.0, 255.0));
+        return Pixel8{level, level, level, 0};
+    };
+    const double toGround = direction.y < 0 ? eye / -direction.y : INFINITY;
+    const double toTower = direction.z > 0 ? ahead / direction.z : INFINITY;
+    if (toTower < toGround) {
+        const tvec3<double> at = direction * toTower;
+        if (std::abs(at.x) < halfWidth && at.y + eye < tower)
+            return grey(150 - 110 * std::min(1.0, lineAt(at.x, 4, 0.3) + floors * lineAt(at.y + eye, 3.5, 0.3)));
+    }
+    if (std::isfinite(toGround)) {
+        const tvec3<double> at = direction * toGround;
+        return grey(120 + 40 * std::sin(3 * at.x) * std::sin(3 * at.z));
+    }
+    return sky(direction.y);
+}
+
+/// A plain grey sky, far brighter than the paving and no bluer, over a tower whose floors show fainter than its piers.
+Pixel8 towerUnderAGreySky(double yaw, double pitch)
+{
+    return towerUnder(yaw, pitch, 0.22, [](double) { return Pixel8{212, 212, 212, 0}; });
+}
+
+/// A sunset sky, pink at the horizon and deepening to violet overhead, over a tower whose floors show clearly.
+Pixel8 towerAtSunset(double yaw, double pitch)
+{
+    return towerUnder(yaw, pitch, 0.4, [](double height) {
+        const double deeper = std::sqrt(std::max(0.0, height));
+        return Pixel8{uint8_t(150 + 50 * deeper), uint8_t(150 - 30 * deeper), uint8_t(220 - 100 * deeper), 0};
+    });
+}
+
 /// The tower at the end of a street 18 metres wide between walls whose floors run along the view: with the
 /// paving's joints along it they all meet ahead, in the middle of a frame held level.
 Pixel8 towerOverANarrowStreet(double yaw, double pitch)
@@ -1803,6 +1846,10 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
     std::vector<test::Camera> landscapeColumn;
     for (int i = 0; i < 5; ++i)
         landscapeColumn.push_back({.width = 45, .height = 60, .pitch = -50 + 25.0 * i, .roll = 90, .hfov = 40});
+    // Seven landscape frames of 24 mm from the paving to the sky, large enough to show the upright lines.
+    std::vector<test::Camera> towerColumn;
+    for (int i = 0; i < 7; ++i)
+        towerColumn.push_back({.width = 120, .height = 160, .pitch = -75 + 25.0 * i, .roll = 90, .hfov = 53});
     const std::vector<test::Camera> row = test::row({.width = 60, .height = 45, .hfov = 52}, 5, 35);
     const std::vector<test::Camera> portraitRow = test::row({.width = 45, .height = 60, .hfov = 40}, 7, 25);
     const std::vector<test::Camera> raisedRow =
@@ -1852,6 +1899,15 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
          landscapeColumn, smallSkyOverSandstoneWalls, 0, HorizonGuess::columnOnItsSideBlueSkyUp},
         {"column of landscape frames turned the other way up a sandstone courtyard over grey paving",
          turnedOver(landscapeColumn), smallSkyOverSandstoneWalls, 0, HorizonGuess::columnOnItsSideBlueSkyUp},
+        // No colour tells the grey sky, and the tower's floors meet where a row's zenith would lie, though less sharply
+        // than its piers meet overhead read as the column.
+        {"column of landscape frames turned up a tower under a grey sky", towerColumn, towerUnderAGreySky, 0, skyUp},
+        {"column of landscape frames turned the other way up a tower under a grey sky", turnedOver(towerColumn),
+         towerUnderAGreySky, 0, skyUp},
+        // At sunset the sky's blue deepens along the column, as no wall's does, and the floors do not keep the row.
+        {"column of landscape frames turned up a tower at sunset", towerColumn, towerAtSunset, 0, skyUp},
+        {"column of landscape frames turned the other way up a tower at sunset", turnedOver(towerColumn), towerAtSunset,
+         0, skyUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},
