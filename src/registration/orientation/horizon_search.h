@@ -222,7 +222,8 @@ private:
     /// are laid so where they show a side clearly brighter that way and far more clearly than as a column, or where
     /// their upright lines tell the row (uprightsTellARowOnItsSide()). Where the brightness does not lay them, they are
     /// laid so too where those lines tell the row though the frames' own lines meet at the zenith as they lie, tell
-    /// no column, and read as the row stand clearly more on one side of its horizon (uprightsStandOnOneSide()), which
+    /// no column, the frames do not show a sky clearly above the ground as they lie while laid on their side they
+    /// show none, and read as the row stand clearly more on one side of its horizon (uprightsStandOnOneSide()), which
     /// is then up (laidOnItsSideByUprights), unless the other side is clearly the brighter and the bluer, as the sky
     /// over a lower roof seen from above is (laidOnItsSideSkyUp). They are not laid so by the brightness alone where
     /// their upright lines tell a column (uprightsTellAColumnAsItLies(), or upByColumnUprights() by more than one

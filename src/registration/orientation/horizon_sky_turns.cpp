@@ -342,9 +342,13 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // A row facing a wall across a street may show no sky at all, so that its halves part by a few steps either way,
     // and its level lines along the street meet where the zenith of a column would be. Its upright lines still
     // tell it from a column where they stand on one side of its horizon, as a wall's do above a camera held by
-    // hand, and that side is up.
-    if (rowAsColumn && sideUp && uprightsTellARowOnItsSide(/*evenWhereTheyMeetAtTheZenith=*/true) &&
-        !uprightsTellAColumnAsItLies() && !upByColumnUprights())
+    // hand, and that side is up. Frames that as the column lies show a sky clearly above its ground, where laid on
+    // their side they part by a few steps only, are that column: the level marks across a wood's trunks or a
+    // tower's courses then meet where a row's zenith would be, and stand on one side of it.
+    const bool skyOverTheColumn = rowAsColumn && asColumn >= clearly && otherWay < clearly;
+    if (rowAsColumn && sideUp && !skyOverTheColumn &&
+        uprightsTellARowOnItsSide(/*evenWhereTheyMeetAtTheZenith=*/true) && !uprightsTellAColumnAsItLies() &&
+        !upByColumnUprights())
         if (const std::optional<LinesWhere> standing = uprightsStandOnOneSide(*sideUp)) {
             layAsARowOnItsSide(*sideUp);
             if (standing == LinesWhere::belowTheHorizon)
