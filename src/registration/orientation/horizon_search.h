@@ -241,13 +241,13 @@ private:
     /// columnOnItsSideSkyUp. An end only clearly brighter than the other, and more than the frames show a side brighter
     /// as a row, lays them so too where the frames' upright lines tell the column (uprightsOfAColumnOnItsSide()), or
     /// where that end is far brighter and as plain as a grey sky, shows no side of the frames' horizon clearly brighter
-    /// as a row does at the open end of a lake or a snowfield, and the lines gather clearly and more sharply as the
-    /// column than as the row, and where, stood up, they stand more above its horizon than below it; where they stand
-    /// clearly below it instead, and the other end is clearly the bluer, as a sky over pale sand or snow, with that
-    /// other end up, and it returns columnOnItsSideLinesUp; where that end's blue is no sky's (skyBlueOver()), as
-    /// water's under a grey sky seen down a pier's piles, they stay on the brighter end, and it returns
-    /// columnOnItsSideSkyUp. Ends alike in brightness, one of them far bluer and plainer, blue itself and deepening
-    /// away from the horizon, as a clear sky over a sunlit facade, lay them with that end up, and it returns
+    /// as a row does at the open end of a lake or a snowfield, and the lines gather clearly as the column and not
+    /// clearly more sharply as the row, and where, stood up, they stand more above its horizon than below it; where
+    /// they stand clearly below it instead, and the other end is clearly the bluer, as a sky over pale sand or snow,
+    /// with that other end up, and it returns columnOnItsSideLinesUp; where that end's blue is no sky's
+    /// (skyBlueOver()), as water's under a grey sky seen down a pier's piles, they stay on the brighter end, and it
+    /// returns columnOnItsSideSkyUp. Ends alike in brightness, one of them far bluer and plainer, blue itself and
+    /// deepening away from the horizon, as a clear sky over a sunlit facade, lay them with that end up, and it returns
     /// columnOnItsSideBlueSkyUp; without the deepening they lie as they are (pairKeptAsItLies). Where none of that
     /// stands them, ends parted in their blue by half as much as the other readings ask, an end whose blue deepens
     /// clearly along the column and not at all up the frames as they lie (deepeningWithHeight()), as a small patch of

@@ -120,8 +120,8 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // Under a grey or a dull sky the top of a column shows no colour: only that it is far brighter than the foot and
     // as plain, and no horizon of its own across the frames there, as the open end of a row over a lake or a
     // snowfield shows, the sky above the water or the snow. The level lines of a facade faced squarely gather at the
-    // zenith of the row it lies as, nearly as sharply as the tower's own edges do read as the column: there it is
-    // enough that these gather clearly and the more sharply.
+    // zenith of the row it lies as about as sharply as the tower's own edges do read as the column: there it is
+    // enough that these gather clearly and the row's not clearly more sharply.
     const auto horizonAcrossTheFrames = [&] {
         std::vector<Seen> atTheTop;
         std::copy_if(seen.begin(), seen.end(), std::back_inserter(atTheTop),
@@ -134,7 +134,8 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     };
     const bool greySkyAtOneEnd = linesRead && !linesTellTheColumn && farBrighterEnd && plainEnough &&
                                  !rowOverItsGround && linesRead->asAColumn >= clearlyAbove &&
-                                 linesRead->asAColumn > linesRead->asARow && !horizonAcrossTheFrames();
+                                 linesRead->asARow < clearlyMoreUpright * linesRead->asAColumn &&
+                                 !horizonAcrossTheFrames();
     const bool columnByItsLines = linesTellTheColumn || greySkyAtOneEnd;
     // A clear sky at a column's top may be no brighter than the sunlit facade or paving at its foot, as a camera that
     // sets its exposure by each view evens them out, but it stays far the bluer end and the plainer; as a row, the

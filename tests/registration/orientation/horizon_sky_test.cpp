@@ -603,6 +603,13 @@ Pixel8 towerUnderAGreySky(double yaw, double pitch)
     return towerUnder(yaw, pitch, 0.22, [](double) { return Pixel8{212, 212, 212, 0}; });
 }
 
+/// The same grey sky over a tower whose floors show more clearly: read as the row, they meet somewhat more sharply
+/// than its piers do read as the column.
+Pixel8 towerWithClearFloorsUnderAGreySky(double yaw, double pitch)
+{
+    return towerUnder(yaw, pitch, 0.3, [](double) { return Pixel8{212, 212, 212, 0}; });
+}
+
 /// A sunset sky, pink at the horizon and deepening to violet overhead, over a tower whose floors show clearly.
 Pixel8 towerAtSunset(double yaw, double pitch)
 {
@@ -1904,6 +1911,10 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column of landscape frames turned up a tower under a grey sky", towerColumn, towerUnderAGreySky, 0, skyUp},
         {"column of landscape frames turned the other way up a tower under a grey sky", turnedOver(towerColumn),
          towerUnderAGreySky, 0, skyUp},
+        {"column of landscape frames turned up a tower with clear floors under a grey sky", towerColumn,
+         towerWithClearFloorsUnderAGreySky, 0, skyUp},
+        {"column of landscape frames turned the other way up a tower with clear floors under a grey sky",
+         turnedOver(towerColumn), towerWithClearFloorsUnderAGreySky, 0, skyUp},
         // At sunset the sky's blue deepens along the column, as no wall's does, and the floors do not keep the row.
         {"column of landscape frames turned up a tower at sunset", towerColumn, towerAtSunset, 0, skyUp},
         {"column of landscape frames turned the other way up a tower at sunset", turnedOver(towerColumn), towerAtSunset,
