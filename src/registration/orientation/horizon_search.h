@@ -445,6 +445,7 @@ private:
     /// zenith as they lie. Nothing where they cannot be read. The images are left as they were.
     struct ColumnOrRow {
         double asAColumn = 0;
+        double asStood = 0; ///< Of the column stood up as it is only, which tells it on its own.
         double asARow = 0;
     };
     std::optional<ColumnOrRow> uprightsOfAColumnOnItsSide(const tvec3<double>& columnUp) const;

@@ -115,8 +115,8 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // says, not a row laid without a word.
     const std::optional<ColumnOrRow> linesRead =
         !skyByItsLook && brighterEnd && !skyDeepensAsARow ? uprightsOfAColumnOnItsSide(top) : std::nullopt;
-    const bool linesTellTheColumn = linesRead && linesRead->asAColumn >= clearlyAbove &&
-                                    linesRead->asAColumn >= clearlyMoreUpright * linesRead->asARow;
+    const bool linesTellTheColumn =
+        linesRead && linesRead->asStood >= clearlyAbove && linesRead->asStood >= clearlyMoreUpright * linesRead->asARow;
     // Under a grey or a dull sky the top of a column shows no colour: only that it is far brighter than the foot and
     // as plain, and no horizon of its own across the frames there, as the open end of a row over a lake or a
     // snowfield shows, the sky above the water or the snow. The level lines of a facade faced squarely gather at the
@@ -133,7 +133,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         return std::abs(brighterAbove) >= clearly;
     };
     const bool greySkyAtOneEnd = linesRead && !linesTellTheColumn && farBrighterEnd && plainEnough &&
-                                 !rowOverItsGround && linesRead->asAColumn >= clearlyAbove &&
+                                 bluer > -clearly && !rowOverItsGround && linesRead->asAColumn >= clearlyAbove &&
                                  linesRead->asARow < clearlyMoreUpright * linesRead->asAColumn &&
                                  !horizonAcrossTheFrames();
     const bool columnByItsLines = linesTellTheColumn || greySkyAtOneEnd;

@@ -600,7 +600,11 @@ std::optional<HorizonSearch::ColumnOrRow> HorizonSearch::uprightsOfAColumnOnItsS
     const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
     if (!asTheyLie)
         return std::nullopt;
-    const ColumnOrRow lines{uprightsAsAColumnOnItsSide(columnUp), asTheyLie->atZenith};
+    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+    PanoramaOrientation::applyUpVector(images_, columnUp);
+    const double asStood = sharpestOf(readUprights());
+    setOrientations(images_, saved);
+    const ColumnOrRow lines{uprightsAsAColumnOnItsSide(columnUp), asStood, asTheyLie->atZenith};
     debug_message("Read as a column on its side, the images' upright lines gather at most %.1f times as much as most "
                   "tilts; as they lie, %.1f times at the zenith",
                   lines.asAColumn, lines.asARow);
