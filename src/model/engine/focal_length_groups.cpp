@@ -323,7 +323,8 @@ std::vector<int> untoldFramesAmongCutOuts(const std::vector<int>& cutOuts,
     const auto sizeOf = [&](int image) {
         const std::pair<int, int> size =
             image >= 0 && size_t(image) < sizes.size() ? sizes[size_t(image)] : std::pair<int, int>{};
-        return std::minmax(size.first, size.second);
+        // By value: std::minmax() of two values gives references to them, which would outlive `size`.
+        return std::pair{std::min(size.first, size.second), std::max(size.first, size.second)};
     };
     const auto untagged = [&](int image) {
         return image < 0 || size_t(image) >= cameraOf.size() || cameraOf[size_t(image)] < 0;
