@@ -342,6 +342,22 @@ std::vector<int> untoldFramesAmongCutOuts(const std::vector<int>& cutOuts,
     return most;
 }
 
+std::vector<int> cutOutsAlignedAsWholeFrames(const std::vector<int>& cutOuts, const std::vector<int>& lensOf,
+                                             const std::vector<int>& cameraOf)
+{
+    const auto untagged = [&](size_t image) { return image >= cameraOf.size() || cameraOf[image] < 0; };
+    std::vector<int> lensesOfFrames;
+    for (size_t image = 0; image < lensOf.size(); ++image)
+        if (!std::ranges::binary_search(cutOuts, int(image)))
+            lensesOfFrames.push_back(lensOf[image]);
+    std::vector<int> whole;
+    for (const int image : cutOuts)
+        if (image >= 0 && size_t(image) < lensOf.size() && untagged(size_t(image)) &&
+            std::ranges::find(lensesOfFrames, lensOf[size_t(image)]) == lensesOfFrames.end())
+            whole.push_back(image);
+    return whole;
+}
+
 std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<FocalLengthGroup>& groups,
                                                             const std::vector<bool>& named,
                                                             const std::vector<FocalLengthGroup>& seen)

@@ -109,6 +109,13 @@ std::vector<int> untoldFramesAmongCutOuts(const std::vector<int>& cutOuts,
                                           const std::vector<std::pair<int, int>>& sizes,
                                           const std::vector<int>& cameraOf);
 
+/// Of `cutOuts`, the images that imagesWithSamePixels() takes for cut-outs of larger frames (in increasing order),
+/// those that an earlier alignment laid through a lens of their own: their files name no camera (`cameraOf`, as
+/// camerasNamed() gives it) and their lens (`lensOf`, the lens group by image) holds no image that is no cut-out. A
+/// cut-out shares the lens of the frame it was cut from. In increasing order.
+std::vector<int> cutOutsAlignedAsWholeFrames(const std::vector<int>& cutOuts, const std::vector<int>& lensOf,
+                                             const std::vector<int>& cameraOf);
+
 /// Where every file of `filed` (one length by image) names one and the same length and the pictures show several
 /// settings, `seen` as seenFocalLengthGroups() gives them: the images at another setting than the one that holds the
 /// most images (the first image's where two hold as many), each with the length to file it under, the tag times the

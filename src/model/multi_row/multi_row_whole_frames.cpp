@@ -4,6 +4,7 @@
 
 #include "core/interface/debug_message.h"
 #include "model/engine/focal_length_groups.h"
+#include "registration/bundle/same_pixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,29 @@ double pointsErrorOf(const VxMatching::ImagePairsList& set, const std::vector<in
 }
 
 } // namespace
+
+void PanoramaMultiRow::keepFramesAlignedWhole()
+{
+    // A project keeps each image's lens but not which frames the fit told from cut-outs: reopened and refined, an
+    // untagged camera's frames beside a phone's were laid through the phone's lens again and came out torn by half a
+    // degree. Frames that the alignment laid through a lens of their own stay whole frames.
+    if (!imageMatch.wholeFrames().empty() || isFisheye(lensType()) || flatOriginal || images.empty())
+        return;
+    double diagonal = 0;
+    std::vector<int> lensOf;
+    for (int i = 0; i < images.size(); ++i) {
+        diagonal = std::max(diagonal, images.fullsize(i)->diagonal());
+        lensOf.push_back(images[i]->stitchParams.alignGroup);
+    }
+    const std::vector<int> cutOuts =
+        VxRegistration::imagesWithSamePixels(imageMatch.getPairsList(), diagonal, namedFocalLengths(images));
+    std::vector<int> whole = cutOutsAlignedAsWholeFrames(cutOuts, lensOf, camerasNamed(images));
+    if (whole.empty())
+        return;
+    debug_message("%d images whose files name no camera, aligned through a lens of their own, stay whole frames",
+                  int(whole.size()));
+    imageMatch.setWholeFrames(std::move(whole));
+}
 
 bool PanoramaMultiRow::alignAgainWhereCutOutsMayBeFrames(const StitchOptions& stitch)
 {

@@ -144,6 +144,8 @@ bool PanoramaMultiRow::StitchMultirow(const StitchOptions& stitch)
             circlesBeliedByLength = false;
         if (fromScratch)
             imageMatch.setWholeFrames({});
+        else
+            keepFramesAlignedWhole();
         stitchOnce(stitch);
         if (fromScratch)
             alignFromCirclesWhereGivenLengthIsHeld(stitch);
@@ -468,6 +470,7 @@ bool PanoramaMultiRow::OptimizeStitch(tOptimizeAlignMode mode, bool quiet)
             const Busy busy(*this);
             prepareToStitch();
             if (status.processingStep < ProcessingStep::aligned) {
+                keepFramesAlignedWhole();
                 setProgressWindow(0, 0.66);
                 showStatus(QObject::tr("Ausrichtung optimieren..."));
                 status.stacksChecked = false;

@@ -482,6 +482,10 @@ private:
     /// returned; else the first is made again. Where the memory runs out on the way, no image is taken for a whole
     /// frame before std::bad_alloc goes on to the caller.
     bool alignAgainWhereCutOutsMayBeFrames(const StitchOptions& stitch);
+    /// Before a refinement that does not start from scratch, as of a reopened project, where no frames are marked
+    /// whole (VxMatching::ImageMatch::setWholeFrames()): marks those taken for cut-outs of larger frames whose files
+    /// name no camera and that the alignment laid through a lens of their own (cutOutsAlignedAsWholeFrames()).
+    void keepFramesAlignedWhole();
     /// Goes back to the loaded images, to be stitched from the start through `lens`.
     void startAgainThrough(tLens lens);
     void prepareToStitch();

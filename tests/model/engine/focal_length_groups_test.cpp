@@ -1241,6 +1241,27 @@ TEST(FocalLengthGroups, OffersTheMostNumerousUntaggedCutOutsOfOneSizeToBeJudgedA
     EXPECT_TRUE(untoldFramesAmongCutOuts({}, sizes, {}).empty());
 }
 
+TEST(FocalLengthGroups, TellsTheUntaggedCutOutsThatWereAlignedThroughALensOfTheirOwn)
+{
+    // A phone's frames 0 and 1 under lens 0, images 2 to 5 taken for cut-outs of them.
+    const std::vector<int> cutOuts = {2, 3, 4, 5};
+    const struct {
+        const char* alignment;
+        std::vector<int> lensOf;
+        std::vector<int> cameraOf;
+        std::vector<int> whole;
+    } cases[] = {
+        {"every cut-out shares the phone's lens", {0, 0, 0, 0, 0, 0}, {}, {}},
+        {"a camera's untagged frames 2, 3 and 5 have a lens of their own", {0, 0, 1, 1, 0, 1}, {}, {2, 3, 5}},
+        {"the phone's frames name it, the camera's none", {0, 0, 1, 1, 0, 1}, {0, 0, -1, -1, -1, -1}, {2, 3, 5}},
+        {"a zoom's second setting 1 holds frame 1 and its crop 4", {0, 1, 0, 2, 1, 2}, {}, {3, 5}},
+        {"a cut-out's file names a camera", {0, 0, 1, 1, 0, 1}, {-1, -1, 0, -1, -1, -1}, {3, 5}},
+    };
+    for (const auto& [alignment, lensOf, cameraOf, whole] : cases)
+        EXPECT_EQ(cutOutsAlignedAsWholeFrames(cutOuts, lensOf, cameraOf), whole) << alignment;
+    EXPECT_TRUE(cutOutsAlignedAsWholeFrames({}, {0, 0}, {}).empty());
+}
+
 TEST(FocalLengthGroups, TellsTheLengthThatTheOtherFilesNameAtTheSettingThatAnImageShows)
 {
     // The settings that the pictures show: the first frame at that of frames 1 and 3, frames 2 and 4 at another.

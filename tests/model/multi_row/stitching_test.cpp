@@ -272,6 +272,42 @@ TEST(Stitching, GivesTheFramesOfACameraWhoseFilesNameNoneALensOfTheirOwnBesideAn
     }
 }
 
+TEST(Optimising, KeepsTheUntaggedFramesOfAnotherCameraWholeFramesOnceTheirMarksAreLost)
+{
+    // The ring of a phone's tagged 4:3 frames and a camera's untagged 3:2 ones at nearly the phone's pixels, as above.
+    // A reopened project keeps each image's lens but not which frames the fit told from cut-outs: refined, the
+    // camera's frames were laid through the phone's lens again and the ring came out torn by 0.3 to 0.4 degrees.
+    const Camera phone{.width = 360, .height = 480, .hfov = 50, .distortion = -0.02};
+    const double degrees = 180 / std::numbers::pi;
+    const double cameraHfov = 2 * std::atan(130 / (0.965 * phone.focalDistance())) * degrees;
+    const Camera camera{.width = 260, .height = 390, .hfov = cameraHfov, .distortion = 0.03};
+    std::vector<Camera> cameras = row(phone, 14, 360.0 / 14);
+    for (size_t i = 1; i < cameras.size(); i += 2) {
+        const double yaw = cameras[i].yaw;
+        cameras[i] = camera;
+        cameras[i].yaw = yaw;
+    }
+    for (const auto mode : {tOptimizeAlignMode::readjust, tOptimizeAlignMode::redistribute}) {
+        SCOPED_TRACE(int(mode));
+        SceneProject scene(Step::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        tagFocalLengths(engine, cameras);
+        for (size_t i = 1; i < cameras.size(); i += 2)
+            engine.images[int(i)]->metadata.exif = std::make_unique<ExifInfo>();
+        setFocalPreset(engine, FocalMode::estimated);
+        engine.StitchMultirow({.quiet = true});
+        const std::vector<int> wholeFrames = engine.imageMatch.wholeFrames();
+        ASSERT_EQ(wholeFrames, (std::vector<int>{1, 3, 5, 7, 9, 11, 13}));
+
+        engine.imageMatch.setWholeFrames({});
+        engine.status.processingStep = Step::matched;
+        engine.OptimizeStitch(mode, /*quiet=*/true);
+
+        EXPECT_EQ(engine.imageMatch.wholeFrames(), wholeFrames);
+        EXPECT_LT(typicalAlignmentError(engine, cameras, 1e9), 0.05);
+    }
+}
+
 TEST(Stitching, AFirstShotTaggedWithTheOtherLengthOfAZoomLeavesTheOtherLensesTheirLengths)
 {
     // The preset comes from the first file; taken at its word, every lens started half as long again, and the fit
