@@ -4692,10 +4692,6 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <source>keine</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>%1 (ermittelt)</source>
         <translation>%1 (fitted)</translation>
     </message>
@@ -5067,7 +5063,7 @@ Please choose a drive with more free space for temporary files, or render the pa
     </message>
     <message>
         <source>Fehler beim Ausrichten der Bilder: Bei der Brennweite von %1, mit der sie ausgerichtet wurden, umfasst der Bildkreis dieser Bilder nur %2 Grad, weniger als der jedes Fischauges, sodass das Panorama jede ihrer Ansichten auf einen Bruchteil dessen drängen würde, was sie zeigt; geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3</source>
-        <translation>Error aligning images: at the focal length of %1 that they were aligned at, the image circle of these images spans only %2 degrees, less than any fisheye's, so that the panorama would squeeze each of their views into a fraction of what it shows; give the right focal length with -pf, or leave it out: %3</translation>
+        <translation>Error aligning images: at the focal length of %1 that they were aligned at, the image circle of these images spans only %2 degrees, less than any fisheye&apos;s, so that the panorama would squeeze each of their views into a fraction of what it shows; give the right focal length with -pf, or leave it out: %3</translation>
     </message>
     <message>
         <source>Fehler beim Ausrichten der Bilder: Bei der Brennweite von %1, mit der sie ausgerichtet wurden, umfassen die Bildkreise dieser Bilder nur %2 Grad, zu wenig, um sich dort zu treffen, wo ihre Passpunkte sie hinlegen, %3 Grad auseinander; das Panorama wäre verbogen oder doppelt. Geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %4</source>
@@ -5213,6 +5209,22 @@ Please render the panorama at a smaller size, or give the program more memory.</
             <numerusform>%1; and %n more gap</numerusform>
             <numerusform>%1; and %n more gaps</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; die Dateien nennen keine)</source>
+        <translation>%1 (fitted; the files give none)</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; die Dateien nennen keine für %2)</source>
+        <translation>%1 (fitted; the files give none for %2)</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; die Dateien nennen %2; keine für %3)</source>
+        <translation>%1 (fitted; the files give %2; none for %3)</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; die Dateien nennen %2 und keine für %3)</source>
+        <translation>%1 (fitted; the files give %2 and none for %3)</translation>
     </message>
 </context>
 <context>

@@ -4692,10 +4692,6 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>keine</source>
-        <translation>aucune</translation>
-    </message>
-    <message>
         <source>%1 (ermittelt)</source>
         <translation>%1 (ajustée)</translation>
     </message>
@@ -5187,7 +5183,7 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
     </message>
     <message>
         <source>alle %1 Bilder</source>
-        <translation>toutes les %1 images</translation>
+        <translation>les %1 images</translation>
     </message>
     <message numerus="yes">
         <source>%1 sowie %n weitere Paare</source>
@@ -5213,6 +5209,22 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
             <numerusform>%1 ; et %n autre vide</numerusform>
             <numerusform>%1 ; et %n autres vides</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; die Dateien nennen keine)</source>
+        <translation>%1 (ajustée ; les fichiers n&apos;indiquent aucune focale)</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; die Dateien nennen keine für %2)</source>
+        <translation>%1 (ajustée ; les fichiers n&apos;indiquent aucune focale pour %2)</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; die Dateien nennen %2; keine für %3)</source>
+        <translation>%1 (ajustée ; les fichiers indiquent %2 ; ils n&apos;en indiquent aucune pour %3)</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; die Dateien nennen %2 und keine für %3)</source>
+        <translation>%1 (ajustée ; les fichiers indiquent %2, et n&apos;en indiquent aucune pour %3)</translation>
     </message>
 </context>
 <context>

@@ -291,7 +291,8 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama, bool tellOverruledLen
         const std::optional<OverruledLength> overruled = presetLengthOverruled(panorama);
         if (!overruled || !tellOverruledLength)
             return {};
-        const QString names = imageFileNamesShortened(panorama, placedImages(panorama));
+        // The images refiled against their files give another length, which the line of the refiled images tells.
+        const QString names = imageFileNamesShortened(panorama, overruled->images);
         if (overruled->given)
             return QObject::tr("Warnung: Die angegebene Brennweite, %1, passt nicht zu den Überlappungen der Bilder; "
                                "sie wurden mit %2 ausgerichtet: %3")

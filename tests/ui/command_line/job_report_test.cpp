@@ -321,6 +321,18 @@ TEST_F(JobReport, NamesTheFilesOfOneLensWhoseFocalLengthTheAlignmentDidNotKeep)
         EXPECT_EQ(focalLengthsLine(shots.engine, /*tellOverruledLength=*/false), "")
             << "overlaps folded onto copies tell no length";
     }
+    // A frame whose file the points contradict gives another length, which the line of the refiled images tells: the
+    // line names only the files that give the length it tells, in the window too.
+    shots.engine.refiledImages = {{.image = 2, .named = 200, .seen = 300, .ofOthers = true}};
+    for (int i = 0; i < images.size(); ++i)
+        images[i]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", i == 2 ? 200 : 330, i == 2 ? 20 : 33));
+    EXPECT_EQ(focalLengthsLine(shots.engine).toStdString(),
+              "Warning: the focal length that the files give, 33 mm, does not fit the overlaps of the images; they "
+              "were aligned at 30 mm: photo0.png, photo1.png");
+    EXPECT_THAT(lensesFoundText(shots.engine).toStdString(),
+                testing::HasSubstr("they were aligned at 30 mm (photo0.png, photo1.png)."));
+    shots.engine.refiledImages.clear();
     // Frames that the alignment took for cut alike from larger ones are told why their files' length was set aside;
     // a cut narrows the view, so where the overlaps put the lens wider than the files, they tell a wrong tag instead.
     shots.engine.framesTakenForCut = true;
@@ -877,13 +889,20 @@ TEST_F(JobReport, CountsAllTheImagesOfOneLensWhoseFilesGiveUnequalLengths)
     EXPECT_THAT(focalLengthsLine(ring.engine).toStdString(),
                 testing::AllOf(testing::StartsWith("Warning: the files give unequal focal lengths, but the alignment "
                                                    "found the same one for all images: "),
-                               // Inside the label, which the lens's files follow, a few of each length.
+                               // Inside the label, which the lens's files follow, a few of each length, parted
+                               // so that a count does not run on into the next length.
                                testing::HasSubstr("(fitted; the files give 35 mm for photo0.png, photo2.png, "
-                                                  "photo4.png and 4 more and 36 mm for photo1.png, photo3.png, "
+                                                  "photo4.png and 4 more; 36 mm for photo1.png, photo3.png, "
                                                   "photo5.png and 3 more): all 13 images")));
     EXPECT_THAT(lensesFoundText(ring.engine).toStdString(),
                 testing::AllOf(testing::HasSubstr("but the alignment found the same one for all images: "),
                                testing::EndsWith(" mm: all 13 images.")));
+    // Files that give none are parted alike from a length whose files are counted.
+    for (int image = 0; image < 13; image += 2)
+        ring.engine.images[image]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 0, 0));
+    EXPECT_THAT(focalLengthsLine(ring.engine).toStdString(),
+                testing::HasSubstr("(fitted; the files give 36 mm for photo1.png, photo3.png, photo5.png and 3 more; "
+                                   "none for photo0.png, photo2.png, photo4.png and 4 more): all 13 images"));
 }
 
 TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)

@@ -294,12 +294,13 @@ std::optional<OverruledLength> presetLengthOverruled(const PanoramaMultiRow& pan
     if (panorama.flatOriginal || placed.size() < 2 ||
         !std::ranges::all_of(placed, [&](int i) { return lensOf(i) == lensOf(placed.front()); }))
         return std::nullopt;
-    OverruledLength overruled{.fitted = centreFocalLength(panorama, placed.front())};
+    OverruledLength overruled{.fitted = centreFocalLength(panorama, placed.front()), .images = {}};
     if (const double given = givenFocalLength(panorama); given > 0) {
         if (givenLengthBelied(panorama, given) != GivenLengthBelied::no)
             return std::nullopt;
         overruled.preset = given;
         overruled.given = true;
+        overruled.images = placed;
     } else {
         // Only 35 mm equivalents compare with the aligned length; a real length without one says nothing of it.
         const std::vector<double> named = namedFocalLengths(panorama.images);
@@ -309,8 +310,10 @@ std::optional<OverruledLength> presetLengthOverruled(const PanoramaMultiRow& pan
             if (!PanoramaMetadata::getExifFocalLength(real, equivalent, panorama.images[i]->metadata.exif.get()) ||
                 !(equivalent > 0))
                 return std::nullopt;
-            if (!refiledAgainstItsFile(panorama, named, i))
+            if (!refiledAgainstItsFile(panorama, named, i)) {
                 lengths.push_back(std::round(named[size_t(i)]));
+                overruled.images.push_back(i);
+            }
         }
         if (lengths.empty() || !std::ranges::all_of(lengths, [&](double length) { return length == lengths.front(); }))
             return std::nullopt;
@@ -513,22 +516,39 @@ QString toldLensLength(const ToldLens& lens)
         if (millimetres(length, lens.decimals) != fitted)
             others.emplace_back(millimetres(length, lens.decimals), names);
     }
-    if (!lens.unnamed.isEmpty())
-        others.emplace_back(QObject::tr("keine"), lens.unnamed);
     // Only images whose files the line of the refiled images names.
     if (files == 0)
         return QObject::tr("%1 (ermittelt)").arg(fitted);
-    if (others.empty())
+    if (others.empty() && lens.unnamed.isEmpty())
         return fitted;
     // Only where the files of all its images give it: beside frames told with the lengths their files contradict, a
     // lens of a zoom's longer frames tagged at two lengths was told as if all its files gave one of them.
-    if (others.size() == 1 && others.front().second.size() == files && files == qsizetype(lens.images.size()))
+    const bool allFiles = files == qsizetype(lens.images.size());
+    if (lens.unnamed.isEmpty() && others.size() == 1 && others.front().second.size() == files && allFiles)
         return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, others.front().first);
+    if (others.empty() && lens.unnamed.size() == files && allFiles)
+        return QObject::tr("%1 (ermittelt; die Dateien nennen keine)").arg(fitted);
+    // The lens's files follow the label: inside it, a few of them tell which.
+    constexpr int shown = 3;
+    const auto counted = [](const QStringList& names) { return names.size() - shown >= 2; };
+    const bool someCounted =
+        counted(lens.unnamed) || std::ranges::any_of(others, [&](const auto& other) { return counted(other.second); });
+    QStringList lengths;
+    for (const auto& [length, names] : others)
+        lengths << QObject::tr("%1 für %2").arg(length, fileNamesShortened(names, shown));
+    // "und 5 weitere und 40 mm für ..." would read the next length as part of the count.
     QString named;
-    for (const auto& [length, names] : others) {
-        // The lens's files follow the label: inside it, a few of them tell which.
-        const QString these = QObject::tr("%1 für %2").arg(length, fileNamesShortened(names, /*shown=*/3));
-        named = named.isEmpty() ? these : QObject::tr("%1 und %2").arg(named, these);
-    }
-    return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, named);
+    for (const QString& these : lengths)
+        named = named.isEmpty() ? these
+                : someCounted   ? joinedList({named, these})
+                                : QObject::tr("%1 und %2").arg(named, these);
+    if (lens.unnamed.isEmpty())
+        return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, named);
+    // Files that give no length are told by a phrase of their own: some languages deny with the verb.
+    const QString unnamed = fileNamesShortened(lens.unnamed, shown);
+    if (lengths.isEmpty())
+        return QObject::tr("%1 (ermittelt; die Dateien nennen keine für %2)").arg(fitted, unnamed);
+    return (someCounted ? QObject::tr("%1 (ermittelt; die Dateien nennen %2; keine für %3)")
+                        : QObject::tr("%1 (ermittelt; die Dateien nennen %2 und keine für %3)"))
+        .arg(fitted, named, unnamed);
 }

@@ -73,6 +73,8 @@ struct OverruledLength {
     double preset = 0;  ///< millimetres, as the user or the files gave it
     double fitted = 0;  ///< millimetres, at the centre of the frames, as the files would name it
     bool given = false; ///< the user gave it (givenFocalLength()); else every file named it as its 35 mm length
+    /// The placed images whose preset it was: all where the user gave it, else those whose files give it, in order.
+    std::vector<int> images;
 };
 
 /// Where the placed images of `panorama`, two or more through one lens, were preset at a focal length, and their
@@ -144,5 +146,6 @@ ToldLenses toldLenses(const vlx::PanoramaMultiRow& panorama);
 
 /// The length of `lens` in the user's language, marked as fitted where its files give another length or none, with
 /// those files unless the files of all its images give that one (of more than four for a length, the first three and
-/// how many more: the lens's files follow), and as givenLengthTold() tells one that the user gave.
+/// how many more: the lens's files follow, and the lengths parted as joinedList() parts them, so that no count runs on
+/// into the next length), and as givenLengthTold() tells one that the user gave.
 QString toldLensLength(const ToldLens& lens);

@@ -267,7 +267,8 @@ QString presetLengthText(const PanoramaMultiRow& panorama)
                                              "Überlappungen der Bilder; sie wurden mit %2 mm ausgerichtet (%3)."))
         .arg(overruled->preset, 0, 'f', 0)
         .arg(overruled->fitted, 0, 'f', 0)
-        .arg(names);
+        // Not the images refiled against their files, which give another length and are told apart.
+        .arg(overruled->given ? names : imageFileNamesShortened(panorama, overruled->images));
 }
 
 /// lensesFoundText() with the lenses `told`, as toldLenses() gives them.
