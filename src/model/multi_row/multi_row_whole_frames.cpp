@@ -62,7 +62,8 @@ bool PanoramaMultiRow::alignAgainWhereCutOutsMayBeFrames(const StitchOptions& st
     // for its frame fits its frame's lens as closely as a lens of its own; an untagged camera's 3:2 frames laid
     // through a phone's lens, its centre and bend, missed by 0.72 against 0.03 through their own. Crops of a phone
     // whose lens lies off the middle of its frames fit 3 to 4 times closer so as well: taken for cut-outs, they kept
-    // the phone's lens from having its centre fitted.
+    // the phone's lens from having its centre fitted. Judged by the pairs that join those images: two of a camera's
+    // frames among a phone's hold so few of the ring's points that its error as a whole fell by less than half.
     constexpr double clearlyCloser = 0.5;
 
     if (isFisheye(lensType()) || flatOriginal || cutOutsFromScratch.empty())
@@ -78,10 +79,10 @@ bool PanoramaMultiRow::alignAgainWhereCutOutsMayBeFrames(const StitchOptions& st
         return false;
     const int placedAsCutOuts = int(connectedImages.size());
     const double errorAsCutOuts = set->rmsError;
+    const double theirsAsCutOuts = pointsErrorOf(*set, frames, /*joining=*/true);
     debug_message("Taken for cut-outs, %d images of one size whose files name no camera miss by %.3f, the others' "
                   "pairs by %.3f; all by %.3f",
-                  int(frames.size()), pointsErrorOf(*set, frames, /*joining=*/true),
-                  pointsErrorOf(*set, frames, /*joining=*/false), errorAsCutOuts);
+                  int(frames.size()), theirsAsCutOuts, pointsErrorOf(*set, frames, /*joining=*/false), errorAsCutOuts);
 
     try {
         imageMatch.setWholeFrames(frames);
@@ -90,10 +91,12 @@ bool PanoramaMultiRow::alignAgainWhereCutOutsMayBeFrames(const StitchOptions& st
         const VxMatching::ImagePairsList* asFrames = getLargestImgSet();
         const int placedAsFrames = int(connectedImages.size());
         const double errorAsFrames = asFrames ? asFrames->rmsError : 0;
+        const double theirsAsFrames = asFrames ? pointsErrorOf(*asFrames, frames, /*joining=*/true) : 0;
         debug_message("Taken for whole frames of a camera of their own, %d images were placed at an error of %.3f, "
-                      "as cut-outs %d at %.3f",
-                      placedAsFrames, errorAsFrames, placedAsCutOuts, errorAsCutOuts);
-        if (placedAsFrames >= placedAsCutOuts && errorAsFrames <= clearlyCloser * errorAsCutOuts)
+                      "their pairs at %.3f; as cut-outs %d at %.3f",
+                      placedAsFrames, errorAsFrames, theirsAsFrames, placedAsCutOuts, errorAsCutOuts);
+        if (placedAsFrames >= placedAsCutOuts && theirsAsFrames <= clearlyCloser * theirsAsCutOuts &&
+            errorAsFrames <= errorAsCutOuts)
             return true;
 
         imageMatch.setWholeFrames({});

@@ -478,9 +478,9 @@ private:
     /// After stitchOnce() from the start through an ordinary lens: where the most numerous images of one size taken
     /// for cut-outs of larger frames (`cutOutsFromScratch`) name no camera in their files, aligns again with them
     /// taken for whole frames of a camera of their own (VxMatching::ImageMatch::setWholeFrames()). That alignment is
-    /// kept where it places as many images and its control points miss by at most half as much, and true is
-    /// returned; else the first is made again. Where the memory runs out on the way, no image is taken for a whole
-    /// frame before std::bad_alloc goes on to the caller.
+    /// kept where it places as many images, the control points of the pairs that join those images miss by at most
+    /// half as much and all of them by no more, and true is returned; else the first is made again. Where the memory
+    /// runs out on the way, no image is taken for a whole frame before std::bad_alloc goes on to the caller.
     bool alignAgainWhereCutOutsMayBeFrames(const StitchOptions& stitch);
     /// Before a refinement that does not start from scratch, as of a reopened project, where no frames are marked
     /// whole (VxMatching::ImageMatch::setWholeFrames()): marks those taken for cut-outs of larger frames whose files

@@ -227,6 +227,15 @@ TEST(Stitching, GivesTheFramesOfACameraWhoseFilesNameNoneALensOfTheirOwnBesideAn
         }
         return cameras;
     };
+    const auto twoAmongThePhones = [&] {
+        std::vector<Camera> cameras = row(phone, 14, 360.0 / 14);
+        for (const size_t i : {4, 10}) {
+            const double yaw = cameras[i].yaw;
+            cameras[i] = camera;
+            cameras[i].yaw = yaw;
+        }
+        return cameras;
+    };
     const auto cropStandingIn = [&] {
         std::vector<Camera> cameras = row(phone, 14, 360.0 / 14);
         Camera& cut = cameras[5];
@@ -246,6 +255,8 @@ TEST(Stitching, GivesTheFramesOfACameraWhoseFilesNameNoneALensOfTheirOwnBesideAn
     } shootings[] = {
         {"the phone's files tagged", alternating(), true, {1, 3, 5, 7, 9, 11, 13}},
         {"no file tagged", alternating(), false, {1, 3, 5, 7, 9, 11, 13}},
+        // Their pairs hold a small share of the ring's points, and the ring's error falls by less than theirs.
+        {"two of the camera's frames among the phone's", twoAmongThePhones(), true, {4, 10}},
         {"a stripped crop standing in for a phone's frame", cropStandingIn(), true, {}},
     };
     for (const auto& [shooting, cameras, phoneTagged, wholeFrames] : shootings) {
