@@ -215,6 +215,12 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         std::erase(pairs->pairs, repeat);
         match.deletePair(repeat);
     }
+    // A near object's panel that repeats may be matched as one turn by frames that cannot overlap, which the other
+    // pairs, freed of the links to copies, tell.
+    for (VxMatching::MatchingImgPair* apart : refitsApart(*pairs, match)) {
+        std::erase(pairs->pairs, apart);
+        match.deletePair(apart);
+    }
     const std::vector<VxMatching::MatchingImgPair> links = linksOf(*pairs);
     const std::vector<tImageProjection> starts =
         std::ranges::all_of(lensGroups, lengthUnbound) ? projectionsOf() : std::vector<tImageProjection>{};

@@ -389,6 +389,20 @@ private:
     std::vector<double> yawsAlong(const VxMatching::ImagePairsList& pairs) const;
     /// Copies of the pairs of `pairs`.
     static std::vector<VxMatching::MatchingImgPair> linksOf(const VxMatching::ImagePairsList& pairs);
+    /// What an alignment of some of the pairs alone changes, kept to be put back into the same pairs (see putBack()):
+    /// unlike giveBack(), which may put copies in their place, it leaves the pairs of the list and the match as they
+    /// are, so that pointers to them stay good.
+    struct KeptAlignment {
+        std::vector<VxMatching::MatchingImgPair> links; ///< copies of the pairs, in their order
+        std::vector<tImageProjection> projections;      ///< by image number
+        std::vector<lensImageGroup> lenses;
+        double listError = 0;
+        bool closeNoLoop = false;
+    };
+    KeptAlignment keptAlignment(const VxMatching::ImagePairsList& pairs) const;
+    /// Puts back into the images, the lenses and `pairs`, which hold the pairs that `kept` copied in their order, what
+    /// `kept` holds: of each pair its points, counts, error and standing.
+    void putBack(VxMatching::ImagePairsList& pairs, const KeptAlignment& kept);
     /// Puts copies of `links` in `match` and `pairs` in place of the pairs of `pairs`, in their order; a pair of
     /// `pairs` that joins the same images as a copy, first to first, stays and takes its contents, and in the list of
     /// all pairs of `match` a copy made anew follows the one before it in `links`, the first where the first pair of
@@ -415,6 +429,12 @@ private:
     /// doubt and none were told.
     std::vector<VxMatching::MatchingImgPair*> repeatedSceneLinks(VxMatching::ImagePairsList& pairs,
                                                                  VxMatching::ImageMatch& match);
+    /// The pairs of `pairs` refitted as one turn (MatchingImgPair::turnRefitted) whose frames share no direction where
+    /// the other pairs alone place the images, as two frames further apart than the lens sees that matched two other
+    /// copies of a near object that repeats. None where the others do not join every image. Leaves the images,
+    /// lenses and pairs as they were.
+    std::vector<VxMatching::MatchingImgPair*> refitsApart(VxMatching::ImagePairsList& pairs,
+                                                          VxMatching::ImageMatch& match);
     /// The links that laying a row by its views finds (see neighbourLinksAlongRow()).
     struct LinksAlongRow {
         std::vector<VxMatching::MatchingImgPair> steps; ///< From each view to the next, round a ring back to the first

@@ -7,6 +7,7 @@
 #include "registration/bundle/shooting_order_doubt.h"
 #include "registration/image_angles.h"
 #include "registration/placement/metadata_or_grid_align.h"
+#include "render/overlap/image_overlap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,28 @@ bool turnsOneWay(const InputImages& images, const std::vector<int>& order)
 
 } // namespace
 
+ImageAdjustment::KeptAlignment ImageAdjustment::keptAlignment(const ImagePairsList& pairs) const
+{
+    return {linksOf(pairs), projectionsOf(), lensGroups, pairs.rmsError, linksCloseNoLoop};
+}
+
+void ImageAdjustment::putBack(ImagePairsList& pairs, const KeptAlignment& kept)
+{
+    linksCloseNoLoop = kept.closeNoLoop;
+    lensGroups = kept.lenses;
+    for (int number = 0; number < images.size(); ++number)
+        images[number]->projection = kept.projections[size_t(number)];
+    for (size_t k = 0; k < kept.links.size(); ++k) {
+        const MatchingImgPair& link = kept.links[k];
+        pairs.pairs[k]->inliers = link.inliers;
+        pairs.pairs[k]->inlierCount = link.inlierCount;
+        pairs.pairs[k]->overlapPairCount = link.overlapPairCount;
+        pairs.pairs[k]->rmsError = link.rmsError;
+        pairs.pairs[k]->standing = link.standing;
+    }
+    pairs.rmsError = kept.listError;
+}
+
 ImagePairsList ImageAdjustment::shootingOrderChain(const ImagePairsList& pairs) const
 {
     const std::vector<int> order = shootingOrder(images, pairs);
@@ -165,25 +188,9 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
 
     // The links of the order alone are aligned from scratch and everything put back afterwards: the alignment of all
     // starts as though this had not been done.
-    const std::vector<MatchingImgPair> links = linksOf(pairs);
-    const std::vector<tImageProjection> starts = projectionsOf();
-    const std::vector<lensImageGroup> lenses = lensGroups;
-    const double listError = pairs.rmsError;
-    const bool closeNoLoop = linksCloseNoLoop;
-    const auto putBack = [&] {
-        linksCloseNoLoop = closeNoLoop;
-        lensGroups = lenses;
-        for (int number = 0; number < images.size(); ++number)
-            images[number]->projection = starts[size_t(number)];
-        for (size_t k = 0; k < links.size(); ++k) {
-            pairs.pairs[k]->inliers = links[k].inliers;
-            pairs.pairs[k]->inlierCount = links[k].inlierCount;
-            pairs.pairs[k]->overlapPairCount = links[k].overlapPairCount;
-            pairs.pairs[k]->rmsError = links[k].rmsError;
-            pairs.pairs[k]->standing = links[k].standing;
-        }
-        pairs.rmsError = listError;
-    };
+    const KeptAlignment kept = keptAlignment(pairs);
+    const std::vector<MatchingImgPair>& links = kept.links;
+    const auto putBack = [&] { this->putBack(pairs, kept); };
     // Only links of the order that fit one another closely tell where the images lie.
     const auto alignedAlone = [&](ImagePairsList& ordered, double bound) {
         linksCloseNoLoop = VxRegistration::linksCloseNoLoop(ordered);
@@ -391,6 +398,39 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
         std::erase_if(pair->inliers, [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; });
     untold();
     return repeats;
+}
+
+std::vector<MatchingImgPair*> ImageAdjustment::refitsApart(ImagePairsList& pairs, ImageMatch& match)
+{
+    std::vector<MatchingImgPair*> refitted;
+    for (MatchingImgPair* pair : pairs)
+        if (pair->turnRefitted && !pair->inliers.empty())
+            refitted.push_back(pair);
+    if (refitted.empty() || !joinedWithout(pairs, refitted))
+        return {};
+
+    // The others are aligned alone from scratch and everything put back afterwards, as for the links of a ring.
+    const KeptAlignment kept = keptAlignment(pairs);
+    ImagePairsList others;
+    for (MatchingImgPair* pair : pairs)
+        if (std::ranges::find(refitted, pair) == refitted.end())
+            others.push_back(pair);
+    linksCloseNoLoop = VxRegistration::linksCloseNoLoop(others);
+    std::vector<MatchingImgPair*> apart;
+    // The far scene beside a near object lies where both frames see it; a copy of a panel that repeats along an
+    // object one or two metres away can be matched by frames turned further apart than the lens sees, and its points
+    // then fit one turn through a lens of another length.
+    if (IncrementalRun(*this, others, match).run({}))
+        for (MatchingImgPair* pair : refitted) {
+            double closeness = 0;
+            if (!doesOverlap(images[pair->image1], images[pair->image2], tInputSize::full, closeness, 0))
+                apart.push_back(pair);
+        }
+    putBack(pairs, kept);
+    if (!apart.empty())
+        debug_message("Placed by the other pairs, %d pairs refitted as one turn join frames that share no direction",
+                      int(apart.size()));
+    return apart;
 }
 
 } // namespace vlx::VxRegistration

@@ -61,7 +61,8 @@ public:
     /// Where no turn of the camera fits the motion that ransacFiltration() found, as where like parts of an object
     /// near the camera matched a period apart, replaces `inliers` by the motion of one turn among the candidates left
     /// out, with its `overlapPairCount`, or clears them where none is found. False where it replaced them: the
-    /// candidates left out then still hold the motion set aside, which is no second motion.
+    /// candidates left out then still hold the motion set aside, which is no second motion. Sets `turnRefitted`
+    /// where the motion of one turn came from the candidates left out.
     bool keepMotionOfOneTurn(const _REGISTRATION_CONFIG& config, const VerificationOptions& options = {});
     /// Adds to `inliers`, those of a motion found by ransacFiltration(), the candidates of a second motion where those
     /// left out agree on one as clearly as a good link's do. An object near a camera that did not turn about its lens
@@ -131,6 +132,10 @@ public:
     /// it, as two objects that each fill an overlap of a ring leave it, so that only the objects place them; not
     /// stored with the project.
     bool nearObjectAlone = false;
+    /// The inliers are a motion of one turn found among the candidates left where the motion found first fitted no
+    /// turn (see keepMotionOfOneTurn()): the far scene beside a near object, or another copy of a part of it that
+    /// repeats, which the alignment of the other pairs tells apart; not stored with the project.
+    bool turnRefitted = false;
     std::shared_ptr<const Lens> lens1; ///< Snapshots of the lens models; both set or both null.
     std::shared_ptr<const Lens> lens2;
 };

@@ -99,6 +99,7 @@ bool MatchingImgPair::keepMotionOfOneTurn(const _REGISTRATION_CONFIG& config, co
     if (ImageMatch::sufficientInliers(rest) && rest.inliersFitOneTurn(config)) {
         inliers = std::move(rest.inliers);
         overlapPairCount = rest.overlapPairCount;
+        turnRefitted = true;
     }
     return false;
 }

@@ -1016,6 +1016,33 @@ TEST(BundleAdjustment, DeletesAFalseLinkAndNoOther)
     EXPECT_NEAR(shoot.images.orientation(0).fov, 60, 0.5);
 }
 
+TEST(BundleAdjustment, DeletesALinkRefittedAsOneTurnWhoseFramesTheOthersPlaceTooFarApartToOverlap)
+{
+    // A ring of 16 frames 33 degrees wide. Beside a panel that repeats along a near object, the verification set a
+    // pair's motion aside that fitted no turn and refitted it from the matches of another copy; frames three shots
+    // apart then fitted one turn as though they lay one shot apart, and the ring folded onto the copies. Refitted
+    // between neighbours, on the far scene beside the object, such a pair is true and stays.
+    struct Case {
+        int first, second;
+        bool kept;
+    };
+    for (const auto& [first, second, kept] : {Case{0, 3, false}, Case{9, 12, false}, Case{5, 6, true}}) {
+        SCOPED_TRACE(testing::Message() << first << "-" << second);
+        Shoot shoot(shakenRow({.width = 480, .height = 640, .hfov = 33, .distortion = 0.02}, 16, 22.5, 3), 1.1);
+        MatchingImgPair* refitted = shoot.match.getMatchingPair(first, second);
+        if (!refitted) {
+            const Camera copy = shoot.cameras[size_t(first + 1)];
+            refitted = shoot.link(first, second, shoot.cameras[size_t(first)], copy, 40);
+        }
+        ASSERT_TRUE(refitted);
+        refitted->turnRefitted = true;
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(shoot.match.getMatchingPair(first, second) != nullptr, kept);
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+    }
+}
+
 TEST(BundleAdjustment, AlignsFisheyesAndPortraitFrames)
 {
     Shoot shoot(rings({.width = 480, .height = 640, .hfov = 110, .fisheye = true}, 6, {0}), 1.1);
