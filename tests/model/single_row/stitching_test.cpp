@@ -609,6 +609,32 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
          false,
          {},
          {0.03, -0.03}},
+        // Lit three times as unevenly, the wide true overlap agrees worse than a place a week or two on, which shares
+        // a narrower strip of the light's fall, however alike the print.
+        {"a year planner in two scans lit unevenly, each darker towards the other",
+         plannerPage(),
+         1100,
+         {{0, 0}, {560, 2}},
+         true,
+         false,
+         {},
+         {0.09, -0.09}},
+        {"a year planner in three scans lit unevenly",
+         plannerPage(),
+         900,
+         {{0, 0}, {400, 2}, {800, 0}},
+         true,
+         false,
+         {},
+         {0.09, -0.09, 0.09}},
+        {"a calendar in three scans lit unevenly",
+         calendarPage(),
+         900,
+         {{0, 0}, {350, 0}, {700, 0}},
+         true,
+         false,
+         {},
+         {0.09, -0.09, 0.09}},
     };
     QRandomGenerator random(11);
     for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns, falloffs] : cases) {

@@ -2,6 +2,7 @@
 
 #include "core/threads/thread_pool.h"
 #include "model/single_row/alignment/image_compare.h"
+#include "model/single_row/alignment/scan_light.h"
 #include "photo/options/global_config.h"
 #include "photo/pano_image.h"
 
@@ -390,6 +391,11 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     // At full size the print of the true place agrees nearly everywhere, that of a place a period off only where the
     // pattern repeats: it leaves clearly more of the differences unexplained. A place that is only a little better is
     // the same place seen otherwise, and the reduced copies keep their choice.
+    // Scans lit unevenly are judged as if lit evenly: a page brighter at one side, as under a lamp or a lid left ajar,
+    // agrees worse over a wide overlap than over a narrow strip however alike the print, the more the wider.
+    const std::unique_ptr<PanoImage> leftLit = evenlyLitCopy(left), rightLit = evenlyLitCopy(right);
+    const PanoImage& leftJudged = leftLit ? *leftLit : left;
+    const PanoImage& rightJudged = rightLit ? *rightLit : right;
     copyWhole();
     std::vector<tpoint> starts;
     std::vector<std::pair<tpoint, double>> judged;
@@ -399,8 +405,9 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         const tpoint candidate = judged.empty() ? found.position : refinedPlace(coarse);
         starts.push_back(coarse);
         const auto same = std::ranges::find(judged, candidate, &std::pair<tpoint, double>::first);
-        judged.emplace_back(candidate, same != judged.end() ? same->second
-                                                            : 1 - ImageCompare::correlation(left, right, candidate));
+        judged.emplace_back(candidate, same != judged.end()
+                                           ? same->second
+                                           : 1 - ImageCompare::correlation(leftJudged, rightJudged, candidate));
     };
     const int samePlace = std::max(2, pair.reduction / 2);
     // Where a narrower place agrees about as well as a wider one, either the print repeats over the wider overlap and
@@ -419,7 +426,7 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     const auto unlikeItself = [&](tpoint place, tpoint apart) {
         const auto [known, isNew] = unlikeItselfBefore.try_emplace({place.x, place.y, apart.x, apart.y});
         if (isNew)
-            known->second = leastUnlikeItself(left, right, place, apart);
+            known->second = leastUnlikeItself(leftJudged, rightJudged, place, apart);
         return known->second;
     };
     // Scans laid straight at their true place differ by grain and compression, which leaves less than this unexplained.
@@ -553,8 +560,8 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     // leave unexplained, and on all of them only where that may decide the choice.
     constexpr int everyOther = 2;
     constexpr double roughlyAsSampled = 0.03;
-    leftGrey.emplace(left);
-    rightGrey.emplace(right);
+    leftGrey.emplace(leftJudged);
+    rightGrey.emplace(rightJudged);
     struct SoftenedJudgement {
         SoftenedMisfit misfit;
         bool wholly;
@@ -619,6 +626,12 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     // than lay the curve over itself.
     const bool elsewhere = turnedBack.standsOut && std::max(std::abs(moved.x), std::abs(moved.y)) > samePlace;
     return {found.position, false, found.amongLookalikes || turnedBack.amongLookalikes || elsewhere};
+}
+
+double unexplainedAt(const PanoImage& left, const PanoImage& right, tpoint position)
+{
+    const std::unique_ptr<PanoImage> leftLit = evenlyLitCopy(left), rightLit = evenlyLitCopy(right);
+    return 1 - ImageCompare::correlation(leftLit ? *leftLit : left, rightLit ? *rightLit : right, position);
 }
 
 void placeRightImage(const PanoImage& left, PanoImage& right, const PairPlace& place)

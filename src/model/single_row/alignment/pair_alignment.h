@@ -69,6 +69,11 @@ enum class Lookalikes {
 PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits,
                     Lookalikes lookalikes);
 
+/// How much of the print that two neighbours share, with the right one's top-left corner at `position` in the left one,
+/// is left unexplained: 1 less the correlation of their grey values, from 0 to 2, and 1 where too little is shared.
+/// Scans lit unevenly are compared as if lit evenly (evenlyLitCopy()), as findPlace() judges them.
+double unexplainedAt(const PanoImage& left, const PanoImage& right, tpoint position);
+
 /// Stores `place` as `overlapWidth` and `offsetY` of the right image of the pair.
 void placeRightImage(const PanoImage& left, PanoImage& right, const PairPlace& place);
 

@@ -5,7 +5,6 @@
 #include "model/engine/engine_progress.h"
 #include "model/single_row/alignment/focal_correction.h"
 #include "model/single_row/alignment/focal_estimation.h"
-#include "model/single_row/alignment/image_compare.h"
 #include "model/single_row/alignment/pair_alignment.h"
 #include "model/single_row/alignment/scan_turn.h"
 #include "photo/input_images.h"
@@ -126,7 +125,7 @@ std::vector<int> imagesFromALookalikeLink(const InputImages& images, const PairS
             const PairPlace place =
                 places.empty() ? findPlace(left, right, limits, Lookalikes::judgedWithNeighbours) : places[size_t(i)];
             standsOut[size_t(i)] = place.standsOut ? 1 : 0;
-            unexplained[size_t(i)] = 1 - ImageCompare::correlation(left, right, place.position);
+            unexplained[size_t(i)] = unexplainedAt(left, right, place.position);
         },
         tLoopStrategy::perItem);
     // Scans laid at their true shifts differ only by grain and compression, so that the links of a row agree about
