@@ -771,14 +771,11 @@ TEST_F(JobReport, NamesEveryFileWhoseControlPointsContradictItsFocalLengthAndCou
          "photo1.png, photo5.png, photo9.png, photo13.png, photo17.png, photo21.png (the files give 30 mm; aligned at "
          "50 mm); photo3.png, photo7.png, photo11.png, photo15.png, photo19.png, photo23.png (the files give 40 mm; "
          "aligned at 50 mm)"},
-        // Twelve lengths: the images of the two groups left out are counted as images, after a group's lengths.
+        // Twelve lengths, each group with two of its own: the first three, the images of the groups left out counted
+        // as images, after a group's lengths. Ten of them made a line of some 675 characters.
         {"each longer frame tagged at a length of its own", tagEachItsOwn,
          "photo1.png (the file gives 31 mm; aligned at 50 mm); photo3.png (the file gives 32 mm; aligned at 50 mm); "
-         "photo5.png (the file gives 33 mm; aligned at 50 mm); photo7.png (the file gives 34 mm; aligned at 50 mm); "
-         "photo9.png (the file gives 35 mm; aligned at 50 mm); photo11.png (the file gives 36 mm; aligned at 50 mm); "
-         "photo13.png (the file gives 37 mm; aligned at 50 mm); photo15.png (the file gives 38 mm; aligned at 50 "
-         "mm); photo17.png (the file gives 39 mm; aligned at 50 mm); photo19.png (the file gives 40 mm; aligned at "
-         "50 mm); and 2 more images"},
+         "photo5.png (the file gives 33 mm; aligned at 50 mm); and 9 more images"},
     };
     for (const auto& [tagging, tag, named] : cases) {
         SCOPED_TRACE(tagging);

@@ -419,7 +419,8 @@ QString imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
                                                       alike.fileGives, alike.aligned));
         sizes.push_back(qsizetype(alike.images.size()));
     }
-    return groupsShortened(parts, sizes);
+    // Each with two lengths beside its names, ten frames refiled alone made a line of some 675 characters.
+    return groupsShortened(parts, sizes, /*shown=*/3);
 }
 
 ToldLenses toldLenses(const PanoramaMultiRow& panorama)

@@ -116,7 +116,8 @@ std::vector<int> imagesContradictingTheirFiles(const vlx::PanoramaMultiRow& pano
 /// The placed images of imagesContradictingTheirFiles(), in the user's language: those whose files give the same
 /// length and that were aligned at the same one are named together, followed by both lengths once, "a.jpg, c.jpg (die
 /// Dateien nennen 28 mm; ausgerichtet mit 45 mm)"; their lists are shortened as imageNamesShortened() shortens them.
-/// The groups are shortened by groupsShortened(), in the order of their first images. Empty where there is none.
+/// The groups are shortened by groupsShortened() to the first three, in the order of their first images. Empty where
+/// there is none.
 QString imagesRefiledAgainstTheirFiles(const vlx::PanoramaMultiRow& panorama);
 
 /// The placed images of one lens, as the lens lines of the window and the command line tell it.
