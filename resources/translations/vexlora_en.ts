@@ -5226,6 +5226,18 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>%1 (ermittelt; die Dateien nennen %2 und keine für %3)</source>
         <translation>%1 (fitted; the files give %2 and none for %3)</translation>
     </message>
+    <message>
+        <source>Diese haben Passpunkte gruppenweise miteinander gemeinsam (die Gruppen durch Semikolons getrennt), aber nicht mit dem Panorama: %1</source>
+        <translation>These share control points within groups (separated by semicolons), but not with the panorama: %1</translation>
+    </message>
+    <message>
+        <source>Ausgelassen, da sie mit keinem anderen Bild Passpunkte gemeinsam haben: %1</source>
+        <translation>Left out, as they share no control points with any other image: %1</translation>
+    </message>
+    <message>
+        <source>Ausgelassen, da sie die Ansicht %2-mal gröber zeigen als die feinsten Bilder und auch in deren Auflösung mit keinem anderen Bild Passpunkte gemeinsam haben: %1</source>
+        <translation>Left out, as they show the view %2 times coarser than the finest images and share no control points with any other image, also at their detail: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6831,10 +6843,6 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
         <translation>These images overlap but share no control points. Only the others place them, so their seam may show a step: %1.</translation>
-    </message>
-    <message>
-        <source>Nicht zugeordnet: %1</source>
-        <translation>Not assigned: %1</translation>
     </message>
     <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke. Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige angeben; „OK“ richtet die Bilder dann damit neu aus. Ein Bild mehr an dieser Stelle schließt den Ring auch.</source>

@@ -5226,6 +5226,18 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>%1 (ermittelt; die Dateien nennen %2 und keine für %3)</source>
         <translation>%1 (ajustée ; les fichiers indiquent %2, et n&apos;en indiquent aucune pour %3)</translation>
     </message>
+    <message>
+        <source>Diese haben Passpunkte gruppenweise miteinander gemeinsam (die Gruppen durch Semikolons getrennt), aber nicht mit dem Panorama: %1</source>
+        <translation>Celles-ci ont des points de contrôle en commun par groupes (séparés par des points-virgules), mais pas avec le panorama : %1</translation>
+    </message>
+    <message>
+        <source>Ausgelassen, da sie mit keinem anderen Bild Passpunkte gemeinsam haben: %1</source>
+        <translation>Laissées de côté, car elles n&apos;ont de points de contrôle en commun avec aucune autre image : %1</translation>
+    </message>
+    <message>
+        <source>Ausgelassen, da sie die Ansicht %2-mal gröber zeigen als die feinsten Bilder und auch in deren Auflösung mit keinem anderen Bild Passpunkte gemeinsam haben: %1</source>
+        <translation>Laissées de côté, car elles montrent la vue %2 fois plus grossièrement que les images les plus fines et n&apos;ont de points de contrôle en commun avec aucune autre image, même à leur finesse : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6831,10 +6843,6 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
         <translation>Ces images se chevauchent mais n&apos;ont aucun point de contrôle en commun. Seules les autres les placent donc, et leur raccord peut montrer un décalage : %1.</translation>
-    </message>
-    <message>
-        <source>Nicht zugeordnet: %1</source>
-        <translation>Non attribuées : %1</translation>
     </message>
     <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke. Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige angeben; „OK“ richtet die Bilder dann damit neu aus. Ein Bild mehr an dieser Stelle schließt den Ring auch.</source>

@@ -14,7 +14,6 @@
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
 #include "ui/command_line/job_report.h"
-#include "ui/command_line/unplaced_images.h"
 #include "ui/services/folders.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress.h"
@@ -22,6 +21,7 @@
 #include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/project_window.h"
+#include "ui/shell/unplaced_images.h"
 #include "ui/viewer_export/pano_export.h"
 
 #include <QFileInfo>
@@ -69,14 +69,6 @@ void consoleLog(std::FILE* stream, const QString& text)
 std::wstring absolutePath(const QString& path)
 {
     return path.isEmpty() ? std::wstring() : QFileInfo(path).absoluteFilePath().toStdWString();
-}
-
-std::vector<std::pair<int, int>> pairedImages(const PanoramaMultiRow& panorama)
-{
-    std::vector<std::pair<int, int>> pairs;
-    for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
-        pairs.emplace_back(pair->image1, pair->image2);
-    return pairs;
 }
 
 /// The type that the name of an image output says; JPEG for a name that says none.
@@ -565,23 +557,8 @@ bool Job::align()
         QStringList lines{
             QObject::tr("Warnung: %n von %1 Bildern konnten nicht platziert werden", nullptr, count - connected)
                 .arg(count)};
-        for (const std::vector<int>& group :
-             unplacedImageGroups(count, placedImages(*panorama), pairedImages(*panorama))) {
-            const QString names = imageFileNamesShortened(*panorama, group);
-            const auto coarse =
-                std::ranges::find(panorama->coarseFramesUnmatched, group.front(), &VxMatching::FinerDetail::image);
-            if (group.size() == 1 && coarse != panorama->coarseFramesUnmatched.end())
-                lines << "  " + QObject::tr("Ausgelassen, da es die Ansicht %2-mal gröber zeigt als die feinsten "
-                                            "Bilder und auch in deren Auflösung mit keinem anderen Bild Passpunkte "
-                                            "gemeinsam hat: %1")
-                                    .arg(names, QString::number(coarse->factor, 'f', 1));
-            else
-                lines << "  " + (group.size() > 1 ? QObject::tr("Diese haben Passpunkte miteinander gemeinsam, aber "
-                                                                "nicht mit dem Panorama: %1")
-                                                  : QObject::tr("Ausgelassen, da es mit keinem anderen Bild "
-                                                                "Passpunkte gemeinsam hat: %1"))
-                                    .arg(names);
-        }
+        for (const QString& line : unplacedImagesLines(*panorama))
+            lines << "  " + line;
         if (!circleLens.isEmpty())
             lines << circleLens;
         consoleLog(stderr, lines.join('\n') + '\n');

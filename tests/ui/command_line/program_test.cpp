@@ -169,25 +169,29 @@ TEST_F(Program, NamesTheImagesThatCouldNotBePlacedInTheUsersLanguage)
     }
 }
 
-TEST_F(Program, NamesTheFirstTenOfAGroupThatCouldNotBePlacedAndAFrameThatShowsNothing)
+TEST_F(Program, NamesTheFirstTenOfImagesLeftOutForOneReasonInOneLine)
 {
-    // The panorama is the larger set of the two.
+    // The panorama is the largest set of the three; each group and each blank frame was a line of its own.
     writePhotographs(folder, row({.width = 400, .height = 300, .hfov = 50}, 14, 15));
     writePhotographs(folder, row({.width = 400, .height = 300, .hfov = 50}, 12, 20), Scene(2), "other");
+    writePhotographs(folder, row({.width = 400, .height = 300, .hfov = 50}, 2, 30), Scene(4), "third");
     QImage grey(400, 300, QImage::Format_RGB32);
-    grey.fill(QColor(128, 128, 128));
-    ASSERT_TRUE(grey.save(folder.qfile("grey.png")));
     QString files;
     for (int i = 0; i < 14; ++i)
         files += QString(" photo%1.png").arg(i);
-    for (int i = 0; i < 12; ++i)
-        files += QString(" other%1.png").arg(i);
-    ASSERT_EQ(run("-pA -x" + files + " grey.png"), 0) << errors;
-    EXPECT_EQ(errors, "Warning: 13 of 27 images could not be placed\n"
-                      "  These share control points with one another, but not with the panorama: other0.png, "
-                      "other1.png, other2.png, other3.png, other4.png, other5.png, other6.png, other7.png, other8.png, "
-                      "other9.png and 2 more\n"
-                      "  Left out, as it shares no control points with any other image: grey.png\n");
+    for (int i = 0; i < 12; ++i) {
+        files += QString(" other%1.png grey%1.png").arg(i);
+        grey.fill(QColor(100 + 10 * i, 128, 128));
+        ASSERT_TRUE(grey.save(folder.qfile(QString("grey%1.png").arg(i))));
+    }
+    ASSERT_EQ(run("-pA -x" + files + " third0.png third1.png"), 0) << errors;
+    EXPECT_EQ(errors, "Warning: 26 of 40 images could not be placed\n"
+                      "  These share control points within groups (separated by semicolons), but not with the "
+                      "panorama: other0.png, other1.png, other2.png, other3.png, other4.png, other5.png, other6.png, "
+                      "other7.png, other8.png, other9.png and 2 more; third0.png, third1.png\n"
+                      "  Left out, as they share no control points with any other image: grey0.png, grey1.png, "
+                      "grey2.png, grey3.png, grey4.png, grey5.png, grey6.png, grey7.png, grey8.png, grey9.png and 2 "
+                      "more\n");
 }
 
 TEST_F(Program, SaysThatAFrameLeftOutForItsCoarsePixelsWasLookedAtInTheDetailOfTheOthers)

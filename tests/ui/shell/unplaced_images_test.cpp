@@ -1,4 +1,4 @@
-#include "ui/command_line/unplaced_images.h"
+#include "ui/shell/unplaced_images.h"
 
 #include <gmock/gmock.h>
 

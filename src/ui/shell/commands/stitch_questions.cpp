@@ -14,13 +14,13 @@
 #include "ui/shell/command_steps.h"
 #include "ui/shell/commands/alignment_guesses.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/unplaced_images.h"
 
 #include <QMap>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <numeric>
 #include <optional>
 
@@ -628,11 +628,7 @@ AlignmentReview reviewAlignment(PanoramaMultiRow& panorama)
     const bool canRepeat = panorama.options.config.detectionQuality < _REGISTRATION_CONFIG::highestQuality;
     const bool hasMetadata = panorama.gridAlign.metaDataAvailable(panorama.images);
     ReviewBox box(unassignedImagesText(unassigned, panorama.images.size(), canRepeat, hasMetadata));
-    std::vector<int> all(size_t(panorama.images.size()));
-    std::iota(all.begin(), all.end(), 0);
-    std::vector<int> unplaced;
-    std::ranges::set_difference(all, placedImages(panorama), std::back_inserter(unplaced));
-    box.detail(VexloraQT::tr("Nicht zugeordnet: %1").arg(imageFileNames(panorama, unplaced)));
+    box.detail(unplacedImagesLines(panorama).join('\n'));
     if (hasMetadata)
         box.offer(VexloraQT::tr("Metadaten nutzen"), QMessageBox::ActionRole, AlignmentReview::useMetadata);
     if (canRepeat)

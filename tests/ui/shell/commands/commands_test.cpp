@@ -278,7 +278,8 @@ TEST_F(Commands, ASearchRepeatedForAnImageThatFitsNowhereDoesNotTellTheSameLense
             ++lensNotes;
         else if (box->text().contains("Für 1 von 5 Bildern")) {
             ++reviews;
-            EXPECT_EQ(box->detailedText().toStdString(), "Nicht zugeordnet: photo4.png");
+            EXPECT_EQ(box->detailedText().toStdString(),
+                      "Ausgelassen, da es mit keinem anderen Bild Passpunkte gemeinsam hat: photo4.png");
         }
         const auto buttons = box->buttons();
         const auto repeat = std::ranges::find(buttons, "Wiederholen", &QAbstractButton::text);
