@@ -54,7 +54,9 @@ bool holdsThreeExposures(const ImageList& list, const std::vector<int>& members)
 
 bool shotWithinAWait(const InputImage* earlier, const InputImage* later)
 {
-    constexpr double longestWait = 6;
+    // Setting each exposure by hand, the photographer turns a dial of thirds by up to six clicks for two stops and
+    // may look at the last frame before releasing again: brackets set so were shot nine seconds a frame.
+    constexpr double longestWait = 12;
     const auto seconds = static_cast<double>(exifDate(later) - exifDate(earlier));
     return exifDate(earlier) > 0 && seconds - earlier->metadata.exifExposureTime() <= longestWait;
 }

@@ -494,8 +494,8 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
             frame.second *= seconds;
         return frames;
     };
-    // The same five as a row shot alone at its pace.
-    const Frames fiveAtARowsPace = apart(fiveAlone, 8);
+    // The same five set slowly by hand, nine seconds a frame: a row is not shot so, each frame a stop from the others.
+    const Frames fiveSetSlowly = apart(fiveAlone, 9);
     // The exposures of a bracket set by hand, three seconds apart; and, shot at that pace alone, five frames of a row
     // that the camera metered a third of a stop apart.
     const Frames fiveSetByHand = apart(fiveAlone, 3);
@@ -505,6 +505,8 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     Frames besideAFrameShotLater = halfOverlapSetByHand, besideAFrameShotThen = halfOverlapSetByHand;
     besideAFrameShotLater.push_back({5, 0, 0, 45});
     besideAFrameShotThen.push_back({5, 0, 0, 14});
+    // Set by hand nine seconds a frame beside a frame shot half a minute later.
+    const Frames slowlyBesideAFrameShotLater = {{0, 0, 0, 0}, {2.5, -1.0, -2, 9}, {-2.0, -1.8, 2, 18}, {5, 0, 0, 48}};
     // A dense row at a sunset, shot a few seconds a frame, its automatic exposure climbing two thirds of a stop a
     // frame; the hand bunched three of its frames under half as far apart as the next, a neighbouring view shot at the
     // time.
@@ -549,12 +551,13 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"five alone", fiveAlone, {{0, 1, 2, 3, 4}}},
         {"drifted at half overlap", inARow(driftedAtHalfOverlap, 17), {{3, 4, 5}}},
         {"three neighbours", threeNeighbours, {}},
-        {"five at a row's pace", fiveAtARowsPace, {}},
+        {"five set slowly by hand", fiveSetSlowly, {{0, 1, 2, 3, 4}}},
         {"five set by hand", fiveSetByHand, {{0, 1, 2, 3, 4}}},
         {"set by hand at half overlap", inARow(halfOverlapSetByHand, 17), {{3, 4, 5}}},
         {"five metered at a pace of seconds", fiveMetered, {}},
         {"three of a dense row at a sunset", denseRowAtASunset, {}},
         {"beside a frame shot later", besideAFrameShotLater, {{0, 1, 2}}},
+        {"set slowly beside a frame shot later", slowlyBesideAFrameShotLater, {{0, 1, 2}}},
         {"beside a frame shot at the row's pace", besideAFrameShotThen, {}},
         {"drifted past a neighbouring view", inARow(driftedPastANeighbour, 40), {{3, 4, 5}}},
         {"drifted half a step", inARow(driftedHalfAStep, 20), {{3, 4, 5}}},
