@@ -96,6 +96,24 @@ bool eachExposureApart(const ImageList& list, const std::vector<int>& members)
                exposures, [](double lower, double higher) { return higher - lower <= halfAStop; }) == exposures.end();
 }
 
+bool eachAStopApart(const ImageList& list, const std::vector<int>& members)
+{
+    constexpr size_t fewestExposures = 3;
+    // Tags round an exposure time to the camera's thirds, which may take a quarter of a stop off a step.
+    constexpr double leastStep = 1 - evThreshold;
+    std::vector<double> exposures;
+    for (const int member : members) {
+        const double ev = exifEV(list[member]);
+        if (!(ev > ImgMetadata::invalidEV))
+            return false;
+        exposures.push_back(ev);
+    }
+    std::ranges::sort(exposures);
+    return exposures.size() >= fewestExposures &&
+           std::ranges::adjacent_find(
+               exposures, [](double lower, double higher) { return higher - lower < leastStep; }) == exposures.end();
+}
+
 bool setByHand(const ImageList& list, const std::vector<int>& members)
 {
     ImageList byDate;

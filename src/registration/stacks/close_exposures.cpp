@@ -135,7 +135,13 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         if (!neighbours && !driftedInOneGo)
             return false;
         const bool asAnyFrames = !driftedInOneGo && !(toldByTagsAndDates && clearOfADenseRow);
-        const double closerBy = driftedInOneGo ? 1 : asAnyFrames ? exposuresCloserByAtLeast : burstCloserByAtLeast;
+        // Undated, exposures a whole stop or more apart each, with no frame in a neighbouring view, are no frames of a
+        // row metered frame by frame, and lie as much closer together as a bracket that the dates tell: the hand may
+        // drift such a bracket by five degrees in a row twenty degrees a step.
+        const bool untimedStopsApart = !dated && !neighbourAtTheTime && threeExposures && eachAStopApart(list, members);
+        const double closerBy = driftedInOneGo                      ? 1
+                                : asAnyFrames && !untimedStopsApart ? exposuresCloserByAtLeast
+                                                                    : burstCloserByAtLeast;
         const double nearest = toldByTagsAndDates ? nearestAtTheTime : nearestOther;
         // The next view of a bracketed panorama is a bracket too. Where the tags and dates do not tell the bracket,
         // but each exposure lies a bracket's step from every other and no frame shows a neighbouring view, the

@@ -94,6 +94,11 @@ bool firedInOneGo(ImageList frames);
 /// a stop or two, where the automatic exposure of neighbouring shots changes by a third.
 bool eachExposureApart(const ImageList& list, const std::vector<int>& members);
 
+/// Three or more `members`, numbered by their place in `list`, all tagged, each a stop or more from every other as
+/// far as the tags' rounding tells: the steps of a bracket of whole stops. The automatic exposure of a row changes by
+/// less between neighbouring frames, even along a sunset, and by a stop within a view only where the light does.
+bool eachAStopApart(const ImageList& list, const std::vector<int>& members);
+
 /// The `members`, numbered by their place in `list`, are a bracket whose exposures were set by hand between the
 /// shots: all dated, each shot within a wait of the one before, and tagged with exposures each apart from the others
 /// (eachExposureApart()). A row metered frame by frame is shot at much the same pace, but three of its frames are not

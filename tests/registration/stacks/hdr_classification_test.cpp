@@ -466,8 +466,8 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
 
 TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHandDrifted)
 {
-    // Yaw, pitch, exposure value and second of each tagged and dated frame. One view counts within 2.9 degrees, a
-    // neighbouring one within 10.9.
+    // Yaw, pitch, exposure value and second of each tagged frame, undated where the second is negative. One view
+    // counts within 2.9 degrees, a neighbouring one within 10.9.
     struct Frame {
         double yaw, pitch, ev;
         int second;
@@ -537,6 +537,12 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     // but the burst goes on before and after them.
     const Frames rowInOneGoUnequally = {
         {0, 0, 0, 0}, {20, 0, 0.67, 1}, {28, 0, 1.33, 1}, {36, 0, 2, 2}, {56, 0, 2.67, 3}};
+    // Undated, drifted 4.6 degrees in a row 20 degrees a step: a bracket of whole stops, the next frames under four
+    // times as far as it drifted; and three frames of a row bunched as much, metered two thirds of a stop apart.
+    const Frames undatedRow = {{-20, 0, 0.33, -1}, {20, 0, 0, -1}, {40, 0, 0.33, -1}};
+    Frames undatedDrifted = undatedRow, undatedBunched = undatedRow;
+    undatedDrifted.insert(undatedDrifted.end(), {{0, 0, 0, -1}, {3.5, 1.5, -2, -1}, {4.5, -1, 2, -1}});
+    undatedBunched.insert(undatedBunched.end(), {{0, 0, 0, -1}, {3.5, 1.5, 0.67, -1}, {4.5, -1, 1.33, -1}});
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -566,6 +572,8 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"a row shot in one go", rowInOneGo, {}},
         {"a row shot in one go by unequal steps", rowInOneGoUnequally, {}},
         {"five, two coinciding", inARow(fiveTwoCoinciding), {{3, 4, 5, 6, 7}}},
+        {"undated, drifted in a row 20 degrees a step", undatedDrifted, {{3, 4, 5}}},
+        {"undated, three of a row bunched", undatedBunched, {}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
@@ -578,7 +586,8 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
                 const unsigned time[6] = {unsigned(std::lround(500 * std::exp2(-frame.ev))), 1000};
                 const std::string date = "2020:05:17 12:00:" + std::to_string(10 + frame.second);
                 metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
-                metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "", date.c_str(), time);
+                if (frame.second >= 0)
+                    metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "", date.c_str(), time);
             }
             Stacks found = asTheCaseNumbersThem(stacksByAlignment(images), order);
             std::ranges::sort(found);
