@@ -78,10 +78,13 @@ bool firedInOneGo(ImageList frames)
            }) == frames.end();
 }
 
-bool eachExposureApart(const ImageList& list, const std::vector<int>& members)
+namespace {
+
+/// Three or more `members`, each more than `step` stops from every other by their tags or, where none is tagged, by
+/// the exposures last fitted.
+bool eachApartBy(const ImageList& list, const std::vector<int>& members, double step)
 {
     constexpr size_t fewestExposures = 3;
-    constexpr double halfAStop = 0.5;
     const bool byFit = untagged(list, members);
     std::vector<double> exposures;
     for (const int member : members) {
@@ -93,25 +96,23 @@ bool eachExposureApart(const ImageList& list, const std::vector<int>& members)
     std::ranges::sort(exposures);
     return exposures.size() >= fewestExposures &&
            std::ranges::adjacent_find(
-               exposures, [](double lower, double higher) { return higher - lower <= halfAStop; }) == exposures.end();
+               exposures, [step](double lower, double higher) { return higher - lower <= step; }) == exposures.end();
+}
+
+} // namespace
+
+bool eachExposureApart(const ImageList& list, const std::vector<int>& members)
+{
+    constexpr double halfAStop = 0.5;
+    return eachApartBy(list, members, halfAStop);
 }
 
 bool eachAStopApart(const ImageList& list, const std::vector<int>& members)
 {
-    constexpr size_t fewestExposures = 3;
-    // Tags round an exposure time to the camera's thirds, which may take a quarter of a stop off a step.
-    constexpr double leastStep = 1 - evThreshold;
-    std::vector<double> exposures;
-    for (const int member : members) {
-        const double ev = exifEV(list[member]);
-        if (!(ev > ImgMetadata::invalidEV))
-            return false;
-        exposures.push_back(ev);
-    }
-    std::ranges::sort(exposures);
-    return exposures.size() >= fewestExposures &&
-           std::ranges::adjacent_find(
-               exposures, [](double lower, double higher) { return higher - lower < leastStep; }) == exposures.end();
+    // Tags round an exposure time to the camera's thirds, which may take a quarter of a stop off a step, and a fit
+    // finds the step about as closely.
+    constexpr double shortestStep = 1 - evThreshold;
+    return eachApartBy(list, members, shortestStep);
 }
 
 bool setByHand(const ImageList& list, const std::vector<int>& members)

@@ -23,6 +23,10 @@ constexpr double burstCloserByAtLeast = 2;
 /// through a burst moves it by a few degrees a frame at most, under half a field of view however long the lens.
 constexpr float driftedBurstOverlap = 0.5f;
 
+/// The least overlap of two exposures of a bracket that the hand drifted by a few degrees, half as far as a
+/// neighbouring view reaches: three frames of a row turned by a neighbour's step each lie further apart.
+constexpr float handDriftOverlap = (1 + neighbourOverlap) / 2;
+
 } // namespace
 
 std::vector<tvec3<double>> viewCentres(const ImageList& list)
@@ -51,6 +55,7 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         double widest = 0;
         bool oneView = true;
         bool neighbours = true;
+        bool withinAHandsDrift = true;
         for (const int member : members) {
             for (const int other : members) {
                 if (other == member)
@@ -59,6 +64,7 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                 if (overlap < driftedBurstOverlap)
                     return false;
                 neighbours = neighbours && overlap >= neighbourOverlap;
+                withinAHandsDrift = withinAHandsDrift && overlap >= handDriftOverlap;
                 oneView = oneView && showSameView(*list[member], *list[other]);
                 widest = std::max(widest, angle(member, other));
             }
@@ -135,13 +141,16 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         if (!neighbours && !driftedInOneGo)
             return false;
         const bool asAnyFrames = !driftedInOneGo && !(toldByTagsAndDates && clearOfADenseRow);
-        // Undated, exposures a whole stop or more apart each, with no frame in a neighbouring view, are no frames of a
-        // row metered frame by frame, and lie as much closer together as a bracket that the dates tell: the hand may
-        // drift such a bracket by five degrees in a row twenty degrees a step.
-        const bool untimedStopsApart = !dated && !neighbourAtTheTime && threeExposures && eachAStopApart(list, members);
-        const double closerBy = driftedInOneGo                      ? 1
-                                : asAnyFrames && !untimedStopsApart ? exposuresCloserByAtLeast
-                                                                    : burstCloserByAtLeast;
+        // Exposures a whole stop or more apart each, by their tags or by the fit, within a hand's drift of one
+        // another and with no frame shot at the time in a neighbouring view, are no frames of a row metered frame by
+        // frame, and lie as much closer together as a bracket that the tags and dates tell, undated or untagged: the
+        // hand may drift such a bracket by five degrees in a row twenty degrees a step, and in a row of such brackets
+        // none need be found first.
+        const bool stopsApart =
+            withinAHandsDrift && !neighbourAtTheTime && threeExposures && eachAStopApart(list, members);
+        const double closerBy = driftedInOneGo               ? 1
+                                : asAnyFrames && !stopsApart ? exposuresCloserByAtLeast
+                                                             : burstCloserByAtLeast;
         const double nearest = toldByTagsAndDates ? nearestAtTheTime : nearestOther;
         // The next view of a bracketed panorama is a bracket too. Where the tags and dates do not tell the bracket,
         // but each exposure lies a bracket's step from every other and no frame shows a neighbouring view, the

@@ -95,8 +95,9 @@ bool firedInOneGo(ImageList frames);
 bool eachExposureApart(const ImageList& list, const std::vector<int>& members);
 
 /// Three or more `members`, numbered by their place in `list`, all tagged, each a stop or more from every other as
-/// far as the tags' rounding tells: the steps of a bracket of whole stops. The automatic exposure of a row changes by
-/// less between neighbouring frames, even along a sunset, and by a stop within a view only where the light does.
+/// far as the tags' rounding tells, or, where none is tagged, by the exposures last fitted: the steps of a bracket of
+/// whole stops. The automatic exposure of a row changes by less between neighbouring frames, even along a sunset, and
+/// by a stop within a view only where the light does.
 bool eachAStopApart(const ImageList& list, const std::vector<int>& members);
 
 /// The `members`, numbered by their place in `list`, are a bracket whose exposures were set by hand between the

@@ -318,6 +318,12 @@ TEST(StacksByAlignment, ABracketHeldByHandIsFoundInAGridOfFramesWithoutTags)
     // quarter as far from the next bracket as its width, but under half.
     const Frames rowOfBrackets = {{0, 0, 0},  {0.3, 0.2, -2}, {359.7, -0.2, 2}, {30, 0, 0},     {33.5, 0.5, -2},
                                   {37, 1, 2}, {60, 0, 0},     {60.3, 0.2, -2},  {59.7, -0.2, 2}};
+    // A row of brackets 20 degrees a step, each drifted 4.6 degrees: under four times as far from the next as wide, and
+    // no bracket lies closer to be found first.
+    Frames rowOfDriftedBrackets;
+    for (const double yaw : {0.0, 20.0, 40.0})
+        rowOfDriftedBrackets.insert(rowOfDriftedBrackets.end(),
+                                    {{yaw, 0, 0}, {yaw + 3.5, 1.5, -2}, {yaw + 4.5, -1, 2}});
     // A frame beside the bracket, at an exposure of its own, stays out of it.
     const Frames besideAtTwoStops = {{0, 0, 0}, {0.6, 0.3, -2}, {359.4, -0.3, 2}, {2.6, 0, 2}, {6.1, 0, 0}};
 
@@ -336,6 +342,7 @@ TEST(StacksByAlignment, ABracketHeldByHandIsFoundInAGridOfFramesWithoutTags)
         {"beside at two stops", besideAtTwoStops, {{0, 1, 2}}},
         {"a row of brackets", rowOfBrackets, {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}},
         {"a row of brackets, tagged", tagged(rowOfBrackets), {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}},
+        {"a row of drifted brackets", rowOfDriftedBrackets, {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}},
         {"drifted alone", driftedAlone, {{0, 1, 2}}},
         {"drifted alone, tagged", tagged(driftedAlone), {{0, 1, 2}}},
     };
