@@ -263,6 +263,51 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
         return there >= clearlyAbove &&
                there >= overLevel * sharpnessOver(ofImages, showingThem, levelBin, first, last);
     }();
+    // Over a busy ground, lines on the tower that are faint beside its clutter may be shown meeting by the frames
+    // that look up its face alone, each a little off where the others read them, while the whole column gathers
+    // most where no frame shows them meet: the ground's edges lift what most tilts gather in the lowest frames many
+    // times over, and those frames' own stray gatherings sum elsewhere. Where two frames or more show the lines meet
+    // most sharply near where the lowest frame lies level, and more of them than show them meet at the zenith as the
+    // column lies or with it turned end for end, the column stands from level up, told by those frames alone. A frame
+    // of little but sky, whose few edges meet anywhere, holds too small a share of the lines to tell.
+    constexpr double shareOfTheLines = 0.1; // of those the column gathers at the frame's own sharpest tilt
+    constexpr double halfItsSharpest = 0.5; // that a frame gathers near that pose, of what it gathers most sharply
+    const double levelUpPose = -lowest;
+    const int nearLevelUpFrom = std::clamp(binOf(levelUpPose - poseFar), first, last);
+    const int nearLevelUpTo = std::clamp(binOf(levelUpPose + poseFar), first, last);
+    std::vector<size_t> showingFromLevelUp;
+    int showingElsewhere = 0;
+    if (!allCircularFisheyes())
+        for (size_t image = 0; image < ofImages.size(); ++image) {
+            const Gathered own = gatheredOver(ofImages[image], first, last);
+            const int sharpest =
+                int(std::max_element(own.counts.begin() + first, own.counts.begin() + last + 1) - own.counts.begin());
+            const double atSharpest = own.counts[size_t(sharpest)];
+            const bool tells = atSharpest > 0 && atSharpest >= clearlyAbove * own.most && sharpest != first &&
+                               sharpest != last && atSharpest >= shareOfTheLines * gathered.counts[size_t(sharpest)] &&
+                               !laidOnAPoleBy(images_[image], upTiltedBy(tiltOf(sharpest)));
+            if (!tells)
+                continue;
+            const double nearThePose =
+                *std::max_element(own.counts.begin() + nearLevelUpFrom, own.counts.begin() + nearLevelUpTo + 1);
+            if (nearThePose >= clearlyAbove * own.most && nearThePose >= halfItsSharpest * atSharpest)
+                showingFromLevelUp.push_back(image);
+            else if (std::abs(tiltOf(sharpest) - mirrored) <= poseFar || std::abs(tiltOf(sharpest)) <= poseFar)
+                ++showingElsewhere;
+        }
+    const bool shownFromLevelUp = [&] {
+        if (std::ssize(showingFromLevelUp) < 2 || std::ssize(showingFromLevelUp) <= showingElsewhere)
+            return false;
+        double there = 0;
+        for (int bin = nearLevelUpFrom; bin <= nearLevelUpTo; ++bin)
+            there = std::max(there, sharpnessOver(ofImages, showingFromLevelUp, bin, first, last));
+        const double atTheZenith = sharpnessOver(ofImages, showingFromLevelUp, levelBin, first, last);
+        debug_message("%zu images show the column's upright lines meet within %.0f degrees of where its lowest frame "
+                      "lies level, %.1f times as much as most tilts and %.1f times as much as at the zenith as it "
+                      "lies; %d show them meet there or with the column turned end for end",
+                      showingFromLevelUp.size(), poseFar, there, there / std::max(atTheZenith, 1e-9), showingElsewhere);
+        return there >= clearlyAbove && there >= overLevel * atTheZenith;
+    }();
     const bool aboveLevel =
         atPeak >= overLevel * atLevel || fallsToLevel || apartFromTheZenith || offInEveryFrame || clearWhereShown;
     // Circular fisheyes see the horizon at whatever pitch they look up and down, and a pair is shot so at any two
@@ -343,7 +388,10 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
                                            : mostFramesShowIt && lookingUpShowsIt;
     const bool clearReading = (atPeak >= clearlyAbove * gathered.most || clearWhereShown) &&
                               !((atAnEnd || !lensesShowIt) && !fromLevelUp) && (lookingUpShowsIt || standingPeak);
-    if (!clearReading || !aboveLevel || chance) {
+    const bool byTheColumn = clearReading && aboveLevel && !chance;
+    // Lines that the whole column clearly shows meet at its zenith as it lies keep it centred.
+    const bool byFramesFromLevelUp = !byTheColumn && shownFromLevelUp && !(clearReading && nearAWay && pose == 0);
+    if (!byTheColumn && !byFramesFromLevelUp) {
         // Lines that meet clearly at the zenith of the column as it lies, or a few degrees off, tell that it was
         // shot as far up as down, not that they tell nothing: the line that reports the guess says which.
         if (nearTheMiddle)
@@ -358,6 +406,9 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
             *leant = leanOfCentredPair(*uprights);
         return onAPole;
     }
+    // Those frames read the faint lines each a few degrees off the others: the lowest frame is laid level.
+    if (byFramesFromLevelUp)
+        fromLevelUp = levelUpPose;
     if (byOneFrame)
         *byOneFrame = showing < 2 && !fromLevelUp;
     if (byStanding)
@@ -373,7 +424,7 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
     // the edges of the walkway and of the walls beside it) meet at the horizon ahead, in the middle of its level
     // frame; a pose that lays that frame onto the zenith gathers them all there, so that the column would stand
     // looking up. Where the walls' own lines gather too with the top frame level, looking down, the column stands so.
-    if (!allCircularFisheyes() && nearAWay && pose == 90 - highest)
+    if (!allCircularFisheyes() && !byFramesFromLevelUp && nearAWay && pose == 90 - highest)
         if (const std::optional<double> fromLevelDown = toldNear(-highest)) {
             debug_message("The column's upright lines meet overhead %.1f degrees from the zenith with its top frame "
                           "level, as of a column shot from level down",
@@ -400,9 +451,10 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
                 weighing.push_back(image);
         }
         // Where only the frames that show the column's lines told its tilt, they alone weigh it read as a row too.
-        if (clearWhereShown && (atPeak < clearlyAbove * gathered.most || atPeak < overLevel * atLevel))
-            std::erase_if(weighing,
-                          [&](size_t image) { return std::ranges::find(showingThem, image) == showingThem.end(); });
+        const std::vector<size_t>& toldBy = byFramesFromLevelUp ? showingFromLevelUp : showingThem;
+        if (byFramesFromLevelUp ||
+            (clearWhereShown && (atPeak < clearlyAbove * gathered.most || atPeak < overLevel * atLevel)))
+            std::erase_if(weighing, [&](size_t image) { return std::ranges::find(toldBy, image) == toldBy.end(); });
         const std::optional<tvec3<double>> sideUp = upOnItsSide();
         const std::optional<Uprights> onItsSide = uprightsLaidOnItsSide(*sideUp);
         const double asAColumn = sharpnessOver(ofImages, weighing, fromLevelUp ? binOf(standing) : peak, first, last);
