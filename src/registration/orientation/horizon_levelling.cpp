@@ -583,6 +583,7 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
     const std::optional<Uprights> uprights = readUprights();
     if (!uprights)
         return std::nullopt;
+    constexpr double shareOfTheEdges = 0.2; // of what a frame of the column holds on average
     const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
     // The tilts run round: a tilt of 90 degrees lays the zenith where one of -90 lays the nadir, on the same lines.
     const auto around = [&](const std::vector<double>& bins) {
@@ -628,8 +629,10 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
     // alone: read there, the frames above it show few.
     const tvec3<double> along = heading * std::cos(turn) - up * std::sin(turn);
     int showing = 0, withLines = 0;
-    int frames[2] = {0, 0};
+    int frames[2] = {0, 0}, framesShowing[2] = {0, 0};
     double lines[2] = {0, 0};
+    const double edgesOfAFrame =
+        std::accumulate(all.begin(), all.end(), 0.0) / std::max<double>(double(ofImages.size()), 1);
     for (size_t image = 0; image < ofImages.size(); ++image) {
         if (laidOnAPole(images_[image]))
             continue;
@@ -637,22 +640,31 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
         if (own.counts[size_t(peak)] <= 0)
             continue;
         ++withLines;
-        showing += own.counts[size_t(peak)] >= clearlyAbove * own.most;
+        const bool shows = own.counts[size_t(peak)] >= clearlyAbove * own.most;
+        showing += shows;
         const size_t side = dot(viewingDirection(images_[image]->projection.orientation), along) > 0;
         ++frames[side];
         lines[side] += own.counts[size_t(peak)];
+        framesShowing[side] += shows && std::accumulate(ofImages[image].begin(), ofImages[image].end(), 0.0) >=
+                                            shareOfTheEdges * edgesOfAFrame;
     }
+    // A spire shot up its face and over the zenith holds a small part of the lines that the wall it stands before
+    // shows on the other side; its frames still each show them meet there, as those of the paving ahead of a tower
+    // do not: a side whose every frame shows them meet clearly holds its part too, so long as those frames hold a
+    // fair part of the edges of the column's frames, which frames of a plain sky with a few stray edges do not.
     constexpr double theirPart = 0.5; // of the share of the frames on a side, that their lines hold at least
     const bool fromEitherSide = std::ranges::all_of(std::views::iota(0, 2), [&](int side) {
         return frames[side] > 0 &&
-               lines[side] / std::max(lines[0] + lines[1], 1e-9) >= theirPart * frames[side] / withLines;
+               (lines[side] / std::max(lines[0] + lines[1], 1e-9) >= theirPart * frames[side] / withLines ||
+                framesShowing[side] == frames[side]);
     });
     debug_message("Past a pole, the column's upright lines meet %.1f degrees from the zenith, %.1f times as many as "
                   "most tilts gather and %.1f times as many as anywhere short of a pole; %d of %d images show them "
-                  "meet there, %d on one side of it holding %.2f of those lines, %d on the other %.2f",
+                  "meet there, %d on one side of it holding %.2f of those lines, %d of them showing them with a fair "
+                  "part of the edges, %d on the other %.2f, %d",
                   told, atPeak / std::max(gathered.most, 1e-9), atPeak / std::max(within, 1e-9), showing, withLines,
-                  frames[0], lines[0] / std::max(lines[0] + lines[1], 1e-9), frames[1],
-                  lines[1] / std::max(lines[0] + lines[1], 1e-9));
+                  frames[0], lines[0] / std::max(lines[0] + lines[1], 1e-9), framesShowing[0], frames[1],
+                  lines[1] / std::max(lines[0] + lines[1], 1e-9), framesShowing[1]);
     if (atPeak < clearlyAbove * gathered.most || atPeak < clearlyMoreAsARow * within || showing < 2 ||
         3 * showing < 2 * withLines || !fromEitherSide)
         return std::nullopt;
