@@ -665,6 +665,23 @@ Pixel8 towerOverABusyGround(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A narrow spire's upright edges ahead, up to the zenith, against a plain sky, and behind the camera the broad wall it
+/// stands before, its edges twice as close: a column shot up the spire and over the zenith holds a fraction of
+/// the wall's lines in the frames on the spire's side, though each of them shows its lines meet at the zenith.
+Pixel8 spireBeforeABroadWall(double yaw, double pitch)
+{
+    if (pitch > 0)
+        return {120, 120, 120, 0};
+    if (std::cos(yaw) < 0) {
+        const auto grey = uint8_t(std::sin(48 * yaw) > 0 ? 190 : 70);
+        return {grey, grey, grey, 0};
+    }
+    if (std::abs(yaw) > 0.6)
+        return {235, 200, 170, 0};
+    const auto grey = uint8_t(std::sin(24 * yaw) > 0 ? 190 : 70);
+    return {grey, grey, grey, 0};
+}
+
 /// A railway running across the view, under blotches without straight edges, as of foliage: its rails and
 /// sleepers are the only lines, and none of them stands upright.
 Pixel8 railwayUnderFoliage(double yaw, double pitch)
@@ -1541,6 +1558,8 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"a court through the zenith, from one side to the other", column(20, 160), uprightEdges, 0, byUprights},
         {"a court through the zenith, ending low on the far side", column(30, 170), uprightEdges, 0, byUprights},
         {"a court through the zenith, ending high on the far side", column(10, 140), uprightEdges, 0, byUprights},
+        // A narrow spire before a broad wall: the frames on the spire's side each show its few lines meet there.
+        {"a spire through the zenith before a broad wall", column(20, 160), spireBeforeABroadWall, 0, byUprights},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
     };
