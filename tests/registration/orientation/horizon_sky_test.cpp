@@ -682,6 +682,18 @@ Pixel8 spireBeforeABroadWall(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A spire's faint upright edges ahead, every 7.5 degrees, high over a busy town of patches, each striped hard dark and
+/// light its own way, up to 45 degrees above the horizon: only the frames that look up past the town show the
+/// spire's lines, and the town's frames hold many times their edges, running every way.
+Pixel8 spireOverABusyTown(double yaw, double pitch)
+{
+    if (pitch < -0.8)
+        return towerOverABusyGround(yaw, pitch);
+    const double way = 2.4 * std::floor(8 * yaw) + 3.7 * std::floor(8 * pitch);
+    const auto grey = uint8_t(std::sin(60 * (yaw * std::cos(way) + pitch * std::sin(way))) > 0 ? 250 : 10);
+    return {grey, grey, grey, 0};
+}
+
 /// A railway running across the view, under blotches without straight edges, as of foliage: its rails and
 /// sleepers are the only lines, and none of them stands upright.
 Pixel8 railwayUnderFoliage(double yaw, double pitch)
@@ -1536,6 +1548,11 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         // in the frames that show them.
         {"a tower from its foot over a busy ground", column(0, 75), towerOverABusyGround, 0, byUprights},
         {"a tower centred on the horizon over a busy ground", column(-60, 60), towerOverABusyGround, 0, centred},
+        // Only the frames that look up past a busy town show a spire's faint lines, each a degree or two past the
+        // others: they tell the tilt, as the whole column does not.
+        {"a spire over a busy town from its foot", column(0, 75), spireOverABusyTown, 0, byUprights},
+        {"a spire over a busy town, up to the zenith", column(0, 90), spireOverABusyTown, 0, byUprights},
+        {"a spire over a busy town, centred on the horizon", column(-60, 60), spireOverABusyTown, 0, centred},
         // Only the level frame shows lines, and the frames part into no sky read as a row on their side either: the
         // one frame's lines stand the column.
         {"plain paving from a balcony, portrait frames", portrait({0, -25, -50, -75}), buildingsOverPlainPaving, 0,
