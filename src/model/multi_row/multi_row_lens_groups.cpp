@@ -347,6 +347,37 @@ bool PanoramaMultiRow::settingsStillShown()
     return shown;
 }
 
+bool PanoramaMultiRow::zoomTurnedForEachShotUnderOneTag(const std::vector<FocalLengthGroup>& named)
+{
+    // A tag may name the setting of a quarter of the frames at most, the pictures must refile most of them, and show
+    // more settings than half as many as the frames, so that most frames lie at one of their own. Frames of a zoom
+    // used at a few settings keep being refiled beside the tag.
+    constexpr int mostSharePerSetting = 4;
+    constexpr int framesPerSetting = 2;
+
+    const std::vector<double> filed = namedFocalLengths(images);
+    if (!mayRefile(named, lensType()) || named.size() != 1 || options.config.focalMode == FocalMode::fixed ||
+        std::ranges::find(filed, 0.0) != filed.end())
+        return false;
+    bool drifting = false;
+    double widest = 1.1, bend = 0;
+    const std::vector<FocalLengthGroup> settings =
+        seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
+                              /*settingsSeenBefore=*/false, /*oneSettingSeenBefore=*/false, &widest, nullptr, &bend);
+    if (drifting || int(settings.size()) * framesPerSetting <= images.size())
+        return false;
+    const size_t most =
+        std::ranges::max(settings, {}, [](const FocalLengthGroup& group) { return group.images.size(); }).images.size();
+    const size_t refiled = refiledBesideOneTag(imageMatch.getPairsList(), filed, settings, widest, bend).size();
+    const bool turned = int(most) * mostSharePerSetting <= images.size() && int(refiled) * 2 > images.size();
+    debug_message("Under one length that every file names, the pictures show %d settings, the most at one of them %d "
+                  "images, and refile %d of %d: %s",
+                  int(settings.size()), int(most), int(refiled), int(images.size()),
+                  turned ? "the zoom was turned for nearly every shot, and each frame's length is its own"
+                         : "the length stands where the pictures show no other");
+    return turned;
+}
+
 bool PanoramaMultiRow::showImageCircles() const
 {
     return findImageCircles(*this) == CropDetection::CircleFinding::imageCircles;
@@ -362,7 +393,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
 
     applyCameraType();
     const _panoconfig& config = options.config;
-    const FocalRange focal = refine ? FocalRange{config.focalLength} : presetFocalRange(config, images.size());
+    FocalRange focal = refine ? FocalRange{config.focalLength} : presetFocalRange(config, images.size());
     // In the pixels of the photograph with the most, the first of them: the focal length that the camera or the user
     // gives belongs to the whole frame, and a cut-out in first place would take it as its own.
     double diagonal = 0;
@@ -402,10 +433,23 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         rowsOfOneSettingFromScratch.clear();
         settingsUnderOneTagFromScratch.clear();
     }
+    // One length that every file names, where the pictures show nearly every frame at a setting of its own, names
+    // none of them: a zoom turned for each shot under a lens that writes one length, or a tag copied to every file.
+    // Refiled beside that length, frames that the pictures, whose ratios lie nearer to 1 than the truth, showed a
+    // percent or two apart shared lenses, and the first was held at the tag: rings shot between 28 and 40 mm came out
+    // torn by 0.4-0.6 degrees, between 24 and 50 mm by 0.4-14. Each frame's length is then found as where no file
+    // names one and the zoom drifts, starting from the tag, and a refinement of the same images finds them so again.
+    if (!refine)
+        zoomTurnedFromScratch = zoomTurnedForEachShotUnderOneTag(lengths)
+                                    ? std::vector<InputImage*>(images.begin(), images.end())
+                                    : std::vector<InputImage*>{};
+    const bool zoomTurned = !images.empty() && std::ranges::equal(zoomTurnedFromScratch, images);
+    if (zoomTurned)
+        focal = FocalRange{focal.start};
     bool found = false;
-    if (mayFindFocalLengths(lengths, config, lensType())) {
+    if (mayFindFocalLengths(lengths, config, lensType()) || zoomTurned) {
         if (std::optional<std::vector<FocalLengthGroup>> scans =
-                mayBeFlat ? flatOriginalGroups(earlier) : std::nullopt) {
+                mayBeFlat && !zoomTurned ? flatOriginalGroups(earlier) : std::nullopt) {
             lengths = *std::move(scans);
             found = true;
         } else {
@@ -420,6 +464,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 std::ranges::any_of(images,
                                     [](const InputImage* image) { return image->stitchParams.alignGroup > 0; }) &&
                 settingsStillShown();
+            drifting = drifting || zoomTurned;
             lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
                                             settingsSeenBefore, /*oneSettingSeenBefore=*/refine && !settingsSeenBefore);
             if (!drifting)
@@ -627,7 +672,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // that sees all round, their circles off the middle of their frames, came out torn by 0.8-2 degrees.
     if (lensType() == tLens::circularFisheye)
         lengths = apartByImageCircle(lengths, images);
-    const bool givenForThePictures = config.focalMode == FocalMode::estimated && found;
+    const bool givenForThePictures = config.focalMode == FocalMode::estimated && found && !zoomTurned;
     const bool givenForTheFiles = lengthGiven && !found && lengths.front().focalLength > 0;
     // Frames that name no length, at a setting of their own, leave the lengths that the other files name held as
     // they are. Where the first frame is among them, its file presets no length, and nothing is held.

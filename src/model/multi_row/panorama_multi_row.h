@@ -210,6 +210,10 @@ public:
     /// Whether the pairs by which the last alignment from scratch told several focal settings apart still show them
     /// without the links that are gone since (settingsToldFromScratch); true where nothing is known of them.
     bool settingsStillShown();
+    /// Whether every file names the one length of `named` (focalLengthGroups()), and the pairs of the last matching
+    /// show nearly every image at a setting of its own, so that the length names the setting of none: a zoom turned
+    /// for each shot. Logs the reading.
+    bool zoomTurnedForEachShotUnderOneTag(const std::vector<FocalLengthGroup>& named);
     /// The images, which name no focal length, grouped by the scales at which their control points show them as
     /// scans of one flat original, of whatever sizes; none where they show photographs. `earlier` is what an earlier
     /// alignment that took them for scans found of how far their points lie off. Sets `flatOriginal` and
@@ -382,6 +386,10 @@ public:
     /// The images where the last alignment from scratch filed them at several settings by what their points show, their
     /// files naming one focal length or none; empty where it did not.
     std::vector<InputImage*> settingsUnderOneTagFromScratch;
+    /// The images where the last alignment from scratch found them shot through a zoom turned for each shot under one
+    /// length that every file names (zoomTurnedForEachShotUnderOneTag()), and gave each a lens of its own whose length
+    /// was found as where no file names one; empty where it did not. A refinement finds them so again.
+    std::vector<InputImage*> zoomTurnedFromScratch;
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones
