@@ -364,7 +364,14 @@ bool PanoramaMultiRow::zoomTurnedForEachShotUnderOneTag(const std::vector<FocalL
     const std::vector<FocalLengthGroup> settings =
         seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
                               /*settingsSeenBefore=*/false, /*oneSettingSeenBefore=*/false, &widest, nullptr, &bend);
-    if (drifting || int(settings.size()) * framesPerSetting <= images.size())
+    // Lengths that the pictures show stepping one way from frame to frame are a zoom turned while shooting: refiled
+    // beside the tag, a ring whose zoom went from 24 to 50 mm was laid through one lens and came out 5 degrees off.
+    if (drifting) {
+        debug_message("Under one length that every file names, the pictures show the lengths drifting: each frame's "
+                      "length is its own");
+        return true;
+    }
+    if (int(settings.size()) * framesPerSetting <= images.size())
         return false;
     const size_t most =
         std::ranges::max(settings, {}, [](const FocalLengthGroup& group) { return group.images.size(); }).images.size();

@@ -535,30 +535,36 @@ TEST(Stitching, GivesEachFrameOfAZoomTurnedFreelyUnderOneTagItsOwnLength)
 {
     // A ring of 16 whose zoom was set anew for each shot, up to 45 % longer, and every file names one length, as a
     // lens that writes none leaves a copied tag. Refiled beside the tag, frames a percent or two apart shared lenses
-    // and the first was held at the tag: rings so shot came out torn by 0.4 to 14 degrees.
-    const double longer[] = {1.00, 1.21, 1.06, 1.38, 1.12, 1.29, 1.03, 1.45,
-                             1.17, 1.09, 1.33, 1.24, 1.02, 1.41, 1.14, 1.27};
+    // and the first was held at the tag: rings so shot came out torn by 0.4 to 14 degrees. Turned a little further at
+    // each shot, the ring was laid through one lens and came out 5 degrees off.
+    const std::vector<double> set = {1.00, 1.21, 1.06, 1.38, 1.12, 1.29, 1.03, 1.45,
+                                     1.17, 1.09, 1.33, 1.24, 1.02, 1.41, 1.14, 1.27};
+    std::vector<double> stepping = set;
+    std::ranges::sort(stepping);
     const struct {
-        const char* tag;
-        double scale; ///< of the tag's length to the first frame's
-    } tags[] = {{"the first frame's length", 1}, {"a length 10 % shorter than any frame's", 0.9}};
-    for (const auto& [tag, scale] : tags) {
+        const char* shooting;
+        std::vector<double> longer; ///< each frame's length, in the first frame's
+        double tag;                 ///< the length that every file names, in the first frame's
+    } shootings[] = {{"set anew, tagged at the first frame's length", set, 1},
+                     {"set anew, tagged 10 % shorter than any frame", set, 0.9},
+                     {"turned further at each shot", stepping, 1}};
+    for (const auto& [shooting, longer, tag] : shootings) {
         std::vector<Camera> cameras = row({.width = 300, .height = 400, .hfov = 62, .distortion = 0.02}, 16, 22.5);
         std::vector<Camera> tagged = cameras;
         for (size_t i = 0; i < cameras.size(); ++i) {
             cameras[i].hfov = 2 * toDegrees(std::atan(std::tan(toRadians(62) / 2) / longer[i]));
-            tagged[i].hfov = 2 * toDegrees(std::atan(std::tan(toRadians(62) / 2) / scale));
+            tagged[i].hfov = 2 * toDegrees(std::atan(std::tan(toRadians(62) / 2) / tag));
         }
         SceneProject scene(Step::imagesLoaded, cameras);
         PanoramaMultiRow& engine = scene.engine;
         tagFocalLengths(engine, tagged);
         engine.StitchMultirow({.quiet = true});
 
-        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << tag;
-        EXPECT_LT(alignmentError(engine, cameras), 0.2) << tag;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << shooting;
+        EXPECT_LT(alignmentError(engine, cameras), 0.2) << shooting;
         for (int i = 0; i < engine.images.size(); ++i)
             EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.015)
-                << tag << ", image " << i;
+                << shooting << ", image " << i;
     }
 }
 
