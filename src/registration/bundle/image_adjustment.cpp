@@ -321,13 +321,27 @@ bool ImageAdjustment::bendsAsAFisheye(const ImagePairsList& pairs) const
     };
     if (!std::ranges::all_of(lensGroups, unnamedOrdinary) || !linksFixDistortion(images, pairs))
         return false;
+    // Frames whose files name no camera, filed as cut-outs of the larger ones, may be another camera's whole frames,
+    // whose centre and bend the larger frames' lens does not have: laid through it, a second body's frames bent the
+    // points more than an ordinary lens fits, and a ring of two bodies at 26 mm was aligned as a fisheye's. Where the
+    // pairs between frames that no lens holds as cut-outs still fix the bend, those judge it.
+    std::vector<int> cutOuts;
+    for (const lensImageGroup& lens : lensGroups)
+        cutOuts.insert(cutOuts.end(), lens.samePixels.begin(), lens.samePixels.end());
+    ImagePairsList amongFrames;
+    for (VxMatching::MatchingImgPair* pair : pairs)
+        if (std::ranges::find(cutOuts, pair->image1) == cutOuts.end() &&
+            std::ranges::find(cutOuts, pair->image2) == cutOuts.end())
+            amongFrames.push_back(pair);
+    const ImagePairsList& judging =
+        !cutOuts.empty() && !amongFrames.empty() && linksFixDistortion(images, amongFrames) ? amongFrames : pairs;
     std::vector<lensImageGroup> fisheye = lensGroups;
     for (lensImageGroup& lens : fisheye) {
         lens.lensType = tLens::fullFrameFisheye;
         lens.focalMin = lens.focalMax = -1;
     }
     const auto missThrough = [&](const std::vector<lensImageGroup>& lenses) {
-        return meanMiss(pairs.imageIndices(), pairs, everything(/*final=*/true), lenses);
+        return meanMiss(judging.imageIndices(), judging, everything(/*final=*/true), lenses);
     };
     double ordinaryMiss = missThrough(lensGroups);
     double fisheyeMiss = missThrough(fisheye);
@@ -336,7 +350,7 @@ bool ImageAdjustment::bendsAsAFisheye(const ImagePairsList& pairs) const
     // part of the fisheye's curvature, so that the ordinary lens missed by 1.4 times what the fisheye did, against 2.3
     // at one length.
     if (lensGroups.size() > 1) {
-        const FiledUnderOneLens oneLens(images, pairs.imageIndices());
+        const FiledUnderOneLens oneLens(images, judging.imageIndices());
         if (const double oneFisheyeMiss = missThrough({fisheye.front()});
             oneFisheyeMiss <= ownLengthsGain * fisheyeMiss) {
             debug_message("Through a fisheye the points miss by %.3f pixels at %d lengths and by %.3f at one: the "
