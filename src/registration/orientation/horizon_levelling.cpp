@@ -13,6 +13,14 @@
 #include <ranges>
 
 namespace vlx::horizon {
+namespace {
+
+// The lines of a fisheye pair, spread over half the sphere, tell its tilt to a degree or so: a reading as near level
+// as that leaves the pair as it lies.
+constexpr double fisheyesNear = 2.5;
+constexpr double clearlyAboveInAFisheye = 3; // times what most tilts gather in that frame
+
+} // namespace
 
 std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame, bool* byStanding, bool* nearTheMiddle,
                                                                std::optional<tvec3<double>>* leant) const
@@ -29,10 +37,6 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
     constexpr double poseNear = 1;    // degrees, about as closely as the edges' tilts are read
     constexpr double poseFar = 6;     // degrees: a column held by hand starts up to five off level, read to one
     constexpr double belowLevel = 25; // degrees that a tower may start below level, to hold the street at its foot
-    // The lines of a fisheye pair, spread over half the sphere, tell its tilt to a degree or so: a reading as near
-    // level as that leaves the pair as it lies.
-    constexpr double fisheyesNear = 2.5;
-    constexpr double clearlyAboveInAFisheye = 3; // times what most tilts gather in that frame
     std::optional<Uprights> uprights = readUprights();
     if (!uprights)
         return std::nullopt;
@@ -685,6 +689,13 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess, bool* centredByI
 {
     if (centredByItsLines)
         *centredByItsLines = false;
+    if (guess == HorizonGuess::none || guess == HorizonGuess::backToBackKeptUpright) {
+        if (const std::optional<tvec3<double>> up = upOfPairFacingApart()) {
+            PanoramaOrientation::applyUpVector(images_, *up);
+            centre(/*centre360=*/true);
+        }
+        return guess;
+    }
     if (guess != HorizonGuess::columnCentred)
         return guess;
     std::optional<tvec3<double>> leant;
@@ -700,6 +711,50 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess, bool* centredByI
     PanoramaOrientation::applyUpVector(images_, *up);
     centre(/*centre360=*/true);
     return HorizonGuess::columnLevelledByUprights;
+}
+
+std::optional<tvec3<double>> HorizonSearch::upOfPairFacingApart() const
+{
+    constexpr double heldTilted = 40; // degrees, further than a hand or a pole leans a camera that sees all round
+    if (!allCircularFisheyes() || !pairFacesApart())
+        return std::nullopt;
+    const std::optional<Uprights> uprights = readUprights();
+    if (!uprights)
+        return std::nullopt;
+    const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
+    const int from = std::max(first, binOf(-heldTilted)), to = std::min(last, binOf(heldTilted));
+    if (from >= to)
+        return std::nullopt;
+    const Gathered gathered = gatheredOver(all, first, last);
+    const int peak = int(std::max_element(gathered.counts.begin() + from, gathered.counts.begin() + to + 1) -
+                         gathered.counts.begin());
+    const double atPeak = gathered.counts[size_t(peak)];
+    // Both lenses see the zenith near their rims; lines that only one of them shows meet there by chance.
+    const bool bothShowIt = std::ranges::all_of(ofImages, [&](const std::vector<double>& image) {
+        const Gathered own = gatheredOver(image, first, last);
+        return own.counts[size_t(peak)] > 0 && own.counts[size_t(peak)] >= clearlyAboveInAFisheye * own.most;
+    });
+    if (peak == from || peak == to || atPeak < clearlyAbove * gathered.most || !bothShowIt)
+        return std::nullopt;
+    // A lens tilted a little shows its lines meet over a spread of tilts about as wide, amid which the tilt lies.
+    int low = peak, high = peak;
+    while (low > from && gathered.counts[size_t(low - 1)] >= atPeak / 2)
+        --low;
+    while (high < to && gathered.counts[size_t(high + 1)] >= atPeak / 2)
+        ++high;
+    double weighted = 0, weights = 0;
+    for (int bin = low; bin <= high; ++bin) {
+        weighted += gathered.counts[size_t(bin)] * tiltOf(bin);
+        weights += gathered.counts[size_t(bin)];
+    }
+    const double told = weighted / weights;
+    debug_message("The upright lines of the lenses back to back meet %.1f degrees from the zenith, %.1f times as many "
+                  "as most tilts gather",
+                  told, atPeak / std::max(gathered.most, 1e-9));
+    if (std::abs(told) < fisheyesNear)
+        return std::nullopt;
+    const double turn = toRadians(told);
+    return up * std::cos(turn) + heading * std::sin(turn);
 }
 
 std::optional<tvec3<double>> HorizonSearch::leanOfCentredPair(const Uprights& uprights) const

@@ -469,8 +469,10 @@ private:
     /// lines gather most sharply (readUprights()). No view is carried past a pole, but a lens of a fisheye pair up
     /// to fisheyesPastAPole where the pair's lines gather most sharply only at such a tilt.
     /// Frames that may as well be a row of landscape frames stored a quarter turned (mayBeARowStoredTurned()) stay,
-    /// where read so their upright lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it
-    /// tilted the images. Where `centredByItsLines` is given, it is set to whether the column was left centred as
+    /// where read so their upright lines gather clearly more. The two lenses of a camera that sees all round, kept
+    /// as they lie (`guess` none or backToBackKeptUpright), are tilted about their lenses' line where their lines
+    /// tell it (upOfPairFacingApart()), and keep their guess. Returns `guess`, or columnLevelledByUprights where it
+    /// tilted a column. Where `centredByItsLines` is given, it is set to whether the column was left centred as
     /// its lines clearly tell it shot as far up as down (upByColumnUprights()).
     HorizonGuess levelByUprights(HorizonGuess guess, bool* centredByItsLines = nullptr);
     /// For a column that its upright lines do not level short of a pole: the up under which they meet past one,
@@ -494,6 +496,11 @@ private:
     /// where there they meet not clearly more sharply, against what most tilts gather, than as the pair lies, or
     /// where they meet most at the end of the leans read. The images are left as they were.
     std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
+    /// For the two lenses of a camera that sees all round, taken as tilted alike: the up under which their upright
+    /// lines clearly meet, within a tilt that a hand holds such a camera at. Nothing elsewhere.
+    std::optional<tvec3<double>> upOfPairFacingApart() const;
+    /// Whether the images are two that look nearly opposite ways, as the lenses of a camera that sees all round.
+    bool pairFacesApart() const;
     /// For a pair of circular fisheyes a quarter apart whose upright lines (`uprights`, as readUprights() reads them)
     /// meet `told` degrees from the zenith, nearer a tilt that lays a lens onto a pole than level, but leave the tilt
     /// untold: the up of the tilt that lays a lens onto the zenith or the nadir, where the lines gather clearly near

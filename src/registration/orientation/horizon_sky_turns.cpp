@@ -62,6 +62,12 @@ double viewsApart(const InputImage& first, const InputImage& second)
 
 } // namespace
 
+bool HorizonSearch::pairFacesApart() const
+{
+    constexpr double nearlyOpposite = 150; // degrees between the views
+    return images_.size() == 2 && viewsApart(*images_[0], *images_[1]) >= nearlyOpposite;
+}
+
 HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
 {
     const bool onItsSide = guess == HorizonGuess::laidOnItsSideUpLeft || guess == HorizonGuess::laidOnItsSideUpRight;
@@ -81,9 +87,8 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // Two that look nearly opposite ways, as the two lenses of a camera that sees all round do, would in that column
     // look at the zenith and the nadir, which is no column tilted up and down: they stay a row, and are not said to
     // be a column in doubt.
-    constexpr double nearlyOpposite = 150; // degrees between the views
     const bool pair = guess == HorizonGuess::none && images_.size() == 2 && allCircularFisheyes();
-    const bool pairAsItLies = pair && viewsApart(*images_[0], *images_[1]) < nearlyOpposite;
+    const bool pairAsItLies = pair && !pairFacesApart();
     if (pair && !pairAsItLies)
         return turnBackToBackToSky();
     // Three fisheyes or more round a rig level alike however the rig leant, as a pair back to back does: the plane

@@ -302,6 +302,11 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
         uprights.lowest = std::min(uprights.lowest, height);
         uprights.highest = std::max(uprights.highest, height);
     }
+    // The two lenses of a camera that sees all round face apart, and their views all but cancel: the pair is tilted
+    // toward where the first of them looks.
+    if (pairFacesApart())
+        views =
+            viewingDirection(images_[0]->projection.orientation) - viewingDirection(images_[1]->projection.orientation);
     const tvec3<double> level = views - zenith * dot(views, zenith);
     if (level.length() < 1e-6)
         return std::nullopt;

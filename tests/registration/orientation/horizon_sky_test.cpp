@@ -1231,6 +1231,30 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraOnItsSideComeOutWithTheSkyUpOrSay
     }
 }
 
+TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraHeldTiltedAreLevelledByTheirUprightLines)
+{
+    // Tilted about its lenses' line, the body lays its lenses' frames level as it lies, and a pale sky no brighter
+    // than the ground tells nothing: the walls' edges, which both lenses see meet near their rims, tell the tilt. Held
+    // level, the pair stays as it lies.
+    const test::Camera square{.width = 160, .height = 160, .hfov = 190};
+    constexpr _CircularCrop circle{0.5, 0.5, 0.95};
+    const std::vector<test::Camera> backToBack = test::row(square, 2, 180);
+    const std::tuple<const char*, std::array<double, 3>, Scenery> cases[] = {
+        {"tilted forward 10 degrees", {0, 10, 0}, uprightEdges},
+        {"tilted back 15 degrees", {0, -15, 0}, uprightEdges},
+        {"tilted forward 25 degrees, turned", {60, 25, 0}, uprightEdges},
+        {"tilted back 20 degrees under tall facades", {0, -20, 0}, tallFacades},
+        {"tilted forward 12 degrees in a grey yard", {0, 12, 0}, yardUnderAGreySky},
+        {"level", {}, uprightEdges},
+        {"level under tall facades", {}, tallFacades},
+    };
+    for (const auto& [name, body, scenery] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(backToBack, scenery, body, tLens::circularFisheye, circle);
+        EXPECT_LT(result.tilt, 1);
+    }
+}
+
 TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
 {
     // Levelled, a ring or a row shot with the camera upside down lies as one shot upright, with the sky at the bottom:
