@@ -496,8 +496,10 @@ private:
     /// where there they meet not clearly more sharply, against what most tilts gather, than as the pair lies, or
     /// where they meet most at the end of the leans read. The images are left as they were.
     std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
-    /// For the two lenses of a camera that sees all round, taken as tilted alike: the up under which their upright
-    /// lines clearly meet, within a tilt that a hand holds such a camera at. Nothing elsewhere.
+    /// For the two lenses of a camera that sees all round, kept as their frames lie: the up, tilted toward where the
+    /// first lens looks and leaned as readUprights() leans a fisheye's, under which the upright lines that both lenses
+    /// show clearly meet, within a tilt that a hand holds such a camera at and more than a couple of degrees from the
+    /// zenith. Nothing elsewhere. The images are left as they were.
     std::optional<tvec3<double>> upOfPairFacingApart() const;
     /// Whether the images are two that look nearly opposite ways, as the lenses of a camera that sees all round.
     bool pairFacesApart() const;
