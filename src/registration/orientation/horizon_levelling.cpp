@@ -689,7 +689,10 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess, bool* centredByI
 {
     if (centredByItsLines)
         *centredByItsLines = false;
-    if (guess == HorizonGuess::none || guess == HorizonGuess::backToBackKeptUpright) {
+    // The lenses of a camera that sees all round stored a quarter turned are laid on their side by their sky, which
+    // leaves them tilted as the camera was, as held upright they are kept as they lie.
+    if (guess == HorizonGuess::none || guess == HorizonGuess::backToBackKeptUpright ||
+        guess == HorizonGuess::laidOnItsSideSkyUp) {
         if (const std::optional<tvec3<double>> up = upOfPairFacingApart()) {
             PanoramaOrientation::applyUpVector(images_, *up);
             centre(/*centre360=*/true);
@@ -718,7 +721,9 @@ std::optional<tvec3<double>> HorizonSearch::upOfPairFacingApart() const
     constexpr double heldTilted = 40; // degrees, further than a hand or a pole leans a camera that sees all round
     if (!allCircularFisheyes() || !pairFacesApart())
         return std::nullopt;
-    const std::optional<Uprights> uprights = readUprights();
+    const std::optional<Uprights> uprights =
+        readUprights(LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples, pastAPole,
+                     /*towardFirstView=*/true);
     if (!uprights)
         return std::nullopt;
     const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;

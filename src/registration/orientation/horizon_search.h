@@ -346,7 +346,8 @@ private:
     /// `up`: the zenith, or for circular fisheyes the zenith leaned sideways, toward the axis across `heading`, as far
     /// as the lines gather most sharply or, where that clearly differs, as far as the quadrants' lines agree on their
     /// tilt. Nothing where the views look at a pole or their pixels are not in memory. `where` is as for
-    /// uprightTilts().
+    /// uprightTilts(). With `towardFirstView`, the tilts are those toward where the first image looks, not toward
+    /// where the images look on the whole, as for two lenses back to back, whose views all but cancel.
     struct Uprights {
         tvec3<double> heading;
         double lowest = 90, highest = -90; ///< Degrees above the horizon.
@@ -358,7 +359,7 @@ private:
 
     std::optional<Uprights> readUprights(LinesWhere where = LinesWhere::anywhere, bool shortOfRims = false,
                                          EdgeDirections directions = EdgeDirections::ofSamples,
-                                         double pastPoles = pastAPole) const;
+                                         double pastPoles = pastAPole, bool towardFirstView = false) const;
     /// readUprights() of the images laid as a row on their side, `sideUp` made vertical and the roll their frames
     /// share taken out (laidOnItsSide()), the edges' directions read from the cells' means: a crooked camera on its
     /// side rolls the row's upright lines off the pixels' columns, and leans the plane of the frames' axes with them.
@@ -470,7 +471,8 @@ private:
     /// to fisheyesPastAPole where the pair's lines gather most sharply only at such a tilt.
     /// Frames that may as well be a row of landscape frames stored a quarter turned (mayBeARowStoredTurned()) stay,
     /// where read so their upright lines gather clearly more. The two lenses of a camera that sees all round, kept
-    /// as they lie (`guess` none or backToBackKeptUpright), are tilted about their lenses' line where their lines
+    /// as they lie or laid on their side by their sky (`guess` none, backToBackKeptUpright or laidOnItsSideSkyUp),
+    /// are tilted about their lenses' line where their lines
     /// tell it (upOfPairFacingApart()), and keep their guess. Returns `guess`, or columnLevelledByUprights where it
     /// tilted a column. Where `centredByItsLines` is given, it is set to whether the column was left centred as
     /// its lines clearly tell it shot as far up as down (upByColumnUprights()).

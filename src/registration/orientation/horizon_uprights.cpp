@@ -291,7 +291,8 @@ int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<d
 }
 
 std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where, bool shortOfRims,
-                                                                   EdgeDirections directions, double pastPoles) const
+                                                                   EdgeDirections directions, double pastPoles,
+                                                                   bool towardFirstView) const
 {
     Uprights uprights;
     tvec3<double> views{0, 0, 0};
@@ -304,7 +305,7 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
     }
     // The two lenses of a camera that sees all round face apart, and their views all but cancel: the pair is tilted
     // toward where the first of them looks.
-    if (pairFacesApart())
+    if (towardFirstView)
         views =
             viewingDirection(images_[0]->projection.orientation) - viewingDirection(images_[1]->projection.orientation);
     const tvec3<double> level = views - zenith * dot(views, zenith);
