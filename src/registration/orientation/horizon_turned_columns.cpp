@@ -92,21 +92,28 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         return std::pair{deepeningWithHeight(atThatEnd, zenith).value_or(0),
                          deepeningWithHeight(asColumnSeen, end).value_or(0)};
     };
+    // A grey or a dull sky is bluer than warm earth or rock at a column's foot, but has no blue of its own: its share
+    // of blue changes up the frames only as far as the cliff or the tower against it does, which tells no row. There
+    // only the look of the end and the lines decide.
     constexpr double deepensMoreAsARow = 0.1;   // of the blue's share for each unit of the sine of the height
     constexpr double deepensAlongAColumn = 0.3; // the same
     bool skyDeepensAsARow = false;
     bool skyDeepensAlongTheColumn = false;
+    bool blueSkyDeepensAsARow = false;
     if (bluer >= clearly) {
         const auto [asARow, asAColumn] = deepeningsAt(top);
+        const double blueOfTheTop = sidesSeen(asColumnSeen, top, &Seen::blueOverRed).value_or(SidesSeen{}).above;
         debug_message(
-            "At its bluer end, the blue deepens by %.2f for each unit of height as a row, by %.2f as a column", asARow,
-            asAColumn);
+            "At its bluer end, %.1f steps blue, the blue deepens by %.2f for each unit of height as a row, by "
+            "%.2f as a column",
+            blueOfTheTop, asARow, asAColumn);
         skyDeepensAsARow = asARow >= std::max(asAColumn, 0.0) + deepensMoreAsARow;
         skyDeepensAlongTheColumn = asARow <= 0 && asAColumn >= deepensAlongAColumn;
+        blueSkyDeepensAsARow = skyDeepensAsARow && blueOfTheTop >= clearly;
     }
     const bool rowOverItsGround = portraitFrames && (*asRow >= clearly || skyDeepensAsARow);
     const bool skyByItsLook =
-        skyAtOneEnd && brighterEnd && plainEnough && bluerAsRow < clearly && !rowOverItsGround && !skyDeepensAsARow;
+        skyAtOneEnd && brighterEnd && plainEnough && bluerAsRow < clearly && !rowOverItsGround && !blueSkyDeepensAsARow;
     // A column over a blue pool or a waterfall, or with a tower against its sky over plain paving, shows an end only
     // clearly brighter, and one beside a building a bluer side above its horizon as a row, too; where its upright
     // lines run the length of the column, as they do along a tower or a wood, that brighter end is its top.
@@ -114,7 +121,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // and as a row the images show no bluer side above the horizon either, they stay a row in doubt, which the line
     // says, not a row laid without a word.
     const std::optional<ColumnOrRow> linesRead =
-        !skyByItsLook && brighterEnd && !skyDeepensAsARow ? uprightsOfAColumnOnItsSide(top) : std::nullopt;
+        !skyByItsLook && brighterEnd && !blueSkyDeepensAsARow ? uprightsOfAColumnOnItsSide(top) : std::nullopt;
     const bool linesTellTheColumn =
         linesRead && linesRead->asStood >= clearlyAbove && linesRead->asStood >= clearlyMoreUpright * linesRead->asARow;
     // Under a grey or a dull sky the top of a column shows no colour: only that it is far brighter than the foot and

@@ -619,6 +619,24 @@ Pixel8 towerAtSunset(double yaw, double pitch)
     });
 }
 
+/// A white fall down a cliff of warm rock over warm earth, under a dull sky far brighter than the rock and bluer than
+/// it, though grey itself, and a little cooler to one side of the fall than to the other, as where the sun is behind
+/// the clouds: as a row, its share of blue changes up the frames at that end as a clear sky's deepens.
+Pixel8 fallUnderADullSky(double heading, double pitch)
+{
+    const double yaw = std::atan2(std::sin(heading), std::cos(heading));
+    const double grain = std::cos(40 * yaw) * std::sin(40 * pitch);
+    if (pitch < 0 && pitch > -1.1 + 0.1 * std::cos(6 * yaw) && std::abs(yaw) < 1.2) {
+        if (std::abs(yaw) < 0.12)
+            return {uint8_t(226 + 6 * grain), 230, 230, 0};
+        return {uint8_t(85 + 35 * grain), uint8_t(100 + 35 * grain), uint8_t(125 + 35 * grain), 0};
+    }
+    const double across = std::cos(pitch) * std::sin(yaw);
+    if (pitch < 0)
+        return {uint8_t(166 + 30 * across), 170, uint8_t(176 - 15 * across), 0};
+    return {uint8_t(75 + 40 * grain), uint8_t(95 + 40 * grain), uint8_t(120 + 40 * grain), 0};
+}
+
 /// The tower at the end of a street 18 metres wide between walls whose floors run along the view: with the
 /// paving's joints along it they all meet ahead, in the middle of a frame held level.
 Pixel8 towerOverANarrowStreet(double yaw, double pitch)
@@ -1979,6 +1997,9 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column of landscape frames turned up a tower at sunset", towerColumn, towerAtSunset, 0, skyUp},
         {"column of landscape frames turned the other way up a tower at sunset", turnedOver(towerColumn), towerAtSunset,
          0, skyUp},
+        // A dull sky has no blue of its own to deepen: how its share of blue changes across the frames tells no row.
+        {"column turned up a fall under a dull sky", column, fallUnderADullSky, 0, skyUp},
+        {"column turned the other way up a fall under a dull sky", turnedOver(column), fallUnderADullSky, 0, skyUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},
