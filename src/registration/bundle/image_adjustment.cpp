@@ -132,6 +132,22 @@ std::vector<double> placingErrors(const ImagePairsList& pairs, const std::vector
     return kept;
 }
 
+/// Of `pairs`, those that join images that an alignment has laid out, none of `unfitted`: an image added to a row
+/// starts half a field beside its partner both across and along the row, and a row of 100 mm frames, each a few
+/// degrees on from the last, looked so much higher where one was added that it was not taken for a row. The focal
+/// length that the user gave was freed, ran to the end of its range and the row came out half a degree off. All of
+/// `pairs` where that leaves none.
+ImagePairsList laidOut(const ImagePairsList& pairs, std::span<const int> unfitted)
+{
+    if (unfitted.empty())
+        return pairs;
+    ImagePairsList placed;
+    for (VxMatching::MatchingImgPair* pair : pairs)
+        if (std::ranges::none_of(unfitted, [pair](int image) { return pair->involves(image); }))
+            placed.push_back(pair);
+    return placed.empty() ? pairs : placed;
+}
+
 /// Sets a flag for as long as it lives, and back to what it was when it goes.
 class FlagSet {
 public:
@@ -424,7 +440,7 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
     // whole overlap of two shots of a ring, the far scene's links run along an open row, and a length that the files
     // name holds as along one.
     const ImagePairsList placing = placingLinks(usedPairs);
-    const bool rowOfAll = linksCloseNoLoop || linksRunAlongOneRow(images, usedPairs);
+    const bool rowOfAll = linksCloseNoLoop || linksRunAlongOneRow(images, laidOut(usedPairs, options.unfitted));
     const bool heldByAll = filesHoldTheScale(images, usedPairs, lenses);
     const bool openedByOutvoted = !heldByAll && !rowOfAll && placing.size() < usedPairs.size() &&
                                   (filesHoldTheScale(images, placing, lenses) ||

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,9 @@ struct AdjustOptions {
     bool optimiseViewpoint = false;
     bool final = false;     ///< more iterations, and less weight on outliers
     int mostIterations = 0; ///< of the solver; 0 for as many as `final` gives
+    /// Images of the set that lie only where they were started beside a partner, half a field off it each way, and
+    /// were not fitted yet: where the images lie tells nothing of the shooting until they are.
+    std::span<const int> unfitted = {};
 };
 
 /// Bundle adjustment: turns the images, and fits their lenses, until control points lie on common rays.

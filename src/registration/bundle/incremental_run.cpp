@@ -1,6 +1,7 @@
 #include "registration/bundle/incremental_run.h"
 
 #include "core/interface/pano_interface.h"
+#include "core/math/angle_units.h"
 #include "photo/input_images.h"
 #include "registration/bundle/image_pose.h"
 #include "registration/image_angles.h"
@@ -10,6 +11,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -288,6 +290,8 @@ void ImageAdjustment::IncrementalRun::setOntoBestMatchingPartner(double offset)
         if (const std::optional<tmatrix4x4<double>> turn = turnOntoPartner(*link, last, start))
             start = turned(start, *turn);
     images[last]->projection.orientation = start;
+    std::erase_if(starts, [last](const auto& started) { return started.first == last; });
+    starts.emplace_back(last, start);
 }
 
 std::optional<tmatrix4x4<double>> ImageAdjustment::IncrementalRun::turnOntoPartner(const Pair& link, int image,
@@ -320,8 +324,26 @@ void ImageAdjustment::IncrementalRun::optimise(bool& oneStack)
     // Fisheyes cannot be aligned without their distortion, but a single view says nothing about it.
     oneStack = oneStack && (!fisheye || isOneStack());
     previousAveragePairsError = averagePairsError;
-    owner.adjust(imageSet, usedPairs, {.optimiseLens = fisheye && !oneStack});
+    const std::vector<int> started = unfitted();
+    owner.adjust(imageSet, usedPairs, {.optimiseLens = fisheye && !oneStack, .unfitted = started});
     averagePairsError = meanUsedPairError();
+}
+
+std::vector<int> ImageAdjustment::IncrementalRun::unfitted() const
+{
+    // Degrees along the longer side of the frame. Across a wider field the overlaps tell the focal length while the
+    // images are added, and a length freed where a start made a row look like more does not run off: a ring of 65
+    // degree frames beside a near object was aligned so from the start, and held there it came out bent.
+    constexpr double longLens = 30;
+    std::vector<int> started;
+    for (const auto& [image, start] : starts) {
+        const tImageDimension& size = images.fullsize(image)->dimension();
+        const double across = std::max(size.width, size.height) / double(size.width);
+        if (!fisheye && inSet[image] && images[image]->projection.orientation == start &&
+            toDegrees(2 * std::atan(std::tan(toRadians(start.fov) / 2) * across)) < longLens)
+            started.push_back(image);
+    }
+    return started;
 }
 
 bool ImageAdjustment::IncrementalRun::isOneStack() const

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace vlx::VxRegistration {
 
@@ -42,6 +44,9 @@ private:
     std::optional<tmatrix4x4<double>> turnOntoPartner(const Pair& link, int image,
                                                       const _ImageOrientation& start) const;
     void optimise(bool& oneStack);
+    /// The images of the set, of a lens narrower than a normal one, that still lie where they were last started beside
+    /// a partner.
+    std::vector<int> unfitted() const;
     bool isOneStack() const;
 
     // Adding and checking links. `oneStack`: so far the set has been a single exposure stack.
@@ -83,6 +88,8 @@ private:
     std::vector<int> imageSet;            ///< in the order of addition
     std::vector<bool> inSet;              ///< by image number
     std::vector<ImagePlacement> backup;   ///< by position in the set
+    /// Each image as it was last started beside a partner; it is unfitted while it lies there.
+    std::vector<std::pair<int, _ImageOrientation>> starts;
     bool fisheye = false;
 
     // The mean of the used pairs' errors after the last optimisation, and before it.

@@ -876,6 +876,40 @@ TEST(BundleAdjustment, AnOpenRowThroughAStrongBarrelComesOutRightAtTheLengthThat
     }
 }
 
+TEST(BundleAdjustment, ADenseRowKeepsTheLengthThatTheFilesNameWhileAnImageAddedStillLiesWhereItWasStarted)
+{
+    // Landscape frames of an 85 mm lens at their true places, each 4 degrees on from the last and shaken by a degree,
+    // so that each overlaps several others and their links close loops within the row, which tell the length hardly
+    // better than a chain does. The first is added again as the alignment adds an image: half a field beside its
+    // partner, above it as well as along the row. Judged by where it lay then, the row looked too high to be one, the
+    // length that the files named was freed and ran to the end of the range searched, and the row came out ten
+    // degrees off.
+    const Camera frame{.width = 600, .height = 400, .hfov = 23.9, .distortion = 0.02};
+    const std::vector<Camera> cameras = shakenRow(frame, 12, 4, 1);
+    Shoot shoot(cameras, 1);
+    for (int i = 0; i < shoot.images.size(); ++i) {
+        const Camera& camera = cameras[size_t(i)];
+        shoot.images[i]->projection.orientation = {camera.yaw, camera.pitch, camera.roll, camera.hfov};
+    }
+    const int added = 0;
+    _ImageOrientation& started = shoot.images[added]->projection.orientation;
+    started = shoot.images[added + 1]->projection.orientation;
+    started.yaw += started.fov / 2;
+    started.pitch += started.fov / 2;
+    lensImageGroup& lens = shoot.lenses.front();
+    lens.namedFocalLength = cameras.front().focalDistance();
+    lens.focalMin = 0.7 * lens.namedFocalLength;
+    lens.focalMax = 1.3 * lens.namedFocalLength;
+    shoot.match.createSets();
+    VxMatching::ImagePairsList& set = *shoot.match.getLargestImgSet();
+    const std::vector<int> unfitted{added};
+    ImageAdjustment(&shoot.images, &shoot.lenses, nullptr).adjust(set.imageIndices(), set, {.unfitted = unfitted});
+
+    const tImageDimension& size = shoot.images.fullsize(0)->dimension();
+    EXPECT_NEAR(shoot.images[0]->projection.planeDistance(size) / lens.namedFocalLength, 1, 1e-4);
+    EXPECT_LT(shoot.worstAngleError(), 0.5);
+}
+
 TEST(BundleAdjustment, AnOpenRowThroughAStrongBarrelWhoseShotsOverlapWidelyKeepsEveryPairAndTellsOfNoneDropped)
 {
     // Ten portrait frames through a barrel of 0.35-0.45, each turned by a third of a frame, so that every frame
