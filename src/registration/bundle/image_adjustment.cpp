@@ -187,6 +187,15 @@ double placingError(const ImagePairsList& pairs)
     return (far.empty() ? placing : far).pointsError();
 }
 
+bool ImageAdjustment::seenThroughALongLens(const InputImage& image)
+{
+    constexpr double widestLongLens = 30; // degrees
+    const tImageDimension& size = image.fullImage->dimension();
+    const double along = std::max(size.width, size.height) / double(size.width);
+    return image.projection.lensType() == tLens::regular &&
+           toDegrees(2 * std::atan(std::tan(toRadians(image.projection.orientation.fov) / 2) * along)) < widestLongLens;
+}
+
 ImageAdjustment::ImageAdjustment(InputImages* images, const std::vector<lensImageGroup>* lensGroups,
                                  MetadataOrGridAlign* gridAlign)
     : images(*images), lensGroups(*lensGroups), gridAlign(gridAlign)
@@ -459,7 +468,15 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
     // until the link that closes it is used: past half the ring the chain no longer lies along one row, and there the
     // length of a 100 mm lens that the files named right ran 15 % off while the chain grew, so that the ring closed
     // some percent short and tore.
-    const bool openRow = !held && (rowOfAll || openedByOutvoted || VxRegistration::linksCloseNoLoop(usedPairs));
+    // So it is, too, where the links of a long lens's images do not go round at all, as over a few rows that end
+    // short of a turn: the loops between two rows tell the length only by how far apart the rows bend, and an open
+    // strip of two rows of 120 mm frames, one of them ten frames long, freed the named length, which ran to the end of
+    // the range searched, and came out degrees off. Only the whole set, fitted with the lens's bend, tells it clearly.
+    const bool openOfLongLens =
+        std::ranges::all_of(imageSet, [this](int image) { return seenThroughALongLens(*images[image]); }) &&
+        !linksGoRound(images, usedPairs);
+    const bool openRow =
+        !held && (rowOfAll || openedByOutvoted || VxRegistration::linksCloseNoLoop(usedPairs) || openOfLongLens);
     if (openRow) {
         for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;

@@ -15,6 +15,7 @@
 
 namespace vlx {
 class GridAlign;
+class InputImage;
 class MetadataOrGridAlign;
 } // namespace vlx
 
@@ -330,6 +331,11 @@ private:
     void searchOpenRowLength(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                              const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
                              const std::vector<tImageProjection>& starts);
+    /// Whether `image`, as it lies now, sees less than 30 degrees along the longer side of its frame through an
+    /// ordinary lens, as a long lens does. The overlaps of such frames tell the focal length hardly better than a chain
+    /// does until the whole set is fitted with the lens's bend; across wider fields they tell it while the images are
+    /// added, and a ring of 65 degree frames beside a near object was aligned with its length free from the start.
+    static bool seenThroughALongLens(const InputImage& image);
     /// Whether the fit may take `lens` to any greater length: an ordinary lens whose length nothing names or holds,
     /// and which no longest length bounds.
     static bool lengthUnbound(const lensImageGroup& lens);

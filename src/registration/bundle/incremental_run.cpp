@@ -1,7 +1,6 @@
 #include "registration/bundle/incremental_run.h"
 
 #include "core/interface/pano_interface.h"
-#include "core/math/angle_units.h"
 #include "photo/input_images.h"
 #include "registration/bundle/image_pose.h"
 #include "registration/image_angles.h"
@@ -11,7 +10,6 @@
 #include <QObject>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -331,18 +329,10 @@ void ImageAdjustment::IncrementalRun::optimise(bool& oneStack)
 
 std::vector<int> ImageAdjustment::IncrementalRun::unfitted() const
 {
-    // Degrees along the longer side of the frame. Across a wider field the overlaps tell the focal length while the
-    // images are added, and a length freed where a start made a row look like more does not run off: a ring of 65
-    // degree frames beside a near object was aligned so from the start, and held there it came out bent.
-    constexpr double longLens = 30;
     std::vector<int> started;
-    for (const auto& [image, start] : starts) {
-        const tImageDimension& size = images.fullsize(image)->dimension();
-        const double across = std::max(size.width, size.height) / double(size.width);
-        if (!fisheye && inSet[image] && images[image]->projection.orientation == start &&
-            toDegrees(2 * std::atan(std::tan(toRadians(start.fov) / 2) * across)) < longLens)
+    for (const auto& [image, start] : starts)
+        if (inSet[image] && images[image]->projection.orientation == start && seenThroughALongLens(*images[image]))
             started.push_back(image);
-    }
     return started;
 }
 
