@@ -5238,6 +5238,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Ausgelassen, da sie die Ansicht %2-mal gröber zeigen als die feinsten Bilder und auch in deren Auflösung mit keinem anderen Bild Passpunkte gemeinsam haben: %1</source>
         <translation>Left out, as they show the view %2 times coarser than the finest images and share no control points with any other image, also at their detail: %1</translation>
     </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl Fischaugen, deren Bildkreise die üblichen %1 Grad umfassen, wie es für ihre ohne Angabe einer Brennweite angenommen wurde, sich überlappen müssen: Ihre Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen</source>
+        <translation>Error aligning images: no two of them share control points, though circular fisheyes whose image circles span the usual %1 degrees, as theirs were taken to with no focal length given, must overlap: their overlaps may show too little texture, or be too narrow, to match</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5238,6 +5238,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Ausgelassen, da sie die Ansicht %2-mal gröber zeigen als die feinsten Bilder und auch in deren Auflösung mit keinem anderen Bild Passpunkte gemeinsam haben: %1</source>
         <translation>Laissées de côté, car elles montrent la vue %2 fois plus grossièrement que les images les plus fines et n&apos;ont de points de contrôle en commun avec aucune autre image, même à leur finesse : %1</translation>
     </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl Fischaugen, deren Bildkreise die üblichen %1 Grad umfassen, wie es für ihre ohne Angabe einer Brennweite angenommen wurde, sich überlappen müssen: Ihre Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen</source>
+        <translation>Erreur lors de l&apos;alignement des images : aucune paire d&apos;entre elles n&apos;a de points de contrôle en commun, bien que des fisheyes circulaires dont les cercles d&apos;image couvrent les %1 degrés habituels, comme on l&apos;a supposé pour les leurs faute de focale donnée, doivent se chevaucher : leurs recouvrements montrent peut-être trop peu de texture, ou sont trop étroits, pour se correspondre</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -250,6 +250,20 @@ QString nothingAlignedLine(const PanoramaMultiRow& panorama)
     // Views that covered no point twice would together cover at most the whole sphere, so caps of a larger area
     // cannot all lie apart. Round one ring, two views overlap wherever they lie only where they add up to more than a
     // turn; that many ordinary photographs add up to more says nothing of unrelated ones, which overlap nowhere.
+    // Where no length was given, circular fisheyes start at the one at which their circles span the usual angle, and
+    // with nothing aligned no fit has told another: that angle is what was taken, not what the lenses see. Told as
+    // theirs, a pair of 182 degrees was said to span 190.
+    const bool circlesTakenAtUsualAngle =
+        panorama.options.config.focalMode == FocalMode::automatic &&
+        std::ranges::all_of(panorama.images, [](const InputImage* image) {
+            return image->projection.lensType() == tLens::circularFisheye && image->projection.crop.isActive();
+        });
+    if (area > 2 * twoPi && circlesTakenAtUsualAngle)
+        return QObject::tr("Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl "
+                           "Fischaugen, deren Bildkreise die üblichen %1 Grad umfassen, wie es für ihre ohne Angabe "
+                           "einer Brennweite angenommen wurde, sich überlappen müssen: Ihre Überlappungen zeigen "
+                           "vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen")
+            .arg(degreesOf(around));
     if (area > 2 * twoPi)
         return QObject::tr("Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl "
                            "Blickfelder, die so weit sind wie ihre (%1 Grad rundum), sich überlappen müssen: Ihre "

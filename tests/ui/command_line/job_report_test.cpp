@@ -512,13 +512,25 @@ TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
         double circle; ///< pixels; 0 for none
         QString reason;
         int count = 2;
+        bool lengthGiven = false;
     } cases[] = {
+        // With no length given, the circles are taken to span the usual angle, and the line says so; with their
+        // length, the angle is the one that their circles span as the crop outlines them, a little inside the rim.
         {"circular fisheyes",
          {.width = 400, .height = 400, .hfov = 200, .fisheye = true},
          tLens::circularFisheye,
          190,
-         "no two of them share control points, though views as wide as theirs (190 degrees all round) must overlap: "
-         "their overlaps may show too little texture, or be too narrow, to match"},
+         "no two of them share control points, though circular fisheyes whose image circles span the usual 190 "
+         "degrees, as theirs were taken to with no focal length given, must overlap: their overlaps may show too "
+         "little texture, or be too narrow, to match"},
+        {"circular fisheyes of a length given",
+         {.width = 400, .height = 400, .hfov = 200, .fisheye = true},
+         tLens::circularFisheye,
+         190,
+         "no two of them share control points, though views as wide as theirs (188 degrees all round) must overlap: "
+         "their overlaps may show too little texture, or be too narrow, to match",
+         2,
+         /*lengthGiven=*/true},
         {"full-frame fisheyes",
          {.width = 450, .height = 300, .hfov = 200, .fisheye = true},
          tLens::fullFrameFisheye,
@@ -539,7 +551,7 @@ TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
          "no two of them overlap",
          7},
     };
-    for (const auto& [name, camera, lens, circle, reason, count] : cases) {
+    for (const auto& [name, camera, lens, circle, reason, count, lengthGiven] : cases) {
         SCOPED_TRACE(name);
         Camera behind = camera;
         behind.yaw = 180;
@@ -551,9 +563,12 @@ TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
             blackenOutside(scene.paths, circle);
         _panoconfig& config = scene.engine.options.config;
         config.mrBarrelMode = int(lens);
-        if (circle == 0) {
+        if (circle == 0 || lengthGiven) {
             config.focalMode = FocalMode::fixed;
-            config.presetFocalLength = camera.focalLength35();
+            // Along the diagonal, as the length of a frame that names none is read.
+            config.presetFocalLength =
+                lengthGiven ? camera.focalDistance() / std::hypot(camera.width, camera.height) * std::hypot(36.0, 24.0)
+                            : camera.focalLength35();
         }
         advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
         scene.engine.StitchMultirow({.quiet = true});
