@@ -93,8 +93,26 @@ MatchingImgPair verifiedOneWay(const InputImages& images, int a, int b, const Gr
     if (!fisheye && ImageMatch::sufficientInliers(pair) && pair.keepMotionOfOneTurn(config, verification))
         pair.addSecondMotion(config, verification);
     // Fisheyes back to back overlap only near 90 degrees from both axes, where no homography holds.
-    if (!ImageMatch::sufficientInliers(pair) && pair.lens1 && restriction.relation == tGridPair::none)
+    if (!pair.lens1 || restriction.relation != tGridPair::none)
+        return pair;
+    if (!ImageMatch::sufficientInliers(pair)) {
         pair.sphereFiltration(circleOf(*images[a]), circleOf(*images[b]));
+        return pair;
+    }
+    // There a homography may still agree with some matches of repeated detail that both lenses see alike, such as
+    // the tiles of a floor or the windows of a street: two lenses of 190 to 200 degrees back to back then kept 20 of
+    // some 200 matches, laid one lens over the other, while one turn of the sphere explained 90 to 130 of them.
+    // Where the turn keeps most of the homography's matches, both found the same motion and the homography is kept.
+    MatchingImgPair turned = pair;
+    turned.sphereFiltration(circleOf(*images[a]), circleOf(*images[b]));
+    const auto sharedWithTurn = std::ranges::count_if(pair.inliers, [&](const _ControlPointPair& point) {
+        return std::ranges::any_of(turned.inliers, [&](const _ControlPointPair& other) {
+            return point.x1 == other.x1 && point.y1 == other.y1 && point.x2 == other.x2 && point.y2 == other.y2;
+        });
+    });
+    const bool sameMotion = 2 * size_t(sharedWithTurn) > pair.inliers.size();
+    if (!sameMotion && ImageMatch::sufficientInliers(turned) && turned.inliers.size() > pair.inliers.size())
+        return turned;
     return pair;
 }
 

@@ -129,6 +129,30 @@ TEST(Fisheye, BackToBackLensesJustWiderThanAHalfSphereMatchInTheRingAtTheirRims)
     }
 }
 
+TEST(Fisheye, BackToBackLensesThatSeeLikeDetailAtLikePlacesAreNotLaidOverOneAnother)
+{
+    // A floor of tiles or a street of like windows shows much the same detail at the same places in both lenses of a
+    // camera held level. A homography kept the few matches of that detail, which lay one lens over the other: half
+    // the sphere left empty, each point some 180 degrees from where it belongs.
+    const Fence likeBehind{.period = 180, .lowestPitch = -44, .highestPitch = -36};
+    for (const double angle : {190.0, 200.0, 210.0}) {
+        constexpr int side = 800;
+        constexpr double circle = 380;
+        std::vector<Camera> cameras =
+            row({.width = side, .height = side, .hfov = angle * side / (2 * circle), .fisheye = true}, 2, 180);
+        cameras[1].pitch = 0.5;
+        cameras[1].roll = -0.4;
+        SceneProject scene(Step::empty, cameras);
+        scene.paths = writePhotographs(scene.folder, cameras, Scene(3, likeBehind));
+        alignAsCircularFisheyes(scene, circle);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << angle << " degrees";
+        EXPECT_LT(alignmentError(engine, cameras), 0.3) << angle << " degrees";
+        EXPECT_EQ(engine.cropSection, tFOVSection::fullSphere()) << angle << " degrees";
+    }
+}
+
 /// Where a frame's circle lies from the middle of the frame, in pixels.
 struct CircleOffset {
     int x;
