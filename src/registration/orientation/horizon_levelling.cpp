@@ -633,7 +633,7 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
     // alone: read there, the frames above it show few.
     const tvec3<double> along = heading * std::cos(turn) - up * std::sin(turn);
     int showing = 0, withLines = 0;
-    int frames[2] = {0, 0}, framesShowing[2] = {0, 0};
+    int frames[2] = {0, 0}, framesWithEdges[2] = {0, 0}, framesShowing[2] = {0, 0};
     double lines[2] = {0, 0};
     const double edgesOfAFrame =
         std::accumulate(all.begin(), all.end(), 0.0) / std::max<double>(double(ofImages.size()), 1);
@@ -649,18 +649,21 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
         const size_t side = dot(viewingDirection(images_[image]->projection.orientation), along) > 0;
         ++frames[side];
         lines[side] += own.counts[size_t(peak)];
-        framesShowing[side] += shows && std::accumulate(ofImages[image].begin(), ofImages[image].end(), 0.0) >=
-                                            shareOfTheEdges * edgesOfAFrame;
+        const bool withEdges =
+            std::accumulate(ofImages[image].begin(), ofImages[image].end(), 0.0) >= shareOfTheEdges * edgesOfAFrame;
+        framesWithEdges[side] += withEdges;
+        framesShowing[side] += shows && withEdges;
     }
     // A spire shot up its face and over the zenith holds a small part of the lines that the wall it stands before
     // shows on the other side; its frames still each show them meet there, as those of the paving ahead of a tower
     // do not: a side whose every frame shows them meet clearly holds its part too, so long as those frames hold a
-    // fair part of the edges of the column's frames, which frames of a plain sky with a few stray edges do not.
+    // fair part of the edges of the column's frames. A frame of a plain sky with a few stray edges, as past the tip of
+    // the spire, tells nothing either way; a side of such frames alone does not hold its part.
     constexpr double theirPart = 0.5; // of the share of the frames on a side, that their lines hold at least
     const bool fromEitherSide = std::ranges::all_of(std::views::iota(0, 2), [&](int side) {
         return frames[side] > 0 &&
                (lines[side] / std::max(lines[0] + lines[1], 1e-9) >= theirPart * frames[side] / withLines ||
-                framesShowing[side] == frames[side]);
+                (framesWithEdges[side] > 0 && framesShowing[side] == framesWithEdges[side]));
     });
     debug_message("Past a pole, the column's upright lines meet %.1f degrees from the zenith, %.1f times as many as "
                   "most tilts gather and %.1f times as many as anywhere short of a pole; %d of %d images show them "

@@ -700,6 +700,15 @@ Pixel8 spireBeforeABroadWall(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// The spire before the broad wall, its tip some 60 degrees up: the frame that looks past it holds a few of its
+/// edges against a plain sky.
+Pixel8 spireTipBeforeABroadWall(double yaw, double pitch)
+{
+    if (std::cos(yaw) >= 0 && pitch < -1.05)
+        return {235, 200, 170, 0};
+    return spireBeforeABroadWall(yaw, pitch);
+}
+
 /// A spire's faint upright edges ahead, every 7.5 degrees, high over a busy town of patches, each striped hard dark and
 /// light its own way, up to 45 degrees above the horizon: only the frames that look up past the town show the
 /// spire's lines, and the town's frames hold many times their edges, running every way.
@@ -1619,6 +1628,9 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"a court through the zenith, ending high on the far side", column(10, 140), uprightEdges, 0, byUprights},
         // A narrow spire before a broad wall: the frames on the spire's side each show its few lines meet there.
         {"a spire through the zenith before a broad wall", column(20, 160), spireBeforeABroadWall, 0, byUprights},
+        // The frame past its tip holds too few edges to tell, and leaves the frames below it to show the lines meet.
+        {"a spire through the zenith before a broad wall, its tip short of it", column(20, 160),
+         spireTipBeforeABroadWall, 0, byUprights},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
     };
