@@ -748,7 +748,7 @@ std::optional<tvec3<double>> HorizonSearch::upOfPairFacingApart() const
     int low = peak, high = peak;
     while (low > from && gathered.counts[size_t(low - 1)] >= atPeak / 2)
         --low;
-    while (high < to && gathered.counts[size_t(high + 1)] >= atPeak / 2)
+    while (high < to && gathered.counts[size_t(high) + 1] >= atPeak / 2)
         ++high;
     double weighted = 0, weights = 0;
     for (int bin = low; bin <= high; ++bin) {

@@ -1065,7 +1065,7 @@ TEST(BundleAdjustment, DeletesALinkRefittedAsOneTurnWhoseFramesTheOthersPlaceToo
         Shoot shoot(shakenRow({.width = 480, .height = 640, .hfov = 33, .distortion = 0.02}, 16, 22.5, 3), 1.1);
         MatchingImgPair* refitted = shoot.match.getMatchingPair(first, second);
         if (!refitted) {
-            const Camera copy = shoot.cameras[size_t(first + 1)];
+            const Camera copy = shoot.cameras[size_t(first) + 1];
             refitted = shoot.link(first, second, shoot.cameras[size_t(first)], copy, 40);
         }
         ASSERT_TRUE(refitted);

@@ -98,7 +98,7 @@ std::unique_ptr<PanoImage> evenlyLitCopy(const PanoImage& scan)
 
     std::vector<std::pair<double, double>> places;
     std::vector<double> levels;
-    std::vector<int> histogram(3 * 256);
+    std::vector<int> histogram(size_t{3} * 256);
     for (int top = 0; top + blockSide <= height; top += blockSide)
         for (int left = 0; left + blockSide <= width; left += blockSide) {
             std::ranges::fill(histogram, 0);
@@ -119,7 +119,7 @@ std::unique_ptr<PanoImage> evenlyLitCopy(const PanoImage& scan)
             places.push_back(place(left + blockSide / 2.0, top + blockSide / 2.0));
             levels.push_back(grey);
         }
-    if (places.size() < size_t(2 * LightField::terms))
+    if (places.size() < 2 * size_t(LightField::terms))
         return nullptr;
 
     std::vector<double> sorted = levels;
@@ -139,7 +139,7 @@ std::unique_ptr<PanoImage> evenlyLitCopy(const PanoImage& scan)
                 paperPlaces.push_back(places[i]);
                 paperLevels.push_back(levels[i]);
             }
-        if (paperPlaces.size() < size_t(2 * LightField::terms))
+        if (paperPlaces.size() < 2 * size_t(LightField::terms))
             return nullptr;
         field = LightField::fitted(paperPlaces, paperLevels);
         if (!field)
