@@ -417,6 +417,58 @@ private:
     class Busy;
     class RenderRun;
 
+    // The steps of initImageGroups(), in the order that it takes them.
+
+    /// What initImageGroups() has worked out of the lenses so far.
+    struct LensGrouping;
+    /// The images grouped by the lengths that their files name, with the range of lengths to search for the first
+    /// lens and the scale in pixels that all lenses share. From scratch, sets `cutOutsFromScratch`.
+    LensGrouping lensesNamedByFiles(bool refine);
+    /// Takes over what a refinement keeps of the alignment from scratch: a flat original, a zoom that drifted, rows
+    /// at one setting. From scratch, clears those records, which the steps that follow write anew.
+    void takeOverFromScratch(LensGrouping& lenses);
+    /// Whether the images were shot through a zoom turned for each shot under one tag, as the alignment from scratch
+    /// judged them (zoomTurnedForEachShotUnderOneTag()) and a refinement of the same images keeps them.
+    bool zoomTurnedForEachShot(const LensGrouping& lenses);
+    /// Files the images, which name no focal length, under the settings that their pairs show, and notes what a
+    /// refinement keeps of them (`settingsToldFromScratch`, `lengthsDrifting`).
+    void groupBySeenSettings(LensGrouping& lenses);
+    /// The images that their pictures refile beside one length that every file names, or those that the alignment
+    /// from scratch refiled so where a refinement keeps them; none where the pictures show one setting, or where the
+    /// files name no single length. Clears `refiledImages`.
+    std::vector<VxRegistration::Refiling> refilingsBesideOneTag(const LensGrouping& lenses);
+    /// Files the images under the settings of `besideOneTag`, which become `refiledImages`.
+    void fileBesideOneTag(LensGrouping& lenses, std::vector<VxRegistration::Refiling> besideOneTag);
+    /// Refiles the images whose control points show another length than their files name (`refiledImages`), and
+    /// files those that name none under the settings that their pictures show.
+    void refileWherePointsBelieFiles(LensGrouping& lenses);
+    /// Files the images that name no length (false in `named`) under the settings that their pictures show, and
+    /// frames of another shape than the tagged ones under lenses of their own. `filed` holds one length by image,
+    /// and takes the settings found.
+    void fileUnnamedBySeenSettings(LensGrouping& lenses, std::vector<double>& filed, const std::vector<bool>& named);
+    /// Whether the rows that the alignment from scratch gave lenses of their own under one length
+    /// (`rowsAtOneLength`) keep them; `lengths` then holds a group for each such row, after the others.
+    bool keepRowsAtOneLength(std::vector<FocalLengthGroup>& lengths) const;
+    /// Whether the lenses are held at the lengths that the files name or the user gives, rather than found by the fit.
+    bool lensesHeldByNamedLengths(const LensGrouping& lenses) const;
+    /// How much longer the first image's lens is than its file says, where its control points refiled it; else 1.
+    double firstImageRefiledScale() const;
+    /// In millimetres, the length that the lenses keep their ratios to where the camera is read from another file
+    /// than the first; 0 where it is the first's, or where the files name no length.
+    double describedImageLength(const LensGrouping& lenses) const;
+    /// Whether the files name a phone's or a compact's own lens while the corners, darkened to black, show another
+    /// lens clipped in front of it. From scratch only.
+    bool cornersShowClippedLens(const LensGrouping& lenses) const;
+    /// Appends a lens group for each group of `lenses`, with the length it starts from, its range and the length it
+    /// is held at, and puts each image into its group.
+    void appendLensGroups(std::vector<lensImageGroup>& groups, const LensGrouping& lenses);
+    /// Gives each lens of `groups` the cut-outs among its own images, where `groups` holds just the lenses of
+    /// `lenses`.
+    void keepCutOutsOfEachLens(std::vector<lensImageGroup>& groups, const LensGrouping& lenses) const;
+    /// Lets the lenses of the rows kept at one length (keepRowsAtOneLength()), the last of `groups`, and all others
+    /// share one lens body, and frees those rows' lengths.
+    void shareLensBodyAmongRows(std::vector<lensImageGroup>& groups) const;
+
     bool isCylindrical() const { return options.config.mrOutputProjection == OutputProjection::cylindrical; }
     /// True when features detected before are outdated.
     bool applyDetectionQuality();

@@ -1,0 +1,132 @@
+#include "model/multi_row/panorama_multi_row.h"
+
+#include "core/interface/debug_message.h"
+#include "model/engine/focal_length_groups.h"
+#include "model/multi_row/focal_length_tags.h"
+#include "registration/bundle/focal_ratios.h"
+#include "registration/bundle/lens_image_group.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vlx {
+
+bool PanoramaMultiRow::settingsStillShown()
+{
+    auto& [told, pairs] = settingsToldFromScratch;
+    if (pairs.empty() || !std::ranges::equal(told, images))
+        return true;
+    VxMatching::ImagePairsList fromScratch;
+    for (VxMatching::MatchingImgPair& pair : pairs)
+        fromScratch.push_back(&pair);
+    const bool shown =
+        settingsShownByLinksThatRemain(fromScratch, imageMatch.getPairsList(), images.size(), momentsShot(images));
+    debug_message("Judged again without the links set aside, the pairs from scratch show %s",
+                  shown ? "several focal settings, or none was set aside" : "the images at one focal setting");
+    return shown;
+}
+
+bool PanoramaMultiRow::zoomTurnedForEachShotUnderOneTag(const std::vector<FocalLengthGroup>& named)
+{
+    // A tag may name the setting of a quarter of the frames at most, the pictures must refile most of them, and show
+    // more settings than half as many as the frames, so that most frames lie at one of their own. Frames of a zoom
+    // used at a few settings keep being refiled beside the tag.
+    constexpr int mostSharePerSetting = 4;
+    constexpr int framesPerSetting = 2;
+
+    const std::vector<double> filed = namedFocalLengths(images);
+    if (!mayRefile(named, lensType()) || named.size() != 1 || options.config.focalMode == FocalMode::fixed ||
+        std::ranges::find(filed, 0.0) != filed.end())
+        return false;
+    bool drifting = false;
+    double widest = 1.1, bend = 0;
+    const std::vector<FocalLengthGroup> settings =
+        seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
+                              /*settingsSeenBefore=*/false, /*oneSettingSeenBefore=*/false, &widest, nullptr, &bend);
+    // Lengths that the pictures show stepping one way from frame to frame are a zoom turned while shooting: refiled
+    // beside the tag, a ring whose zoom went from 24 to 50 mm was laid through one lens and came out 5 degrees off.
+    if (drifting) {
+        debug_message("Under one length that every file names, the pictures show the lengths drifting: each frame's "
+                      "length is its own");
+        return true;
+    }
+    if (int(settings.size()) * framesPerSetting <= images.size())
+        return false;
+    const size_t most =
+        std::ranges::max(settings, {}, [](const FocalLengthGroup& group) { return group.images.size(); }).images.size();
+    const size_t refiled = refiledBesideOneTag(imageMatch.getPairsList(), filed, settings, widest, bend).size();
+    const bool turned = int(most) * mostSharePerSetting <= images.size() && int(refiled) * 2 > images.size();
+    debug_message("Under one length that every file names, the pictures show %d settings, the most at one of them %d "
+                  "images, and refile %d of %d: %s",
+                  int(settings.size()), int(most), int(refiled), int(images.size()),
+                  turned ? "the zoom was turned for nearly every shot, and each frame's length is its own"
+                         : "the length stands where the pictures show no other");
+    return turned;
+}
+
+void PanoramaMultiRow::keepLensesAsLoaded()
+{
+    // The lenses as saved, by the images' groups, each with its length as a share of its images' diagonal.
+    std::vector<std::vector<int>> saved;
+    std::vector<double> lengths;
+    for (int number = 0; number < images.size(); ++number) {
+        const InputImage& image = *images[number];
+        const int lens = image.stitchParams.alignGroup;
+        if (lens < 0 || !image.projection.lens)
+            return;
+        if (size_t(lens) >= saved.size()) {
+            saved.resize(size_t(lens) + 1);
+            lengths.resize(size_t(lens) + 1, 0);
+        }
+        if (saved[size_t(lens)].empty()) {
+            const tImageDimension& size = images.fullsize(number)->dimension();
+            lengths[size_t(lens)] =
+                tImageProjection::planeDistance(size, image.projection.orientation.fov, image.projection.lensType()) /
+                size.diagonal();
+        }
+        saved[size_t(lens)].push_back(number);
+    }
+    if (isFisheye(lensType()) || saved.size() < 2 || std::ranges::any_of(saved, &std::vector<int>::empty) ||
+        saved.front().front() != 0 ||
+        !std::ranges::all_of(lengths, [](double length) { return std::isfinite(length) && length > 0; }))
+        return;
+    // Only images under one tag are parted so; lengths that the files name a little apart, as a zoom moved between
+    // shots writes them, are told apart again by those lengths, and where the files name none, the pairs tell the
+    // settings again from the lenses that the images were saved under.
+    const auto lensOf = [this](int number) { return images[number]->stitchParams.alignGroup; };
+    const std::vector<double> named = namedFocalLengths(images);
+    const std::vector<FocalLengthGroup> filed = focalLengthGroups(images);
+    bool parted = false;
+    for (const FocalLengthGroup& group : filed) {
+        const int first = group.images.front();
+        if (std::ranges::all_of(group.images, [&](int number) { return lensOf(number) == lensOf(first); }))
+            continue;
+        if (named[size_t(first)] <= 0 || std::ranges::any_of(group.images, [&](int number) {
+                return named[size_t(number)] != named[size_t(first)];
+            }))
+            return;
+        parted = true;
+    }
+    if (!parted)
+        return;
+    // The files' lengths alone would put those images under one lens again, and a refinement's fewer points, which
+    // scatter along a row by as much as the rows step, do not tell the settings apart as the alignment did: two
+    // rows of a zoom under one tag, saved each through a lens of its own, came out doubled by the refinement after
+    // the project was opened again.
+    std::vector<VxRegistration::Refiling> refilings;
+    for (const FocalLengthGroup& group : filed)
+        for (const int number : group.images) {
+            const int own = lensOf(number), ofFiles = lensOf(group.images.front());
+            if (own == ofFiles)
+                continue;
+            refilings.push_back({.image = number,
+                                 .named = named[size_t(number)],
+                                 .seen = named[size_t(number)] * lengths[size_t(own)] / lengths[size_t(ofFiles)]});
+        }
+    refiledImages = std::move(refilings);
+    settingsOfRowsFromScratch.assign(images.begin(), images.end());
+    debug_message("The project keeps %d lenses, %d images filed under another length than their files name",
+                  int(saved.size()), int(refiledImages.size()));
+}
+
+} // namespace vlx
