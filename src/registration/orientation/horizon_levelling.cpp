@@ -632,7 +632,7 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
     // standing as it lies, as the joints of the paving at a tower's foot do, come from the frames below that point
     // alone: read there, the frames above it show few.
     const tvec3<double> along = heading * std::cos(turn) - up * std::sin(turn);
-    int showing = 0, withLines = 0;
+    int showing = 0, withLines = 0, showingElsewhere = 0;
     int frames[2] = {0, 0}, framesWithEdges[2] = {0, 0}, framesShowing[2] = {0, 0};
     double lines[2] = {0, 0};
     const double edgesOfAFrame =
@@ -653,6 +653,22 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
             std::accumulate(ofImages[image].begin(), ofImages[image].end(), 0.0) >= shareOfTheEdges * edgesOfAFrame;
         framesWithEdges[side] += withEdges;
         framesShowing[side] += shows && withEdges;
+        // Whether the frame shows the lines meet more clearly where they gather most in it short of a pole, as the
+        // frames up a tower standing as it lies show its lines meet at its zenith; not where that tilt lays the frame
+        // itself onto a pole, where whatever crosses its middle meets.
+        int sharpest = -1;
+        for (int bin = 0; bin < uprightBins; ++bin)
+            if (!beyond(bin) && (sharpest < 0 || own.counts[size_t(bin)] > own.counts[size_t(sharpest)]))
+                sharpest = bin;
+        if (sharpest < 0)
+            continue;
+        const double there = toRadians(tiltOf(sharpest));
+        const tvec3<double> upThere = up * std::cos(there) + heading * std::sin(there);
+        const bool ontoAPole = std::abs(dot(viewingDirection(images_[image]->projection.orientation), upThere)) >=
+                               std::cos(toRadians(pastAPole));
+        const double atSharpest = own.counts[size_t(sharpest)];
+        showingElsewhere +=
+            !ontoAPole && atSharpest >= clearlyAbove * own.most && atSharpest > own.counts[size_t(peak)];
     }
     // A spire shot up its face and over the zenith holds a small part of the lines that the wall it stands before
     // shows on the other side; its frames still each show them meet there, as those of the paving ahead of a tower
@@ -672,8 +688,21 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
                   told, atPeak / std::max(gathered.most, 1e-9), atPeak / std::max(within, 1e-9), showing, withLines,
                   frames[0], lines[0] / std::max(lines[0] + lines[1], 1e-9), framesShowing[0], frames[1],
                   lines[1] / std::max(lines[0] + lines[1], 1e-9), framesShowing[1]);
-    if (atPeak < clearlyAbove * gathered.most || atPeak < clearlyMoreAsARow * within || showing < 2 ||
-        3 * showing < 2 * withLines || !fromEitherSide)
+    // A column started level before a tower or a spire and shot over the zenith to the wall behind holds the ground at
+    // its foot, the sky about the spire's tip and, on the side of a faint or narrow subject, frames whose lines show
+    // little: there only the frames of the wall may show where the lines meet, while the others show them meet
+    // nowhere clearly. Where no frame shows them meet more clearly short of a pole, and nothing short of a pole
+    // gathers them clearly, the frames that show them tell the tilt; lines on the ground that meet ahead of a tower
+    // standing as it lies leave the tower's own frames showing its lines meet at its zenith.
+    debug_message("%d images show the column's upright lines meet more clearly short of a pole", showingElsewhere);
+    const bool byBothSides = atPeak >= clearlyMoreAsARow * within && 3 * showing >= 2 * withLines && fromEitherSide;
+    // A peak beside the tilts read may be the flank of what gathers among them, cut off where the tilt begins to
+    // carry a view past a pole; clear of them, it is a gathering of its own.
+    const int fromTheTiltsRead = peak > last ? std::min(peak - last, first + uprightBins - peak)
+                                             : std::min(first - peak, peak + uprightBins - last);
+    const bool byEveryFrameThatTells =
+        showingElsewhere == 0 && within < clearlyAbove * gathered.most && fromTheTiltsRead > 2 * window;
+    if (atPeak < clearlyAbove * gathered.most || showing < 2 || !(byBothSides || byEveryFrameThatTells))
         return std::nullopt;
     // Through the zenith, the frames look up more than down; the sky, where it shows, must not say the other way.
     double rise = 0;

@@ -709,6 +709,17 @@ Pixel8 spireTipBeforeABroadWall(double yaw, double pitch)
     return spireBeforeABroadWall(yaw, pitch);
 }
 
+/// The spire before the broad wall over a busy ground of patches, each striped its own way: a column started level
+/// holds that ground in its lowest frame, whose edges run every way, beside the spire's few.
+Pixel8 spireBeforeABroadWallOverABusyGround(double yaw, double pitch)
+{
+    if (pitch <= 0)
+        return spireBeforeABroadWall(yaw, pitch);
+    const double way = 2.4 * std::floor(8 * yaw) + 3.7 * std::floor(8 * pitch);
+    const auto grey = uint8_t(std::sin(60 * (yaw * std::cos(way) + pitch * std::sin(way))) > 0 ? 250 : 10);
+    return {grey, grey, grey, 0};
+}
+
 /// A spire's faint upright edges ahead, every 7.5 degrees, high over a busy town of patches, each striped hard dark and
 /// light its own way, up to 45 degrees above the horizon: only the frames that look up past the town show the
 /// spire's lines, and the town's frames hold many times their edges, running every way.
@@ -1631,6 +1642,14 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         // The frame past its tip holds too few edges to tell, and leaves the frames below it to show the lines meet.
         {"a spire through the zenith before a broad wall, its tip short of it", column(20, 160),
          spireTipBeforeABroadWall, 0, byUprights},
+        // Started level, the frames on the spire's side hold the ground at its foot, and the level one sees its lines
+        // stand parallel, which tells their meeting less sharply than a frame tilted up.
+        {"a spire through the zenith before a broad wall, from level", column(0, 150), spireBeforeABroadWall, 0,
+         byUprights},
+        {"a spire through the zenith before a broad wall, from level over a busy ground", column(0, 150),
+         spireBeforeABroadWallOverABusyGround, 0, byUprights},
+        {"a spire through the zenith before a broad wall, from level to low on the far side", column(0, 170),
+         spireBeforeABroadWallOverABusyGround, 0, byUprights},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
     };
