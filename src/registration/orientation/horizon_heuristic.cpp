@@ -78,14 +78,7 @@ HorizonGuess HorizonSearch::run()
         if (levelled == HorizonGuess::columnCentred)
             if (const std::optional<tvec3<double>> up = upThroughAPole()) {
                 debug_message("The column's upright lines stand it through the zenith");
-                // The up vector is laid as an axis: a column through the zenith looks up more than down.
-                PanoramaOrientation::applyUpVector(images_, *up);
-                double rise = 0;
-                for (const InputImage* image : images_)
-                    rise += dot(viewingDirection(image->projection.orientation), zenith);
-                if (rise < 0)
-                    orientation_.rotate180_3d();
-                centre(/*centre360=*/true);
+                standThroughAPole(*up);
                 return HorizonGuess::columnLevelledByUprights;
             }
         return centredByItsLines ? HorizonGuess::columnCentredByUprights : levelled;

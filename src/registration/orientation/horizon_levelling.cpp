@@ -23,7 +23,8 @@ constexpr double clearlyAboveInAFisheye = 3; // times what most tilts gather in 
 } // namespace
 
 std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame, bool* byStanding, bool* nearTheMiddle,
-                                                               std::optional<tvec3<double>>* leant) const
+                                                               std::optional<tvec3<double>>* leant,
+                                                               int* framesShowing) const
 {
     if (leant)
         leant->reset();
@@ -415,6 +416,8 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
         fromLevelUp = levelUpPose;
     if (byOneFrame)
         *byOneFrame = showing < 2 && !fromLevelUp;
+    if (framesShowing)
+        *framesShowing = byFramesFromLevelUp ? int(showingFromLevelUp.size()) : showing;
     if (byStanding)
         *byStanding = standingPeak.has_value();
     if (fromLevelUp)
@@ -580,7 +583,7 @@ std::optional<tvec3<double>> HorizonSearch::lensOnAPoleBySky(const Uprights& upr
     return standing;
 }
 
-std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
+std::optional<tvec3<double>> HorizonSearch::upThroughAPole(int* shownBy) const
 {
     if (allCircularFisheyes())
         return std::nullopt;
@@ -714,7 +717,21 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole() const
                   brighter.value_or(0));
     if (brighter && *brighter < 0)
         return std::nullopt;
+    if (shownBy)
+        *shownBy = showing;
     return standingUp;
+}
+
+void HorizonSearch::standThroughAPole(const tvec3<double>& up)
+{
+    // The up vector is laid as an axis: a column through the zenith looks up more than down.
+    PanoramaOrientation::applyUpVector(images_, up);
+    double rise = 0;
+    for (const InputImage* image : images_)
+        rise += dot(viewingDirection(image->projection.orientation), zenith);
+    if (rise < 0)
+        orientation_.rotate180_3d();
+    centre(/*centre360=*/true);
 }
 
 HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess, bool* centredByItsLines)
@@ -734,7 +751,8 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess, bool* centredByI
     if (guess != HorizonGuess::columnCentred)
         return guess;
     std::optional<tvec3<double>> leant;
-    const std::optional<tvec3<double>> up = upByColumnUprights(nullptr, nullptr, centredByItsLines, &leant);
+    int shownBy = 0;
+    const std::optional<tvec3<double>> up = upByColumnUprights(nullptr, nullptr, centredByItsLines, &leant, &shownBy);
     if (!up) {
         // Leant to the side only, the pair stays centred as it was shot.
         if (leant) {
@@ -742,6 +760,18 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess, bool* centredByI
             centre(/*centre360=*/true);
         }
         return guess;
+    }
+    // A column shot from level over the zenith to the wall behind shows its lines meet past the pole in nearly every
+    // frame, while short of it the joints of the ground or the edges of a roof may meet by chance in one or two: a
+    // reading through the pole that clearly more frames show stands the column.
+    int shownThroughAPole = 0;
+    if (const std::optional<tvec3<double>> through = upThroughAPole(&shownThroughAPole);
+        through && shownThroughAPole > 2 * shownBy) {
+        debug_message("%d images show the column's upright lines meet past a pole, %d short of it: they stand it "
+                      "through the zenith",
+                      shownThroughAPole, shownBy);
+        standThroughAPole(*through);
+        return HorizonGuess::columnLevelledByUprights;
     }
     PanoramaOrientation::applyUpVector(images_, *up);
     centre(/*centre360=*/true);

@@ -479,8 +479,13 @@ private:
     HorizonGuess levelByUprights(HorizonGuess guess, bool* centredByItsLines = nullptr);
     /// For a column that its upright lines do not level short of a pole: the up under which they meet past one,
     /// where the column was shot through the zenith, clearly more sharply than anywhere short of a pole and in most
-    /// frames that the tilt does not lay onto the pole. Nothing elsewhere. The images are left as they were.
-    std::optional<tvec3<double>> upThroughAPole() const;
+    /// frames that the tilt does not lay onto the pole; or, in two frames or more, clear of the tilts short of a
+    /// pole, where those gather no lines clearly and no frame shows them meet more clearly there. Nothing elsewhere.
+    /// The images are left as they were. Where
+    /// `shownBy` is given and an up is found, it is set to how many frames show the lines meet there.
+    std::optional<tvec3<double>> upThroughAPole(int* shownBy = nullptr) const;
+    /// Makes `up` (of upThroughAPole()) vertical, the column looking up more than down, and centres it.
+    void standThroughAPole(const tvec3<double>& up);
     /// The up that levelByUprights() would make vertical; nothing where the lines do not tell it. Where `byOneFrame` is
     /// given and an up is found, it is set to whether a single frame alone shows the lines meet there. A fisheye pair
     /// with lines that meet both where a tilt lays one lens onto a pole and where it lays the other onto the other is
@@ -489,10 +494,12 @@ private:
     /// whether the lines clearly meet within a few degrees of the zenith of a column shot as far up as down, which
     /// leaves it centred, as it lies. The images are left as they were.
     /// Where `leant` is given and a pair of circular fisheyes is left centred as its lines meet at its zenith, it is
-    /// set to the up that leans the pair sideways as far as those lines tell (leanOfCentredPair()).
+    /// set to the up that leans the pair sideways as far as those lines tell (leanOfCentredPair()). Where
+    /// `framesShowing` is given and an up is found, it is set to how many frames show the lines meet there.
     std::optional<tvec3<double>> upByColumnUprights(bool* byOneFrame = nullptr, bool* byStanding = nullptr,
                                                     bool* nearTheMiddle = nullptr,
-                                                    std::optional<tvec3<double>>* leant = nullptr) const;
+                                                    std::optional<tvec3<double>>* leant = nullptr,
+                                                    int* framesShowing = nullptr) const;
     /// The up, tilted from the zenith toward the axis across `uprights.heading` only, at which most of the upright
     /// lines of a fisheye pair that lies centred meet at one tilt, read up to a steady hand's roll either way. Nothing
     /// where there they meet not clearly more sharply, against what most tilts gather, than as the pair lies, or
