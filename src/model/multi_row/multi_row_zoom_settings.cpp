@@ -8,8 +8,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vlx {
+
+namespace {
+
+/// The middle of the ratios between the neighbouring lengths of `settings`, each the longer over the shorter, by
+/// their `toldLength` where they have one; infinite for fewer than three settings, which show no steps to judge by.
+double middleStepBetweenSettings(const std::vector<FocalLengthGroup>& settings)
+{
+    if (settings.size() < 3)
+        return std::numeric_limits<double>::infinity();
+    std::vector<double> lengths;
+    for (const FocalLengthGroup& setting : settings)
+        lengths.push_back(setting.toldLength > 0 ? setting.toldLength : setting.focalLength);
+    std::ranges::sort(lengths);
+    std::vector<double> steps;
+    for (size_t i = 1; i < lengths.size(); ++i)
+        steps.push_back(lengths[i] / lengths[i - 1]);
+    const auto middle = steps.begin() + std::ptrdiff_t(steps.size() / 2);
+    std::ranges::nth_element(steps, middle);
+    return *middle;
+}
+
+} // namespace
 
 bool PanoramaMultiRow::settingsStillShown()
 {
@@ -29,10 +52,15 @@ bool PanoramaMultiRow::settingsStillShown()
 bool PanoramaMultiRow::zoomTurnedForEachShotUnderOneTag(const std::vector<FocalLengthGroup>& named)
 {
     // A tag may name the setting of a quarter of the frames at most, the pictures must refile most of them, and show
-    // more settings than half as many as the frames, so that most frames lie at one of their own. Frames of a zoom
-    // used at a few settings keep being refiled beside the tag.
+    // more settings than half as many as the frames, so that most frames lie at one of their own, or settings lying
+    // nearer one another than a user would choose them. Frames of a zoom used at a few settings keep being refiled
+    // beside the tag. The settings that a user chooses lie a tenth apart or more; where the middle step between the
+    // lengths that the pictures group lies under half that, the groups are a zoom turned freely, cut up wherever a
+    // group reached its width: two rows of 12 shot anywhere between 24 and 40 mm came out as 10 such groups, were
+    // refiled by them and torn by 0.2-0.9 degrees.
     constexpr int mostSharePerSetting = 4;
     constexpr int framesPerSetting = 2;
+    constexpr double closestChosenSettings = 1.05;
 
     const std::vector<double> filed = namedFocalLengths(images);
     if (!mayRefile(named, lensType()) || named.size() != 1 || options.config.focalMode == FocalMode::fixed ||
@@ -50,15 +78,16 @@ bool PanoramaMultiRow::zoomTurnedForEachShotUnderOneTag(const std::vector<FocalL
                       "length is its own");
         return true;
     }
-    if (int(settings.size()) * framesPerSetting <= images.size())
-        return false;
     const size_t most =
         std::ranges::max(settings, {}, [](const FocalLengthGroup& group) { return group.images.size(); }).images.size();
+    const double step = middleStepBetweenSettings(settings);
+    if (int(settings.size()) * framesPerSetting <= images.size() && step >= closestChosenSettings)
+        return false;
     const size_t refiled = refiledBesideOneTag(imageMatch.getPairsList(), filed, settings, widest, bend).size();
     const bool turned = int(most) * mostSharePerSetting <= images.size() && int(refiled) * 2 > images.size();
-    debug_message("Under one length that every file names, the pictures show %d settings, the most at one of them %d "
-                  "images, and refile %d of %d: %s",
-                  int(settings.size()), int(most), int(refiled), int(images.size()),
+    debug_message("Under one length that every file names, the pictures show %d settings, the middle step between "
+                  "neighbouring ones %.3f, the most at one of them %d images, and refile %d of %d: %s",
+                  int(settings.size()), step, int(most), int(refiled), int(images.size()),
                   turned ? "the zoom was turned for nearly every shot, and each frame's length is its own"
                          : "the length stands where the pictures show no other");
     return turned;

@@ -568,6 +568,44 @@ TEST(Stitching, GivesEachFrameOfAZoomTurnedFreelyUnderOneTagItsOwnLength)
     }
 }
 
+TEST(Stitching, GivesEachFrameOfTwoRowsOfAZoomTurnedFreelyUnderOneTagItsOwnLength)
+{
+    // Two rows of 12 shot anywhere between 24 and 30 mm, every file naming 28. The lengths that the pictures show
+    // group into fewer settings than half the frames, only a few hundredths apart, as groups of a set width cut up a
+    // zoom turned freely; refiled by those settings, frames up to a group's width apart shared a lens and the rows
+    // came out torn by 1.4 degrees.
+    const std::vector<double> longer = {1.000, 1.129, 1.052, 1.207, 1.018, 1.114, 1.175, 1.081,
+                                        1.035, 1.148, 1.239, 1.098, 1.189, 1.009, 1.141, 1.065,
+                                        1.222, 1.044, 1.163, 1.106, 1.027, 1.253, 1.121, 1.073};
+    for (const uint32_t painting : {1u, 4u}) {
+        SCOPED_TRACE(testing::Message() << "painting " << painting);
+        constexpr double widest = 74; // 24 mm across a 3:2 frame
+        std::vector<Camera> cameras;
+        for (int i = 0; i < 24; ++i)
+            cameras.push_back({.width = 360,
+                               .height = 240,
+                               .yaw = 30.0 * (i % 12) + 15.0 * (i / 12),
+                               .pitch = i < 12 ? -20.0 : 20.0,
+                               .hfov = 2 * toDegrees(std::atan(std::tan(toRadians(widest) / 2) / longer[size_t(i)])),
+                               .distortion = 0.01});
+        std::vector<Camera> tagged = cameras;
+        for (Camera& camera : tagged)
+            camera.hfov = 2 * toDegrees(std::atan(std::tan(toRadians(widest) / 2) * 24 / 28));
+        FormatHost formats;
+        ScratchFolder folder;
+        PanoramaProject project{L"scene", 1, tPanoramaType::multiRow};
+        advance(project, writePhotographs(folder, cameras, Scene(painting)), Step::imagesLoaded);
+        auto& engine = static_cast<PanoramaMultiRow&>(*project.panorama());
+        tagFocalLengths(engine, tagged);
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+        EXPECT_LT(alignmentError(engine, cameras), 0.15);
+        for (int i = 0; i < engine.images.size(); ++i)
+            EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.015) << i;
+    }
+}
+
 TEST(Stitching, LevelsARowOfLongLensPhotographsThatNoFileGivesALengthFor)
 {
     // Through long lenses, neighbours' points miss a shift, turn and scale by less than their scatter, and such rows
