@@ -54,13 +54,15 @@ bool PanoramaMultiRow::zoomTurnedForEachShotUnderOneTag(const std::vector<FocalL
     // A tag may name the setting of a quarter of the frames at most, the pictures must refile most of them, and show
     // more settings than half as many as the frames, so that most frames lie at one of their own, or settings lying
     // nearer one another than a user would choose them. Frames of a zoom used at a few settings keep being refiled
-    // beside the tag. The settings that a user chooses lie a tenth apart or more; where the middle step between the
-    // lengths that the pictures group lies under half that, the groups are a zoom turned freely, cut up wherever a
-    // group reached its width: two rows of 12 shot anywhere between 24 and 40 mm came out as 10 such groups, were
-    // refiled by them and torn by 0.2-0.9 degrees.
+    // beside the tag. Groups of one width cut a zoom turned freely into pieces whose neighbours lie one to three
+    // widths apart, where the settings that a user chooses lie a tenth apart or more: a middle step between the
+    // groups under four widths, and under 8 % however wide they are, shows such pieces, as does one under 5 % however
+    // narrow. Two rows of 12 shot anywhere between 24 and 40 mm came out as 9-11 such groups 1.8-2.6 widths apart,
+    // were refiled by them and torn by 0.2-0.9 degrees.
     constexpr int mostSharePerSetting = 4;
     constexpr int framesPerSetting = 2;
-    constexpr double closestChosenSettings = 1.05;
+    constexpr double widthsApartOfPieces = 4;
+    constexpr double stepOfPiecesAtLeast = 1.05, stepOfPiecesAtMost = 1.08;
 
     const std::vector<double> filed = namedFocalLengths(images);
     if (!mayRefile(named, lensType()) || named.size() != 1 || options.config.focalMode == FocalMode::fixed ||
@@ -81,13 +83,15 @@ bool PanoramaMultiRow::zoomTurnedForEachShotUnderOneTag(const std::vector<FocalL
     const size_t most =
         std::ranges::max(settings, {}, [](const FocalLengthGroup& group) { return group.images.size(); }).images.size();
     const double step = middleStepBetweenSettings(settings);
-    if (int(settings.size()) * framesPerSetting <= images.size() && step >= closestChosenSettings)
+    const double pieces = std::clamp(std::pow(widest, widthsApartOfPieces), stepOfPiecesAtLeast, stepOfPiecesAtMost);
+    if (int(settings.size()) * framesPerSetting <= images.size() && step >= pieces)
         return false;
     const size_t refiled = refiledBesideOneTag(imageMatch.getPairsList(), filed, settings, widest, bend).size();
     const bool turned = int(most) * mostSharePerSetting <= images.size() && int(refiled) * 2 > images.size();
     debug_message("Under one length that every file names, the pictures show %d settings, the middle step between "
-                  "neighbouring ones %.3f, the most at one of them %d images, and refile %d of %d: %s",
-                  int(settings.size()), step, int(most), int(refiled), int(images.size()),
+                  "neighbouring ones %.3f (pieces of a zoom turned freely below %.3f), the most at one of them %d "
+                  "images, and refile %d of %d: %s",
+                  int(settings.size()), step, pieces, int(most), int(refiled), int(images.size()),
                   turned ? "the zoom was turned for nearly every shot, and each frame's length is its own"
                          : "the length stands where the pictures show no other");
     return turned;

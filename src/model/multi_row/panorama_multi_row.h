@@ -211,8 +211,8 @@ public:
     /// without the links that are gone since (settingsToldFromScratch); true where nothing is known of them.
     bool settingsStillShown();
     /// Whether every file names the one length of `named` (focalLengthGroups()), and the pairs of the last matching
-    /// show nearly every image at a setting of its own, so that the length names the setting of none: a zoom turned
-    /// for each shot. Logs the reading.
+    /// show nearly every image at a setting of its own, or settings only a few of their groups' widths apart, so that
+    /// the length names the setting of none: a zoom turned for each shot. Logs the reading.
     bool zoomTurnedForEachShotUnderOneTag(const std::vector<FocalLengthGroup>& named);
     /// The images, which name no focal length, grouped by the scales at which their control points show them as
     /// scans of one flat original, of whatever sizes; none where they show photographs. `earlier` is what an earlier
