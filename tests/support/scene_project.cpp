@@ -53,8 +53,8 @@ void advance(PanoramaProject& project, const PanoramaBase::Paths& paths, Process
     }
 }
 
-SceneProject::SceneProject(ProcessingStep step, const std::vector<Camera>& cameras)
-    : paths(writePhotographs(folder, cameras))
+SceneProject::SceneProject(ProcessingStep step, const std::vector<Camera>& cameras, const Scene& scene)
+    : paths(writePhotographs(folder, cameras, scene))
 {
     advance(project, paths, step);
 }

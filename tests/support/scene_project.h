@@ -23,9 +23,10 @@ void blackenOutside(const PanoramaBase::Paths& paths, double radius);
 /// `rendered`. Needs a format host.
 void advance(PanoramaProject& project, const PanoramaBase::Paths& paths, ProcessingStep step);
 
-/// A multi-row project together with its files.
+/// A multi-row project together with its files, photographs of `scene`.
 struct SceneProject {
-    explicit SceneProject(ProcessingStep step, const std::vector<Camera>& cameras = smallRow());
+    explicit SceneProject(ProcessingStep step, const std::vector<Camera>& cameras = smallRow(),
+                          const Scene& scene = Scene());
 
     FormatHost formats;
     ScratchFolder folder;

@@ -591,11 +591,8 @@ TEST(Stitching, GivesEachFrameOfTwoRowsOfAZoomTurnedFreelyUnderOneTagItsOwnLengt
         std::vector<Camera> tagged = cameras;
         for (Camera& camera : tagged)
             camera.hfov = 2 * toDegrees(std::atan(std::tan(toRadians(widest) / 2) * 24 / 28));
-        FormatHost formats;
-        ScratchFolder folder;
-        PanoramaProject project{L"scene", 1, tPanoramaType::multiRow};
-        advance(project, writePhotographs(folder, cameras, Scene(painting)), Step::imagesLoaded);
-        auto& engine = static_cast<PanoramaMultiRow&>(*project.panorama());
+        SceneProject scene(Step::imagesLoaded, cameras, Scene(painting));
+        PanoramaMultiRow& engine = scene.engine;
         tagFocalLengths(engine, tagged);
         engine.StitchMultirow({.quiet = true});
 
