@@ -21,10 +21,12 @@ double middleStepBetweenSettings(const std::vector<FocalLengthGroup>& settings)
     if (settings.size() < 3)
         return std::numeric_limits<double>::infinity();
     std::vector<double> lengths;
+    lengths.reserve(settings.size());
     for (const FocalLengthGroup& setting : settings)
         lengths.push_back(setting.toldLength > 0 ? setting.toldLength : setting.focalLength);
     std::ranges::sort(lengths);
     std::vector<double> steps;
+    steps.reserve(lengths.size() - 1);
     for (size_t i = 1; i < lengths.size(); ++i)
         steps.push_back(lengths[i] / lengths[i - 1]);
     const auto middle = steps.begin() + std::ptrdiff_t(steps.size() / 2);
