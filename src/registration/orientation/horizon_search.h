@@ -334,11 +334,13 @@ private:
         std::vector<std::vector<double>> ofImages;
         std::array<std::vector<double>, 2> ofQuadrants;
     };
-    /// With `shortOfRims`, circular fisheyes are read only inside their image circles.
+    /// With `shortOfRims`, circular fisheyes are read only inside their image circles, short of them by
+    /// `rimMargin` samples where given (a few where not).
     std::vector<UprightTilts> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
                                            const std::vector<double>& sideways, LinesWhere where = LinesWhere::anywhere,
                                            bool shortOfRims = false,
-                                           EdgeDirections directions = EdgeDirections::ofSamples) const;
+                                           EdgeDirections directions = EdgeDirections::ofSamples,
+                                           std::optional<double> rimMargin = std::nullopt) const;
 
     /// The images' upright lines as they lie: how far the views rise, toward which heading, and the tilts that the
     /// lines tell of each image (`ofImages`) and of all (`all`), of which those from bin `first` to `last` carry
@@ -346,8 +348,9 @@ private:
     /// `up`: the zenith, or for circular fisheyes the zenith leaned sideways, toward the axis across `heading`, as far
     /// as the lines gather most sharply or, where that clearly differs, as far as the quadrants' lines agree on their
     /// tilt. Nothing where the views look at a pole or their pixels are not in memory. `where` is as for
-    /// uprightTilts(). With `towardFirstView`, the tilts are those toward where the first image looks, not toward
-    /// where the images look on the whole, as for two lenses back to back, whose views all but cancel.
+    /// uprightTilts(). With `toward`, the tilts are those toward that heading (its part along the horizon), not
+    /// toward where the images look on the whole, as for the lenses of a camera that sees all round, whose views all
+    /// but cancel.
     struct Uprights {
         tvec3<double> heading;
         double lowest = 90, highest = -90; ///< Degrees above the horizon.
@@ -359,7 +362,8 @@ private:
 
     std::optional<Uprights> readUprights(LinesWhere where = LinesWhere::anywhere, bool shortOfRims = false,
                                          EdgeDirections directions = EdgeDirections::ofSamples,
-                                         double pastPoles = pastAPole, bool towardFirstView = false) const;
+                                         double pastPoles = pastAPole,
+                                         std::optional<tvec3<double>> toward = std::nullopt) const;
     /// readUprights() of the images laid as a row on their side, `sideUp` made vertical and the roll their frames
     /// share taken out (laidOnItsSide()), the edges' directions read from the cells' means: a crooked camera on its
     /// side rolls the row's upright lines off the pixels' columns, and leans the plane of the frames' axes with them.
@@ -473,9 +477,9 @@ private:
     /// where read so their upright lines gather clearly more. The two lenses of a camera that sees all round, kept
     /// as they lie or laid on their side by their sky (`guess` none, backToBackKeptUpright or laidOnItsSideSkyUp),
     /// are tilted about their lenses' line where their lines
-    /// tell it (upOfPairFacingApart()), and keep their guess. Returns `guess`, or columnLevelledByUprights where it
-    /// tilted a column. Where `centredByItsLines` is given, it is set to whether the column was left centred as
-    /// its lines clearly tell it shot as far up as down (upByColumnUprights()).
+    /// tell it, as are three or more round a rig (levelLensesAllRound()), and keep their guess. Returns `guess`, or
+    /// columnLevelledByUprights where it tilted a column. Where `centredByItsLines` is given, it is set to whether the
+    /// column was left centred as its lines clearly tell it shot as far up as down (upByColumnUprights()).
     HorizonGuess levelByUprights(HorizonGuess guess, bool* centredByItsLines = nullptr);
     /// For a column that its upright lines do not level short of a pole: the up under which they meet past one,
     /// where the column was shot through the zenith, clearly more sharply than anywhere short of a pole and in most
@@ -505,11 +509,29 @@ private:
     /// where there they meet not clearly more sharply, against what most tilts gather, than as the pair lies, or
     /// where they meet most at the end of the leans read. The images are left as they were.
     std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
+    /// Tilts the lenses of a camera that sees all round, kept as their frames lie, as far as their upright lines
+    /// tell: two back to back toward where the first looks (upOfPairFacingApart()), three or more whose views go round
+    /// the horizon toward any side (tiltOfRigAllRound(), read again until it settles) where the first reading is
+    /// more than a couple of degrees. Other images are left as they were.
+    void levelLensesAllRound();
     /// For the two lenses of a camera that sees all round, kept as their frames lie: the up, tilted toward where the
     /// first lens looks and leaned as readUprights() leans a fisheye's, under which the upright lines that both lenses
     /// show clearly meet, within a tilt that a hand holds such a camera at and more than a couple of degrees from the
     /// zenith. Nothing elsewhere. The images are left as they were.
     std::optional<tvec3<double>> upOfPairFacingApart() const;
+    /// For three lenses or more round a rig: the up under which the upright lines clearly meet, and its tilt from the
+    /// zenith in degrees, where read toward where the first lens looks and across that (upOfRigReadToward()) they
+    /// tell ups within a few degrees of each other; each reading gives the tilt toward its own heading. Nothing
+    /// elsewhere. The images are left as they were.
+    struct RigTilt {
+        tvec3<double> up;
+        double degrees = 0;
+    };
+    std::optional<RigTilt> tiltOfRigAllRound() const;
+    /// The up, tilted toward `heading` (level) and leaned across it within what a hand holds a rig at, under which
+    /// the images' upright lines gather most, where they do so clearly and in each lens that looks along the heading
+    /// more than sideways, at least two. Nothing elsewhere. The images are left as they were.
+    std::optional<tvec3<double>> upOfRigReadToward(const tvec3<double>& heading) const;
     /// Whether the images are two that look nearly opposite ways, as the lenses of a camera that sees all round.
     bool pairFacesApart() const;
     /// For a pair of circular fisheyes a quarter apart whose upright lines (`uprights`, as readUprights() reads them)

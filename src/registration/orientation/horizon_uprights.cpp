@@ -43,11 +43,10 @@ std::optional<double> leanWhereQuadrantsAgree(const std::vector<double>& sideway
 
 } // namespace
 
-std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3<double>& axis,
-                                                                     const tvec3<double>& heading,
-                                                                     const std::vector<double>& sideways,
-                                                                     LinesWhere where, bool shortOfRims,
-                                                                     EdgeDirections directions) const
+std::vector<HorizonSearch::UprightTilts>
+HorizonSearch::uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
+                            const std::vector<double>& sideways, LinesWhere where, bool shortOfRims,
+                            EdgeDirections directions, std::optional<double> rimMargin) const
 {
     // An edge counts where it is clear against the noise and the grain of a plain surface, straight over a few
     // samples, and where its circle crosses the plane that the zenith is tilted in steeply enough to tell the tilt:
@@ -85,7 +84,7 @@ std::vector<HorizonSearch::UprightTilts> HorizonSearch::uprightTilts(const tvec3
         // lens's fall to black no longer shades the picture: an edge is read from the gradients `around` samples
         // round it, each over a sample on either side, and the lens and the file's compression smear the rim over
         // a couple of samples more.
-        constexpr double shortOfRim = 5; // samples
+        const double shortOfRim = rimMargin.value_or(5); // samples
         const _CircularCrop& circle = image->projection.crop;
         const bool cropped = shortOfRims && isFisheye(image->projection.lensType()) && circle.isActive();
         const double radius = circle.radius * std::min(pixels->width(), pixels->height()) / 2 - shortOfRim * step;
@@ -292,7 +291,7 @@ int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<d
 
 std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where, bool shortOfRims,
                                                                    EdgeDirections directions, double pastPoles,
-                                                                   bool towardFirstView) const
+                                                                   std::optional<tvec3<double>> toward) const
 {
     Uprights uprights;
     tvec3<double> views{0, 0, 0};
@@ -303,11 +302,9 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
         uprights.lowest = std::min(uprights.lowest, height);
         uprights.highest = std::max(uprights.highest, height);
     }
-    // The two lenses of a camera that sees all round face apart, and their views all but cancel: the pair is tilted
-    // toward where the first of them looks.
-    if (towardFirstView)
-        views =
-            viewingDirection(images_[0]->projection.orientation) - viewingDirection(images_[1]->projection.orientation);
+    // The lenses of a camera that sees all round face every way, and their views all but cancel.
+    if (toward)
+        views = *toward;
     const tvec3<double> level = views - zenith * dot(views, zenith);
     if (level.length() < 1e-6)
         return std::nullopt;

@@ -1293,6 +1293,31 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraHeldTiltedAreLevelledByTheirUprig
     }
 }
 
+TEST(HorizonSky, TheLensesOfARigHeldTiltedAreLevelledByTheirUprightLinesTowardAnySide)
+{
+    // A rig's frames lay the plane of its lenses' views level however the rig leant, toward where a lens looks or
+    // across it, and a pale sky tells nothing: the walls' edges, which every lens sees, tell the tilt. Held level, the
+    // rig stays as it lies.
+    const test::Camera square{.width = 160, .height = 160, .hfov = 200};
+    constexpr _CircularCrop circle{0.5, 0.5, 0.95};
+    const std::vector<test::Camera> three = test::row(square, 3, 120);
+    const std::vector<test::Camera> four = test::row(square, 4, 90);
+    const std::tuple<const char*, std::vector<test::Camera>, std::array<double, 3>, Scenery> cases[] = {
+        {"three, tilted toward the first lens", three, {0, 10, 0}, uprightEdges},
+        {"three, rolled across the first lens", three, {0, 0, 8}, uprightEdges},
+        {"three, tilted and rolled, turned", three, {50, -7, 7}, uprightEdges},
+        {"three, tilted 15 degrees in a grey yard", three, {0, 15, 0}, yardUnderAGreySky},
+        {"four, tilted back", four, {0, -12, 0}, uprightEdges},
+        {"three, level", three, {}, uprightEdges},
+        {"four, level under tall facades", four, {}, tallFacades},
+    };
+    for (const auto& [name, cameras, body, scenery] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery, body, tLens::circularFisheye, circle);
+        EXPECT_LT(result.tilt, 1);
+    }
+}
+
 TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
 {
     // Levelled, a ring or a row shot with the camera upside down lies as one shot upright, with the sky at the bottom:
