@@ -798,10 +798,21 @@ void HorizonSearch::levelLensesAllRound()
     if (!allCircularFisheyes())
         return;
     if (pairFacesApart()) {
-        if (const std::optional<tvec3<double>> up = upOfPairFacingApart()) {
-            PanoramaOrientation::applyUpVector(images_, *up);
-            centre(/*centre360=*/true);
-        }
+        const std::optional<tvec3<double>> up = upOfPairFacingApart();
+        if (!up)
+            return;
+        PanoramaOrientation::applyUpVector(images_, *up);
+        centre(/*centre360=*/true);
+        // The tilt is read leaning the pair only a few degrees about its lenses' line; a hand rolls it further,
+        // which the lines tell once the pair stands tilted.
+        const tvec3<double> toward =
+            viewingDirection(images_[0]->projection.orientation) - viewingDirection(images_[1]->projection.orientation);
+        if (const std::optional<Uprights> uprights =
+                readUprights(LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples, pastAPole, toward))
+            if (const std::optional<tvec3<double>> leant = leanOfCentredPair(*uprights)) {
+                PanoramaOrientation::applyUpVector(images_, *leant);
+                centre(/*centre360=*/true);
+            }
         return;
     }
     // The plane of a rig's views is level only where the rig was.

@@ -1272,8 +1272,8 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraOnItsSideComeOutWithTheSkyUpOrSay
 TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraHeldTiltedAreLevelledByTheirUprightLines)
 {
     // Tilted about its lenses' line, the body lays its lenses' frames level as it lies, and a pale sky no brighter
-    // than the ground tells nothing: the walls' edges, which both lenses see meet near their rims, tell the tilt. Held
-    // level, the pair stays as it lies.
+    // than the ground tells nothing: the walls' edges, which both lenses see meet near their rims, tell the tilt and
+    // the roll. Held level, the pair stays as it lies.
     const test::Camera square{.width = 160, .height = 160, .hfov = 190};
     constexpr _CircularCrop circle{0.5, 0.5, 0.95};
     const std::vector<test::Camera> backToBack = test::row(square, 2, 180);
@@ -1283,6 +1283,9 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraHeldTiltedAreLevelledByTheirUprig
         {"tilted forward 25 degrees, turned", {60, 25, 0}, uprightEdges},
         {"tilted back 20 degrees under tall facades", {0, -20, 0}, tallFacades},
         {"tilted forward 12 degrees in a grey yard", {0, 12, 0}, yardUnderAGreySky},
+        // A hand rolls the body about the lenses' line too, further than the tilt is read leaning.
+        {"tilted forward 12 degrees, rolled 5", {0, 12, 5}, uprightEdges},
+        {"tilted back 15 degrees, rolled 6 the other way", {30, -15, -6}, uprightEdges},
         {"level", {}, uprightEdges},
         {"level under tall facades", {}, tallFacades},
     };
