@@ -860,7 +860,7 @@ std::optional<HorizonSearch::RigTilt> HorizonSearch::tiltOfRigAllRound() const
 
 std::optional<tvec3<double>> HorizonSearch::upOfRigReadToward(const tvec3<double>& heading) const
 {
-    constexpr double heldTilted = 40; // degrees, as for a pair
+    constexpr double heldTilted = 40; // degrees, further than a hand or a pole leans a rig
     constexpr double leanStep = 0.5;  // degrees
     // The lines are read at every lean across `heading` as well as toward it: a fisheye sees upright lines far to
     // its sides, whose circles cross the plane of the tilt at any tilt until the lean is the rig's.
@@ -931,7 +931,7 @@ std::optional<tvec3<double>> HorizonSearch::upOfRigReadToward(const tvec3<double
 
 std::optional<tvec3<double>> HorizonSearch::upOfPairFacingApart() const
 {
-    constexpr double heldTilted = 40; // degrees, further than a hand or a pole leans a camera that sees all round
+    constexpr double heldTilted = 55; // degrees, past a camera that sees all round pointed halfway to a pole
     if (!allCircularFisheyes() || !pairFacesApart())
         return std::nullopt;
     // The two lenses' views all but cancel: the pair is tilted toward where the first of them looks.

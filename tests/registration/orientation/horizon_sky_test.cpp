@@ -1282,6 +1282,7 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraHeldTiltedAreLevelledByTheirUprig
         {"tilted back 15 degrees", {0, -15, 0}, uprightEdges},
         {"tilted forward 25 degrees, turned", {60, 25, 0}, uprightEdges},
         {"tilted back 20 degrees under tall facades", {0, -20, 0}, tallFacades},
+        {"tilted forward 45 degrees", {0, 45, 0}, uprightEdges},
         {"tilted forward 12 degrees in a grey yard", {0, 12, 0}, yardUnderAGreySky},
         // A hand rolls the body about the lenses' line too, further than the tilt is read leaning.
         {"tilted forward 12 degrees, rolled 5", {0, 12, 5}, uprightEdges},
