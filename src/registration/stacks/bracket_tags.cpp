@@ -115,6 +115,17 @@ bool eachAStopApart(const ImageList& list, const std::vector<int>& members)
     return eachApartBy(list, members, shortestStep);
 }
 
+bool aStopApartInOneView(const ImageList& list, const std::vector<int>& members)
+{
+    const auto eachPairOneView = [&] {
+        return std::ranges::all_of(members, [&](int member) {
+            return std::ranges::all_of(
+                members, [&](int other) { return other == member || showSameView(*list[member], *list[other]); });
+        });
+    };
+    return !untagged(list, members) && eachAStopApart(list, members) && eachPairOneView();
+}
+
 bool setByHand(const ImageList& list, const std::vector<int>& members)
 {
     ImageList byDate;

@@ -100,6 +100,14 @@ bool eachExposureApart(const ImageList& list, const std::vector<int>& members);
 /// by a stop within a view only where the light does.
 bool eachAStopApart(const ImageList& list, const std::vector<int>& members);
 
+/// The `members`, numbered by their place in `list`, are tagged a stop or more apart each (eachAStopApart()) and
+/// every two of them show one view: a bracket on a tripod, whatever the time between its frames. A row is turned
+/// between its frames, and its automatic exposure changes by less than a stop between neighbours; three of its
+/// frames within one view of each other, each a stop from the others, would need the light to change that much while
+/// the camera barely moved. A photographer setting each exposure by hand and looking at each frame may take longer
+/// than any wait.
+bool aStopApartInOneView(const ImageList& list, const std::vector<int>& members);
+
 /// The `members`, numbered by their place in `list`, are a bracket whose exposures were set by hand between the
 /// shots: all dated, each shot within a wait of the one before, and tagged with exposures each apart from the others
 /// (eachExposureApart()). A row metered frame by frame is shot at much the same pace, but three of its frames are not

@@ -33,7 +33,8 @@ bool separateFramesShotApart(const ImageList& list, std::vector<std::vector<int>
                              std::vector<int>& groupOf)
 {
     std::vector<int> burst = longestBurst(list, groups[group]);
-    if (burst.size() == groups[group].size() || burst.size() < 2 || !taggedAsBracket(list, burst))
+    if (burst.size() == groups[group].size() || burst.size() < 2 || !taggedAsBracket(list, burst) ||
+        aStopApartInOneView(list, groups[group]))
         return false;
     std::ranges::sort(burst);
     std::vector<int> frames;
@@ -127,6 +128,9 @@ bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
         return false;
     if (!std::ranges::all_of(members, dated))
         return closerThanAnyOther();
+    // However slowly their exposures were set, and a frame shot beside them at one of those is a layer of its own.
+    if (aStopApartInOneView(list, members) && closerThanAnyOther())
+        return true;
 
     ImageList byDate;
     for (const int member : members)

@@ -550,6 +550,17 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     Frames undatedDrifted = undatedRow, undatedBunched = undatedRow;
     undatedDrifted.insert(undatedDrifted.end(), {{0, 0, 0, -1}, {3.5, 1.5, -2, -1}, {4.5, -1, 2, -1}});
     undatedBunched.insert(undatedBunched.end(), {{0, 0, 0, -1}, {3.5, 1.5, 0.67, -1}, {4.5, -1, 1.33, -1}});
+    // Within one view, the exposures set 14 seconds a frame beside a frame shot twenty seconds later; and set three
+    // seconds a frame, 1.1 degrees apart, beside a frame shot just after at the darkest exposure, a neighbouring view
+    // under three times as far from them.
+    const Frames slowlyInOneView = {{0, 0, -2, 0}, {0.4, 0.3, 0, 14}, {-0.3, 0.2, 2, 28}, {5, 0, 0, 48}};
+    const Frames byHandBesideAFrameShotThen = {{0, 0, -2, 0}, {0.8, 0.5, 0, 3}, {-0.3, 0.4, 2, 6}, {3.5, 0, -2, 8}};
+    // Rows shot slowly whose automatic exposure climbs: a stop a frame, turned 3.5 degrees a frame, further than one
+    // view; and two thirds of a stop a frame, three of them bunched within one view by the hand.
+    const Frames slowRowClimbingAStop = {
+        {-7, 0, -2, 0}, {-3.5, 0, -1, 14}, {0, 0, 0, 28}, {3.5, 0, 1, 42}, {7, 0, 2, 56}};
+    const Frames slowRowBunched = {
+        {-8, 0, -0.67, 0}, {0, 0, 0, 14}, {0.4, 0, 0.67, 28}, {0.8, 0, 1.33, 42}, {8, 0, 2, 56}};
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -581,6 +592,10 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"five, two coinciding", inARow(fiveTwoCoinciding), {{3, 4, 5, 6, 7}}},
         {"undated, drifted in a row 20 degrees a step", undatedDrifted, {{3, 4, 5}}},
         {"undated, three of a row bunched", undatedBunched, {}},
+        {"set slowly in one view beside a frame shot later", slowlyInOneView, {{0, 1, 2}}},
+        {"set by hand in one view beside a frame shot then", byHandBesideAFrameShotThen, {{0, 1, 2}}},
+        {"a slow row climbing a stop a frame", slowRowClimbingAStop, {}},
+        {"a slow row climbing two thirds, three bunched", slowRowBunched, {}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
