@@ -5242,6 +5242,14 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl Fischaugen, deren Bildkreise die üblichen %1 Grad umfassen, wie es für ihre ohne Angabe einer Brennweite angenommen wurde, sich überlappen müssen: Ihre Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen</source>
         <translation>Error aligning images: no two of them share control points, though circular fisheyes whose image circles span the usual %1 degrees, as theirs were taken to with no focal length given, must overlap: their overlaps may show too little texture, or be too narrow, to match</translation>
     </message>
+    <message>
+        <source>Warnung: Diese Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1, und ihre Überlappungen entlang ihrer offenen Reihe verraten die Brennweite gar nicht; ist die genannte falsch, wird das Panorama zu schmal oder zu breit, ohne dass sie es zeigen; geben Sie die richtige Brennweite dann mit -pf an: %2</source>
+        <translation>Warning: these images were aligned at the focal length given for them, %1, and their overlaps along their open row do not tell the focal length at all; where the one given is wrong, the panorama comes out too narrow or too wide without their showing it; then give the right focal length with -pf: %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Diese Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1, und ihre Überlappungen entlang ihrer offenen Reihe verraten die Brennweite nur auf etwa ±%2 %, sodass sie die genannte weder bestätigen noch berichtigen; ist diese falsch, wird das Panorama zu schmal oder zu breit; geben Sie die richtige Brennweite dann mit -pf an: %3</source>
+        <translation>Warning: these images were aligned at the focal length given for them, %1, and their overlaps along their open row tell the focal length only to about ±%2 %, so that they neither bear out nor correct the one given; where it is wrong, the panorama comes out too narrow or too wide; then give the right focal length with -pf: %3</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6907,6 +6915,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Die Passpunkte der Bilder passen mit einer eigenen Brennweite für jede Reihe weit besser zusammen, wie bei Reihen, zwischen denen ein Zoom verstellt wurde, doch nichts sonst unterschied die Brennweiten, und mit einem eigenen Objektiv für jede Reihe ausgerichtet, passten sie nicht besser. Mit einer einzigen ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen (%1).</source>
         <translation>The control points of the images fit far better together with a focal length of its own for each row, as for rows between which a zoom was turned, but nothing else told the lengths apart, and aligned through a lens of its own for each row, they fit no better. Aligned at a single one, the panorama may be doubled where the rows meet (%1).</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1 mm, und ihre Überlappungen entlang ihrer offenen Reihe verraten kaum, ob sie stimmt: Ist sie falsch, wird das Panorama zu schmal oder zu breit (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>The images were aligned at the focal length given for them, %1 mm, and their overlaps along their open row hardly tell whether it is right: where it is wrong, the panorama comes out too narrow or too wide (%2). The right focal length can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images at it again.</translation>
     </message>
 </context>
 <context>

@@ -5242,6 +5242,14 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl Fischaugen, deren Bildkreise die üblichen %1 Grad umfassen, wie es für ihre ohne Angabe einer Brennweite angenommen wurde, sich überlappen müssen: Ihre Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen</source>
         <translation>Erreur lors de l&apos;alignement des images : aucune paire d&apos;entre elles n&apos;a de points de contrôle en commun, bien que des fisheyes circulaires dont les cercles d&apos;image couvrent les %1 degrés habituels, comme on l&apos;a supposé pour les leurs faute de focale donnée, doivent se chevaucher : leurs recouvrements montrent peut-être trop peu de texture, ou sont trop étroits, pour se correspondre</translation>
     </message>
+    <message>
+        <source>Warnung: Diese Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1, und ihre Überlappungen entlang ihrer offenen Reihe verraten die Brennweite gar nicht; ist die genannte falsch, wird das Panorama zu schmal oder zu breit, ohne dass sie es zeigen; geben Sie die richtige Brennweite dann mit -pf an: %2</source>
+        <translation>Avertissement : ces images ont été alignées à la focale indiquée pour elles, %1, et leurs recouvrements le long de leur rangée ouverte ne révèlent pas du tout la focale ; si celle indiquée est fausse, le panorama est trop étroit ou trop large sans qu&apos;ils le montrent ; indiquez alors la bonne focale avec -pf : %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Diese Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1, und ihre Überlappungen entlang ihrer offenen Reihe verraten die Brennweite nur auf etwa ±%2 %, sodass sie die genannte weder bestätigen noch berichtigen; ist diese falsch, wird das Panorama zu schmal oder zu breit; geben Sie die richtige Brennweite dann mit -pf an: %3</source>
+        <translation>Avertissement : ces images ont été alignées à la focale indiquée pour elles, %1, et leurs recouvrements le long de leur rangée ouverte ne révèlent la focale qu&apos;à environ ±%2 % près, de sorte qu&apos;ils ne confirment ni ne corrigent celle indiquée ; si elle est fausse, le panorama est trop étroit ou trop large ; indiquez alors la bonne focale avec -pf : %3</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6907,6 +6915,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Die Passpunkte der Bilder passen mit einer eigenen Brennweite für jede Reihe weit besser zusammen, wie bei Reihen, zwischen denen ein Zoom verstellt wurde, doch nichts sonst unterschied die Brennweiten, und mit einem eigenen Objektiv für jede Reihe ausgerichtet, passten sie nicht besser. Mit einer einzigen ausgerichtet, kann das Panorama dort verdoppelt sein, wo sich die Reihen treffen (%1).</source>
         <translation>Les points de contrôle des images s&apos;accordent bien mieux avec une focale propre à chaque rangée, comme pour des rangées entre lesquelles on a tourné un zoom, mais rien d&apos;autre n&apos;a distingué les focales, et alignées avec un objectif propre à chaque rangée, elles ne s&apos;accordaient pas mieux. Aligné sur une seule, le panorama peut être dédoublé là où les rangées se rejoignent (%1).</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1 mm, und ihre Überlappungen entlang ihrer offenen Reihe verraten kaum, ob sie stimmt: Ist sie falsch, wird das Panorama zu schmal oder zu breit (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>Les images ont été alignées à la focale indiquée pour elles, %1 mm, et leurs recouvrements le long de leur rangée ouverte ne révèlent guère si elle est juste : si elle est fausse, le panorama est trop étroit ou trop large (%2). La bonne focale peut être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec elle.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,13 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     if (!starts.empty())
         refitWhereLengthRanOff(*pairs, match, options, links, starts, firstLengths);
     lengthDoubt = openRowLengthDoubt(*pairs).atLeast(lengthsAlike);
+    // The overlaps along an open row of a long lens show its length hardly better than a chain of frames does, so
+    // that a named length is held there: a row of 300 mm frames whose files said 250 came out 17 % narrow, and
+    // nothing said that its width rested on the files alone.
+    if (!(lengthDoubt.spread > 0) && heldAlongOpenRowOfLongLens(*pairs)) {
+        lengthDoubt = lengthDoubtAlongRow(*pairs);
+        lengthDoubt.named = true;
+    }
     fisheyeBendSeen = options.tryFisheye && bendsAsAFisheye(*pairs);
     if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))
         searchFocalRange(*pairs, match, options.thorough);

@@ -119,7 +119,9 @@ public:
     bool bentAsAFisheye() const { return fisheyeBendSeen; }
 
     /// After bundleAdjust() from scratch of images along an open row whose lenses nothing names, holds or bounds,
-    /// all ordinary: how well their points tell the length (see openRowLengthDoubt()). Nothing judged otherwise.
+    /// all ordinary: how well their points tell the length (see openRowLengthDoubt()). So, too, with
+    /// RowLengthDoubt::named set, where the images were seen through a long lens and kept the length named for it
+    /// (see heldAlongOpenRowOfLongLens()). Nothing judged otherwise.
     RowLengthDoubt rowLengthDoubt() const { return lengthDoubt; }
 
     /// After bundleAdjust() from scratch: whether the images were aligned as frames cut alike from larger ones, with
@@ -391,6 +393,12 @@ private:
     /// where it points either way (pointEitherWay()), as between scans of a page that bulges, which have no length, or
     /// photographs with near objects in front. Leaves the images as they are.
     RowLengthDoubt openRowLengthDoubt(const VxMatching::ImagePairsList& pairs);
+    /// Whether the images of `pairs`, all seen through a long lens (seenThroughALongLens()), lie along an open row
+    /// that goes round no turn, no grid places them, and every lens that places one is ordinary and was aligned at the
+    /// length that the files or the user name for it.
+    bool heldAlongOpenRowOfLongLens(const VxMatching::ImagePairsList& pairs) const;
+    /// How well the points of `pairs` tell the lengths, as openRowLengthDoubt() judges them, whatever names them.
+    RowLengthDoubt lengthDoubtAlongRow(const VxMatching::ImagePairsList& pairs);
     /// Pixels of each lens: its length at the centre of the frames, from the first of `placed` through it; 0 for a
     /// lens of none of them.
     std::vector<double> centreLengths(const std::vector<int>& placed) const;

@@ -194,6 +194,31 @@ RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
 {
     if (!alongOpenRowOfUnknownLengths(pairs))
         return {};
+    return lengthDoubtAlongRow(pairs);
+}
+
+bool ImageAdjustment::heldAlongOpenRowOfLongLens(const ImagePairsList& pairs) const
+{
+    if ((gridAlign && gridAlign->gridEnabled()) || pairs.empty())
+        return false;
+    const std::vector<int> placed = pairs.imageIndices();
+    if (!std::ranges::all_of(placed, [&](int number) { return seenThroughALongLens(*images[number]); }))
+        return false;
+    // A length that the points overruled is told apart as another one where the files or the user name it.
+    constexpr double heldShare = 1e-3;
+    const std::vector<double> centre = centreLengths(placed);
+    for (size_t group = 0; group < lensGroups.size(); ++group) {
+        const lensImageGroup& lens = lensGroups[group];
+        if (centre[group] > 0 && !(lens.lensType == tLens::regular && lens.detectLens && lens.namedFocalLength > 0 &&
+                                   std::abs(centre[group] / lens.namedFocalLength - 1) <= heldShare))
+            return false;
+    }
+    return (VxRegistration::linksCloseNoLoop(pairs) || linksRunAlongOneRow(images, pairs)) &&
+           !linksGoRound(images, pairs);
+}
+
+RowLengthDoubt ImageAdjustment::lengthDoubtAlongRow(const ImagePairsList& pairs)
+{
     // A length shows in the perspective of a camera turned about its lens, which points one way in every pair.
     // Where it points either way, the images may be scans of a page that bulges or was folded, aligned as
     // photographs for the bow of their points, or photographs whose overlaps near objects before a hand-held camera

@@ -24,6 +24,9 @@ struct RowLengthDoubt {
     /// The length's standard error as the points taken one by one tell it, by which two alignments of the same
     /// points are compared (see toldAsCloselyAs()); 0 where it was not judged, infinite where they do not tell it.
     double byPoints = 0;
+    /// Whether the length judged is one that the files or the user name, held along the row because its overlaps
+    /// show it hardly at all: the width of the row rests on that length, which they can neither bear out nor mend.
+    bool named = false;
 
     /// The points fit no worse with the length a little shorter or longer, or so little worse that its standard
     /// error comes to the length itself: no figure says how far the width may be off.
@@ -59,8 +62,8 @@ struct RowLengthDoubt {
         if (!(spread > 0) || !toldAtAll() || !(share > spread))
             return *this;
         if (share >= 1)
-            return {notToldAtAll().spread, notToldAtAll().degrees, turnSeen, byPoints};
-        return {share, degrees * share / spread, turnSeen, byPoints};
+            return {notToldAtAll().spread, notToldAtAll().degrees, turnSeen, byPoints, named};
+        return {share, degrees * share / spread, turnSeen, byPoints, named};
     }
 
     /// Whether the width may be off by so much that the length is taken for not found.

@@ -495,6 +495,23 @@ QString focalLengthNotFoundLine(const PanoramaMultiRow& panorama)
             lengths << length;
     const QString aligned = listed(lengths);
     const QString names = imageFileNamesShortened(panorama, placed);
+    // A length that the files or the user name was kept, and the row is as wide as it makes it.
+    if (doubt.named) {
+        if (!doubt.toldAtAll())
+            return QObject::tr("Warnung: Diese Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, "
+                               "%1, und ihre Überlappungen entlang ihrer offenen Reihe verraten die Brennweite gar "
+                               "nicht; ist die genannte falsch, wird das Panorama zu schmal oder zu breit, ohne dass "
+                               "sie es zeigen; geben Sie die richtige Brennweite dann mit -pf an: %2")
+                .arg(aligned, names);
+        return QObject::tr(
+                   "Warnung: Diese Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1, "
+                   "und ihre Überlappungen entlang ihrer offenen Reihe verraten die Brennweite nur auf etwa "
+                   "±%2 %, sodass sie die genannte weder bestätigen noch berichtigen; ist diese falsch, wird das "
+                   "Panorama zu schmal oder zu breit; geben Sie die richtige Brennweite dann mit -pf an: %3")
+            .arg(aligned)
+            .arg(100 * doubt.spread, 0, 'f', 1)
+            .arg(names);
+    }
     // Lengths without a sensor size were not used, so the files did give something: what they give, and the length
     // that -pf takes, which is a 35 mm equivalent.
     if (const QStringList filed = lengthsWithoutSensorSize(panorama); !filed.isEmpty()) {

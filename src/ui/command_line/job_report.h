@@ -63,8 +63,9 @@ QString unheldFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 /// loosely that the panorama's width may be a degree or more off (PanoramaMultiRow::rowLengthDoubt), with how well
 /// they told it, or that they did not tell it at all, and the length of each lens as the alignment found it, as
 /// toldFocalLength() tells it: the length was not found. Where the overlaps show no perspective of a turned camera,
-/// says so instead, as scans of a flat original show none, and what holds if they are photographs. Empty otherwise, and
-/// for scans of a flat original.
+/// says so instead, as scans of a flat original show none, and what holds if they are photographs. Where the row kept
+/// a length that the files or the user name (RowLengthDoubt::named), says that it was aligned at that length, which
+/// its overlaps neither bear out nor correct. Empty otherwise, and for scans of a flat original.
 QString focalLengthNotFoundLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the files of a classic single row by the unequal focal lengths that their files give, which the row aligns

@@ -910,6 +910,49 @@ TEST(BundleAdjustment, ADenseRowKeepsTheLengthThatTheFilesNameWhileAnImageAddedS
     EXPECT_LT(shoot.worstAngleError(), 0.5);
 }
 
+TEST(BundleAdjustment, AnOpenRowOfALongLensHeldAtTheLengthNamedForItTellsWhereItsPointsCannotBearThatLengthOut)
+{
+    // Frames as through a 300 mm lens, 7 degrees wide, each overlapping the next by half and shaken a little: their
+    // overlaps show no perspective to speak of, and the row keeps the length named for it, right or a sixth short,
+    // which made such a row 17 % narrow without a word. A 40 degree lens shows its length in its overlaps: a named
+    // one is borne out or overruled, and nothing is judged.
+    struct Case {
+        const char* shooting;
+        double hfov, step; ///< degrees
+        int count;
+        double named; ///< the share of the true length that the files name; 0 for none
+        bool judgedNamed, untold;
+    };
+    for (const auto& [shooting, hfov, step, count, named, judgedNamed, untold] :
+         {Case{"long lens named a sixth short", 7, 3.5, 12, 5.0 / 6, true, true},
+          Case{"long lens named right", 7, 3.5, 12, 1, true, true},
+          Case{"long lens named by nothing", 7, 3.5, 12, 0, false, true},
+          Case{"40 degree lens named right", 40, 20, 6, 1, false, false}}) {
+        SCOPED_TRACE(shooting);
+        std::vector<Camera> cameras =
+            test::row({.width = 900, .height = 600, .hfov = hfov, .distortion = 0.01}, count, step);
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            cameras[i].pitch = 0.2 * std::sin(double(i));
+            cameras[i].roll = std::cos(double(i));
+        }
+        Shoot shoot(cameras, named > 0 ? named : 1.1);
+        if (named > 0) {
+            lensImageGroup& lens = shoot.lenses.front();
+            lens.namedFocalLength = lens.focalLength;
+            lens.focalMin = 0.7 * lens.namedFocalLength;
+            lens.focalMax = 1.3 * lens.namedFocalLength;
+        }
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        const RowLengthDoubt doubt = adjustment.rowLengthDoubt();
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), size_t(count));
+        EXPECT_EQ(doubt.named, judgedNamed);
+        EXPECT_EQ(doubt.untold(), untold);
+    }
+}
+
 TEST(BundleAdjustment, AnOpenRowThroughAStrongBarrelWhoseShotsOverlapWidelyKeepsEveryPairAndTellsOfNoneDropped)
 {
     // Ten portrait frames through a barrel of 0.35-0.45, each turned by a third of a frame, so that every frame

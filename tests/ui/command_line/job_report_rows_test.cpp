@@ -193,6 +193,46 @@ TEST_F(JobReport, SaysOfAnOpenRowWhoseLengthWasNotFoundOnlyWhatItsOverlapsShow)
         << focalLengthNotFoundLine(engine).toStdString();
 }
 
+TEST_F(JobReport, SaysOfAnOpenRowHeldAtANamedLengthThatItsOverlapsCannotBearTheLengthOut)
+{
+    // A row kept at the length that the files or -pf name, as one of a long lens is, whose overlaps tell it loosely
+    // or not at all: its width rests on that length alone, right or wrong.
+    const SceneProject row(ProcessingStep::exposureCorrected, {{.width = 450, .height = 300, .hfov = 38},
+                                                               {.width = 450, .height = 300, .yaw = 20, .hfov = 38},
+                                                               {.width = 450, .height = 300, .yaw = 40, .hfov = 38}});
+    PanoramaMultiRow& engine = row.engine;
+    ASSERT_EQ(engine.connectedImages.size(), 3u);
+    const QString names = "photo0.png, photo1.png, photo2.png";
+    VxRegistration::RowLengthDoubt loosely{.spread = 0.04, .degrees = 2.5};
+    VxRegistration::RowLengthDoubt notAtAll = VxRegistration::RowLengthDoubt::notToldAtAll();
+    VxRegistration::RowLengthDoubt closely{.spread = 0.003, .degrees = 0.2};
+    for (VxRegistration::RowLengthDoubt* doubt : {&loosely, &notAtAll, &closely})
+        doubt->named = true;
+    const struct {
+        const char* told;
+        VxRegistration::RowLengthDoubt doubt;
+        QString line;
+    } cases[] = {
+        {"loosely", loosely,
+         "Warning: these images were aligned at the focal length given for them, 53 mm, and their overlaps along "
+         "their open row tell the focal length only to about ±4.0 %, so that they neither bear out nor correct the "
+         "one given; where it is wrong, the panorama comes out too narrow or too wide; then give the right focal "
+         "length with -pf: " +
+             names},
+        {"not at all", notAtAll,
+         "Warning: these images were aligned at the focal length given for them, 53 mm, and their overlaps along "
+         "their open row do not tell the focal length at all; where the one given is wrong, the panorama comes out "
+         "too narrow or too wide without their showing it; then give the right focal length with -pf: " +
+             names},
+        {"closely", closely, ""},
+    };
+    for (const auto& [told, doubt, line] : cases) {
+        SCOPED_TRACE(told);
+        engine.rowLengthDoubt = doubt;
+        EXPECT_EQ(focalLengthNotFoundLine(engine).toStdString(), line.toStdString());
+    }
+}
+
 TEST_F(JobReport, SaysNothingOfARowWidthForTheExposuresOfOneView)
 {
     // Three exposures of one view, as on a tripod, against three frames of a row turned between them. The overlaps

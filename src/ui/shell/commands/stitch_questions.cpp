@@ -323,6 +323,15 @@ QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<
                      "Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.")
                      .arg(imageFileNamesShortened(panorama, placedImages(panorama)));
     else if (const std::vector<int> placed = placedImages(panorama);
+             doubt.named && doubt.untold() && placed.size() > 1 && !placedShowOneView(panorama))
+        found << VexloraQT::tr("Die Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1 mm, und "
+                               "ihre Überlappungen entlang ihrer offenen Reihe verraten kaum, ob sie stimmt: Ist sie "
+                               "falsch, wird das Panorama zu schmal oder zu breit (%2). Unter „Panorama › Bearbeiten › "
+                               "Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ "
+                               "richtet die Bilder dann damit neu aus.")
+                     .arg(alignedFocalLength(panorama, placed.front()), 0, 'f', 0)
+                     .arg(imageFileNamesShortened(panorama, placed));
+    else if (const std::vector<int> placed = placedImages(panorama);
              doubt.untold() && placed.size() > 1 && !panorama.flatOriginal && !placedShowOneView(panorama))
         found << (!filed.isEmpty()
                       ? lengthWithoutSensorSizeText(doubt, filed, imageFileNamesShortened(panorama, placed))

@@ -114,8 +114,20 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
             "oder zu breit sein (photo0.png, photo1.png, photo2.png). Unter „Panorama › Bearbeiten › "
             "Vorgaben/Brennweite ändern...“ lässt sich die Brennweite dann angeben; „OK“ richtet die Bilder damit "
             "neu aus.");
+    // A row kept at the length named for it, which its overlaps neither bear out nor correct.
+    engine.rowLengthDoubt = VxRegistration::RowLengthDoubt::notToldAtAll();
+    engine.rowLengthDoubt.named = true;
+    EXPECT_EQ(lensesFoundText(engine).toStdString(),
+              oneFound.toStdString() +
+                  "\n\nDie Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, 37 mm, und ihre "
+                  "Überlappungen entlang ihrer offenen Reihe verraten kaum, ob sie stimmt: Ist sie falsch, wird das "
+                  "Panorama zu schmal oder zu breit (photo0.png, photo1.png, photo2.png). Unter „Panorama › "
+                  "Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ "
+                  "richtet die Bilder dann damit neu aus.");
     // Half a degree is within what a row shows anyway.
     engine.rowLengthDoubt = {.spread = 0.003, .degrees = 0.5};
+    EXPECT_EQ(lensesFoundText(engine), oneFound);
+    engine.rowLengthDoubt.named = true;
     EXPECT_EQ(lensesFoundText(engine), oneFound);
 }
 
