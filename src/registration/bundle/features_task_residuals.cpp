@@ -109,6 +109,12 @@ double MinimizePanoFeaturesTask::centreLengthOf(size_t group) const
     return lens.firstImage ? centreFocalDistanceAt(lens, parameters) : 0;
 }
 
+double MinimizePanoFeaturesTask::fittedLengthOf(size_t group) const
+{
+    const alignGroupParameters& lens = groupParams.at(group);
+    return lens.firstImage ? focalDistanceAt(lens, parameters) : 0;
+}
+
 void MinimizePanoFeaturesTask::evaluatePulls(std::span<const double> point, samplesRange rows,
                                              std::span<double> residuals) const
 {

@@ -534,6 +534,21 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
             for (lensImageGroup& lens : lenses)
                 lens.bendShared = lens.focalHeld;
     }
+    // The range searched about a named length stands for how far off the files may be. Where the points put a long
+    // lens past its end, it gives way as a held length does: once the links of a strip of three rows of 100 mm frames
+    // that the files named 85 closed loops across the strip, the length was fitted freely and stopped at the end of
+    // the range, 98 mm, and the panorama refined from there came out a fifth of a percent small, more than twice as
+    // far off as with the same length given by -pf, whose range reached past 100 mm.
+    if (!held && !openRow && optimiseLens && stoppedAtNamedRange(imageSet, lenses, *fitted)) {
+        std::vector<lensImageGroup> holding = lenses;
+        for (lensImageGroup& lens : holding)
+            lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;
+        if (std::unique_ptr<MinimizePanoFeaturesTask> moved =
+                overruledLengths(imageSet, usedPairs, fitOptions, holding, *fitted)) {
+            debug_message("The points put a long lens past the range searched about the length named for it");
+            fitted = std::move(moved);
+        }
+    }
     // Held along an open chain, whether of one lens or of alternating ones, a length that the files name gives way
     // where the points clearly tell another.
     if ((held || openRow) && optimiseLens && std::ranges::any_of(lenses, &lensImageGroup::focalHeld))
@@ -656,6 +671,24 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
         }
     }
     return pulled;
+}
+
+bool ImageAdjustment::stoppedAtNamedRange(const std::vector<int>& imageSet, const std::vector<lensImageGroup>& lenses,
+                                          const MinimizePanoFeaturesTask& fitted) const
+{
+    // The solver holds a bounded length at its bound, and only the bend moves the length at the centre further.
+    constexpr double atTheEnd = 1e-3;
+    if (!std::ranges::all_of(imageSet, [this](int image) { return seenThroughALongLens(*images[image]); }))
+        return false;
+    for (size_t group = 0; group < lenses.size(); ++group) {
+        const lensImageGroup& lens = lenses[group];
+        const double found = fitted.fittedLengthOf(group);
+        if (lens.lensType == tLens::regular && lens.detectLens && lens.namedFocalLength > 0 && found > 0 &&
+            ((lens.focalMax > 0 && found >= lens.focalMax * (1 - atTheEnd)) ||
+             (lens.focalMin > 0 && found <= lens.focalMin * (1 + atTheEnd))))
+            return true;
+    }
+    return false;
 }
 
 std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::heldAtOneScale(const std::vector<int>& imageSet,

@@ -338,6 +338,10 @@ private:
     /// does until the whole set is fitted with the lens's bend; across wider fields they tell it while the images are
     /// added, and a ring of 65 degree frames beside a near object was aligned with its length free from the start.
     static bool seenThroughALongLens(const InputImage& image);
+    /// Whether all images of `imageSet` are seen through a long lens (seenThroughALongLens()) and `fitted` put the
+    /// length of an ordinary lens of `lenses` that a file or the user names at an end of the range searched about it.
+    bool stoppedAtNamedRange(const std::vector<int>& imageSet, const std::vector<lensImageGroup>& lenses,
+                             const MinimizePanoFeaturesTask& fitted) const;
     /// Whether the fit may take `lens` to any greater length: an ordinary lens whose length nothing names or holds,
     /// and which no longest length bounds.
     static bool lengthUnbound(const lensImageGroup& lens);

@@ -48,6 +48,9 @@ public:
     /// Pixels of lens group `group` at `parameters`: its length at the centre of the frame; 0 for a group that has no
     /// image in the set.
     double centreLengthOf(size_t group) const;
+    /// Pixels of lens group `group` at `parameters`: the length that the fit holds within the group's range, before
+    /// the bend; 0 for a group that has no image in the set.
+    double fittedLengthOf(size_t group) const;
     /// Whether `centre`, centre shifts of a lens of type `lens` in the lens model's units (portrait x, y, then
     /// landscape x, y), lies further from the middle of the frames than the registration settings let a fit move a
     /// centred lens's.

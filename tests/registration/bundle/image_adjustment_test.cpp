@@ -910,6 +910,32 @@ TEST(BundleAdjustment, ADenseRowKeepsTheLengthThatTheFilesNameWhileAnImageAddedS
     EXPECT_LT(shoot.worstAngleError(), 0.5);
 }
 
+TEST(BundleAdjustment, ALongLensNamedTooShortIsFittedPastTheRangeSearchedAboutTheNamedLengthWhereThePointsTellSo)
+{
+    // A ring of landscape frames as through a 100 mm lens, each a third of a frame on from the last and a little
+    // shaken, at their true places; the files name 85 mm, and the range searched about it ends at 98 mm. The ring's
+    // links go round and tell the length, which is fitted freely: it stopped at the end of the range, 2.3 % short.
+    const Camera frame{.width = 600, .height = 400, .hfov = 17.1, .distortion = 0.01};
+    const std::vector<Camera> cameras = shakenRow(frame, 60, 6, 3);
+    Shoot shoot(cameras, 0.85);
+    for (int i = 0; i < shoot.images.size(); ++i) {
+        const Camera& camera = cameras[size_t(i)];
+        shoot.images[i]->projection.orientation = {camera.yaw, camera.pitch, camera.roll, camera.hfov / 0.85};
+    }
+    lensImageGroup& lens = shoot.lenses.front();
+    lens.namedFocalLength = lens.focalLength;
+    lens.focalMin = 0.85 * lens.namedFocalLength;
+    lens.focalMax = 1.15 * lens.namedFocalLength;
+    shoot.match.createSets();
+    VxMatching::ImagePairsList& set = *shoot.match.getLargestImgSet();
+    ASSERT_EQ(set.imageIndices().size(), cameras.size());
+    ImageAdjustment(&shoot.images, &shoot.lenses, nullptr)
+        .adjust(set.imageIndices(), set, {.optimiseLens = true, .final = true});
+
+    const tImageDimension& size = shoot.images.fullsize(0)->dimension();
+    EXPECT_NEAR(shoot.images[0]->projection.planeDistance(size) / cameras.front().focalDistance(), 1, 0.005);
+}
+
 TEST(BundleAdjustment, AnOpenRowOfALongLensHeldAtTheLengthNamedForItTellsWhereItsPointsCannotBearThatLengthOut)
 {
     // Frames as through a 300 mm lens, 7 degrees wide, each overlapping the next by half and shaken a little: their
