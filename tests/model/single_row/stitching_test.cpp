@@ -69,6 +69,22 @@ QImage litAcross(QImage scan, double falloff)
     return scan;
 }
 
+/// `scan` lit by a lamp above the glass at `lamp`, as a share of the scan's width and height from its middle: its
+/// brightness falls with the square of the distance from there, by `falloff` a scan's height away.
+QImage litByLamp(QImage scan, QPointF lamp, double falloff)
+{
+    for (int y = 0; y < scan.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scan.scanLine(y));
+        for (int x = 0; x < scan.width(); ++x) {
+            const QPointF from = QPointF(x / double(scan.width()) - 0.5, y / double(scan.height()) - 0.5) - lamp;
+            const double light = 1 - falloff * QPointF::dotProduct(from, from);
+            const auto lit = [light](int channel) { return std::clamp(int(channel * light + 0.5), 0, 255); };
+            line[x] = qRgb(lit(qRed(line[x])), lit(qGreen(line[x])), lit(qBlue(line[x])));
+        }
+    }
+    return scan;
+}
+
 /// Paints `number` in figures of seven bars, each 18 by 32 pixels, from `corner` on.
 void paintFigures(QPainter& painter, QPoint corner, int number)
 {
@@ -127,6 +143,38 @@ QImage plannerPage()
         painter.drawLine(left, top + row * rowHeight, left + 31 * boxWidth, top + row * rowHeight);
     for (int day = 0; day <= 31; ++day)
         painter.drawLine(left + day * boxWidth, top, left + day * boxWidth, top + 24 * rowHeight);
+    painter.end();
+    return page;
+}
+
+/// A month's rota: a box for each day and each of 20 people, 70 by 44 pixels, the weekends shaded, and only a few
+/// shifts marked in them, so that a row of boxes looks like the next but for a mark here and there; 2000 by 1040
+/// pixels.
+QImage sparseRotaPage()
+{
+    QImage page(2000, 1040, QImage::Format_RGB32);
+    page.fill(QColor(246, 246, 244));
+    QPainter painter(&page);
+    constexpr int left = 40, top = 90, boxWidth = 70, rowHeight = 44, days = 27, people = 20;
+    for (int day = 0; day < days; ++day) {
+        if (day % 7 >= 5)
+            painter.fillRect(left + day * boxWidth, top, boxWidth, people * rowHeight, QColor(214, 226, 210));
+        painter.save();
+        painter.translate(left + day * boxWidth + 14, top - 36);
+        painter.scale(0.6, 0.6);
+        paintFigures(painter, {}, day + 1);
+        painter.restore();
+    }
+    painter.setPen(QColor(130, 130, 130));
+    for (int row = 0; row <= people; ++row)
+        painter.drawLine(left, top + row * rowHeight, left + days * boxWidth, top + row * rowHeight);
+    for (int day = 0; day <= days; ++day)
+        painter.drawLine(left + day * boxWidth, top, left + day * boxWidth, top + people * rowHeight);
+    QRandomGenerator random(17);
+    for (int mark = 0; mark < 16; ++mark) {
+        const QPoint box(left + random.bounded(days) * boxWidth, top + random.bounded(people) * rowHeight);
+        painter.fillRect(QRect(box + QPoint(28, 14), QSize(14, 16)), QColor(30, 30, 120));
+    }
     painter.end();
     return page;
 }
@@ -565,6 +613,7 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
         bool asks;
         std::vector<double> turns = {};    ///< of each scan against the page, in degrees, where they lie askew
         std::vector<double> falloffs = {}; ///< of each scan's light across it, where it is lit unevenly
+        std::vector<QPointF> lamps = {};   ///< above each scan, where a lamp lights it rather than a light across it
     };
     const std::vector<Case> cases{
         {"a calendar in four scans", calendarPage(), 640, {{0, 0}, {320, 0}, {640, 0}, {960, 0}}, true, false},
@@ -635,16 +684,31 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
          false,
          {},
          {0.09, -0.09, 0.09}},
+        // A lamp above the glass lights each scan's top more than its foot: the true place lays a row of print over
+        // rows as bright, and a place a row of boxes off lays the brighter rows of one over the like rows of the
+        // other, so that it fits as well until the light is taken out.
+        {"a sparse rota in four scans lit from above",
+         sparseRotaPage(),
+         1200,
+         {{0, 0}, {264, 7}, {528, 0}, {792, 8}},
+         true,
+         false,
+         {},
+         {0.15, 0.15, 0.15, 0.15},
+         {{-0.4, -0.7}, {0.3, -0.5}, {0.6, -0.8}, {-0.1, -0.4}}},
     };
     QRandomGenerator random(11);
-    for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns, falloffs] : cases) {
+    for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns, falloffs, lamps] : cases) {
         SCOPED_TRACE(kind);
         RowProject row(std::vector<Camera>{});
         for (size_t i = 0; i < corners.size(); ++i) {
             const QRect area(corners[i], QSize(scanWidth, page.height() - 10));
             const QImage scan =
                 turns.empty() ? grainyScan(page, area, random) : turnedScan(page, area, turns[i], random);
-            row.add(falloffs.empty() ? scan : litAcross(scan, falloffs[i]));
+            if (!lamps.empty())
+                row.add(litByLamp(scan, lamps[i], falloffs[i]));
+            else
+                row.add(falloffs.empty() ? scan : litAcross(scan, falloffs[i]));
         }
         row.engine.setPanoType(tPanoramaType::document);
         ASSERT_TRUE(row.stitch());

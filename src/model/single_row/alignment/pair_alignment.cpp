@@ -344,6 +344,16 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
 
     const ReducedPair pair(left, right, _CONFIG::pairSearchImageSize);
     const bool withSpread = pair.contrast > highContrast;
+    // Scans lit unevenly are refined and judged as if lit evenly: a page brighter at one side, as under a lamp or a lid
+    // left ajar, agrees worse over a wide overlap than over a narrow strip however alike the print, the more the wider,
+    // and a light falling down the page draws a refinement along it to where a row of print lies over another.
+    std::unique_ptr<PanoImage> leftLit, rightLit;
+    if (amongLookalikes) {
+        leftLit = evenlyLitCopy(left);
+        rightLit = evenlyLitCopy(right);
+    }
+    const PanoImage& leftJudged = leftLit ? *leftLit : left;
+    const PanoImage& rightJudged = rightLit ? *rightLit : right;
     // Where several places are refined, the block averages of both whole images at each step serve all of them, and
     // refinements that meet at one place and step go on alike from there.
     std::vector<BlockCopies> wholeCopies;
@@ -352,7 +362,7 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         tpoint position = coarse * pair.reduction;
         for (int step = pair.reduction / 2, level = 0; step >= 1; step /= 2, ++level) {
             if (wholeCopies.empty()) {
-                const BlockCopies strips(left, right, step, position.x, left.width() - position.x);
+                const BlockCopies strips(leftJudged, rightJudged, step, position.x, left.width() - position.x);
                 position = refined(strips, position, withSpread);
                 continue;
             }
@@ -365,7 +375,7 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     };
     const auto copyWhole = [&] {
         for (int step = pair.reduction / 2; step >= 1; step /= 2)
-            wholeCopies.emplace_back(left, right, step, 0, right.width());
+            wholeCopies.emplace_back(leftJudged, rightJudged, step, 0, right.width());
     };
     // Enough for a period of 5 pixels of the reduced copies over the widest overlap that the limits allow.
     constexpr size_t mostLookalikes = 32;
@@ -391,11 +401,6 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     // At full size the print of the true place agrees nearly everywhere, that of a place a period off only where the
     // pattern repeats: it leaves clearly more of the differences unexplained. A place that is only a little better is
     // the same place seen otherwise, and the reduced copies keep their choice.
-    // Scans lit unevenly are judged as if lit evenly: a page brighter at one side, as under a lamp or a lid left ajar,
-    // agrees worse over a wide overlap than over a narrow strip however alike the print, the more the wider.
-    const std::unique_ptr<PanoImage> leftLit = evenlyLitCopy(left), rightLit = evenlyLitCopy(right);
-    const PanoImage& leftJudged = leftLit ? *leftLit : left;
-    const PanoImage& rightJudged = rightLit ? *rightLit : right;
     copyWhole();
     std::vector<tpoint> starts;
     std::vector<std::pair<tpoint, double>> judged;
