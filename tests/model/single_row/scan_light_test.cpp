@@ -1,6 +1,7 @@
 #include "model/single_row/alignment/scan_light.h"
 #include "support/pano_images.h"
 
+#include <QPoint>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,6 +65,33 @@ TEST(ScanLight, APageLitUnevenlyIsComparedLitEvenlyAndOtherPagesAsTheyAre)
         EXPECT_NEAR(left, right, 0.01 * left);
         EXPECT_NEAR(middle, right, 0.01 * middle);
         EXPECT_LT(pixelOf<Pixel8>(*copy, 300, 58)[0], 60);
+    }
+}
+
+TEST(ScanLight, TheShadowOfTheLidAlongAnEdgeIsLeftOutOfTheCopyAndThePrintBesideItKept)
+{
+    // Lit falling by 8 %, with the lid's dark shadow 25 pixels deep along one edge.
+    struct Case {
+        const char* edge;
+        bool inShadow(int x, int y) const { return edge[0] == 'f' ? y >= 375 : x < 25; }
+        QPoint shadowed, beside;
+    };
+    const Case cases[] = {{"foot", {300, 390}, {300, 372}}, {"left side", {10, 200}, {27, 200}}};
+    for (const Case& lid : cases) {
+        SCOPED_TRACE(lid.edge);
+        const auto page = painted(600, 400, [&](int x, int y) {
+            const bool ink = y % 24 >= 6 && y % 24 < 14 && x % 70 >= 8 && x % 70 < 58 && y > 30 && y < 370;
+            const double value = lid.inShadow(x, y) ? 35 : (ink ? 40 : 240) * (1 - 0.08 * x / 599.0);
+            const auto v = uint8_t(std::clamp(std::lround(value + (x * 7 + y * 13) % 5 - 2), 0L, 255L));
+            return Pixel8{v, v, v, 0};
+        });
+        const auto copy = singlerow::evenlyLitCopy(*page);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(pixelOf<Pixel8>(*copy, lid.shadowed.x(), lid.shadowed.y()).isEmpty());
+        EXPECT_FALSE(pixelOf<Pixel8>(*copy, lid.beside.x(), lid.beside.y()).isEmpty());
+        // Words that run up to the right edge are print, not a shadow, and the head of the page is blank paper.
+        EXPECT_FALSE(pixelOf<Pixel8>(*copy, 599, 200).isEmpty());
+        EXPECT_FALSE(pixelOf<Pixel8>(*copy, 300, 0).isEmpty());
     }
 }
 

@@ -85,6 +85,13 @@ QImage litByLamp(QImage scan, QPointF lamp, double falloff)
     return scan;
 }
 
+/// `scan` with the shadow of the scanner's lid along its foot, `depth` pixels deep.
+QImage withLidShadow(QImage scan, int depth)
+{
+    QPainter(&scan).fillRect(0, scan.height() - depth, scan.width(), depth, QColor(34, 34, 36));
+    return scan;
+}
+
 /// Paints `number` in figures of seven bars, each 18 by 32 pixels, from `corner` on.
 void paintFigures(QPainter& painter, QPoint corner, int number)
 {
@@ -614,6 +621,7 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
         std::vector<double> turns = {};    ///< of each scan against the page, in degrees, where they lie askew
         std::vector<double> falloffs = {}; ///< of each scan's light across it, where it is lit unevenly
         std::vector<QPointF> lamps = {};   ///< above each scan, where a lamp lights it rather than a light across it
+        std::vector<int> lidShadows = {};  ///< how deep the lid's shadow lies along the foot of each scan
     };
     const std::vector<Case> cases{
         {"a calendar in four scans", calendarPage(), 640, {{0, 0}, {320, 0}, {640, 0}, {960, 0}}, true, false},
@@ -696,19 +704,40 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
          {},
          {0.15, 0.15, 0.15, 0.15},
          {{-0.4, -0.7}, {0.3, -0.5}, {0.6, -0.8}, {-0.1, -0.4}}},
+        // The lid's shadow along the foot of every scan fits itself wherever the print lies, the better the deeper.
+        {"a calendar in three scans lit unevenly with the lid's shadow along their foot",
+         calendarPage(),
+         900,
+         {{0, 0}, {350, 6}, {700, 0}},
+         true,
+         false,
+         {},
+         {0.08, -0.08, 0.08},
+         {},
+         {40, 22, 30}},
+        {"a sparse rota in four scans lit unevenly with the lid's shadow along their foot",
+         sparseRotaPage(),
+         1200,
+         {{0, 0}, {264, 7}, {528, 0}, {792, 8}},
+         true,
+         false,
+         {},
+         {0.08, -0.08, 0.08, -0.08},
+         {},
+         {40, 22, 30, 18}},
     };
     QRandomGenerator random(11);
-    for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns, falloffs, lamps] : cases) {
+    for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns, falloffs, lamps, lidShadows] : cases) {
         SCOPED_TRACE(kind);
         RowProject row(std::vector<Camera>{});
         for (size_t i = 0; i < corners.size(); ++i) {
             const QRect area(corners[i], QSize(scanWidth, page.height() - 10));
             const QImage scan =
                 turns.empty() ? grainyScan(page, area, random) : turnedScan(page, area, turns[i], random);
-            if (!lamps.empty())
-                row.add(litByLamp(scan, lamps[i], falloffs[i]));
-            else
-                row.add(falloffs.empty() ? scan : litAcross(scan, falloffs[i]));
+            const QImage lit = !lamps.empty()      ? litByLamp(scan, lamps[i], falloffs[i])
+                               : !falloffs.empty() ? litAcross(scan, falloffs[i])
+                                                   : scan;
+            row.add(lidShadows.empty() ? lit : withLidShadow(lit, lidShadows[i]));
         }
         row.engine.setPanoType(tPanoramaType::document);
         ASSERT_TRUE(row.stitch());

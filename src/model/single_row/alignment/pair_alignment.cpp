@@ -342,11 +342,9 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     const bool amongLookalikes = lookalikes != Lookalikes::ignored;
     constexpr double highContrast = 300;
 
-    const ReducedPair pair(left, right, _CONFIG::pairSearchImageSize);
-    const bool withSpread = pair.contrast > highContrast;
-    // Scans lit unevenly are refined and judged as if lit evenly: a page brighter at one side, as under a lamp or a lid
-    // left ajar, agrees worse over a wide overlap than over a narrow strip however alike the print, the more the wider,
-    // and a light falling down the page draws a refinement along it to where a row of print lies over another.
+    // Scans lit unevenly are searched and judged as if lit evenly: a page brighter at one side, as under a lamp or a
+    // lid left ajar, agrees worse over a wide overlap than over a narrow strip however alike the print, the more the
+    // wider, and the shadow of the lid's edge along every scan fits itself wherever the print lies.
     std::unique_ptr<PanoImage> leftLit, rightLit;
     if (amongLookalikes) {
         leftLit = evenlyLitCopy(left);
@@ -354,28 +352,54 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     }
     const PanoImage& leftJudged = leftLit ? *leftLit : left;
     const PanoImage& rightJudged = rightLit ? *rightLit : right;
+    const ReducedPair pair(leftJudged, rightJudged, _CONFIG::pairSearchImageSize);
+    const bool withSpread = pair.contrast > highContrast;
+    // A place is refined on the scans as lit and, where either is lit unevenly, as if lit evenly too, and the one
+    // that agrees better lit evenly is taken: a light falling down the page draws a refinement on the scans as lit
+    // along it, to where a row of print lies over the row beside it; lit evenly, a corner that the lamp left dim
+    // shows mostly the scanner's grain, which may draw it a pixel or two off.
     // Where several places are refined, the block averages of both whole images at each step serve all of them, and
     // refinements that meet at one place and step go on alike from there.
-    std::vector<BlockCopies> wholeCopies;
-    std::map<std::tuple<int, int, int>, tpoint> refinedBefore;
-    const auto refinedPlace = [&](tpoint coarse) {
+    struct Refinement {
+        const PanoImage& left;
+        const PanoImage& right;
+        std::vector<BlockCopies> wholeCopies = {};
+        std::map<std::tuple<int, int, int>, tpoint> before = {};
+    };
+    std::vector<Refinement> refinements;
+    refinements.push_back({left, right});
+    if (leftLit || rightLit)
+        refinements.push_back({leftJudged, rightJudged});
+    const auto refinedOn = [&](Refinement& refinement, tpoint coarse) {
         tpoint position = coarse * pair.reduction;
         for (int step = pair.reduction / 2, level = 0; step >= 1; step /= 2, ++level) {
-            if (wholeCopies.empty()) {
-                const BlockCopies strips(leftJudged, rightJudged, step, position.x, left.width() - position.x);
+            if (refinement.wholeCopies.empty()) {
+                const BlockCopies strips(refinement.left, refinement.right, step, position.x,
+                                         left.width() - position.x);
                 position = refined(strips, position, withSpread);
                 continue;
             }
-            const auto [known, isNew] = refinedBefore.try_emplace({step, position.x, position.y});
+            const auto [known, isNew] = refinement.before.try_emplace({step, position.x, position.y});
             if (isNew)
-                known->second = refined(wholeCopies[size_t(level)], position, withSpread);
+                known->second = refined(refinement.wholeCopies[size_t(level)], position, withSpread);
             position = known->second;
         }
         return position;
     };
+    const auto unexplainedLitEvenly = [&](tpoint position) {
+        return 1 - ImageCompare::correlation(leftJudged, rightJudged, position);
+    };
+    const auto refinedPlace = [&](tpoint coarse) {
+        const tpoint asLit = refinedOn(refinements.front(), coarse);
+        if (refinements.size() == 1)
+            return asLit;
+        const tpoint evenly = refinedOn(refinements.back(), coarse);
+        return evenly != asLit && unexplainedLitEvenly(evenly) < unexplainedLitEvenly(asLit) ? evenly : asLit;
+    };
     const auto copyWhole = [&] {
-        for (int step = pair.reduction / 2; step >= 1; step /= 2)
-            wholeCopies.emplace_back(leftJudged, rightJudged, step, 0, right.width());
+        for (Refinement& refinement : refinements)
+            for (int step = pair.reduction / 2; step >= 1; step /= 2)
+                refinement.wholeCopies.emplace_back(refinement.left, refinement.right, step, 0, right.width());
     };
     // Enough for a period of 5 pixels of the reduced copies over the widest overlap that the limits allow.
     constexpr size_t mostLookalikes = 32;
@@ -410,9 +434,7 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         const tpoint candidate = judged.empty() ? found.position : refinedPlace(coarse);
         starts.push_back(coarse);
         const auto same = std::ranges::find(judged, candidate, &std::pair<tpoint, double>::first);
-        judged.emplace_back(candidate, same != judged.end()
-                                           ? same->second
-                                           : 1 - ImageCompare::correlation(leftJudged, rightJudged, candidate));
+        judged.emplace_back(candidate, same != judged.end() ? same->second : unexplainedLitEvenly(candidate));
     };
     const int samePlace = std::max(2, pair.reduction / 2);
     // Where a narrower place agrees about as well as a wider one, either the print repeats over the wider overlap and

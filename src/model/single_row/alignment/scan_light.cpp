@@ -71,6 +71,50 @@ private:
     std::array<double, terms> coefficients_{};
 };
 
+/// Empties the lines along each edge of `scan`, lit evenly to `paper`, that show no paper: the shadow of the lid's
+/// edge or of the scanner's frame, which lies at the same edge of every scan wherever the page lies, so that scans
+/// would agree best where those bands meet rather than where their print does.
+void leaveOutLidEdges(PanoImage& scan, double paper)
+{
+    // A line shows paper where its brightest fifth is at least this bright against the paper; one of print does.
+    constexpr double paperShare = 0.2, paperAtLeast = 0.85;
+    // A band of the lid reaches at most this share of the side into a scan.
+    constexpr int mostBandShare = 8;
+    const int width = scan.width(), height = scan.height();
+    std::vector<int> greys;
+    const auto showsPaper = [&](bool isRow, int index) {
+        greys.clear();
+        const int length = isRow ? width : height;
+        for (int i = 0; i < length; ++i) {
+            const Pixel8& pixel = isRow ? scan.row<Pixel8>(index)[i] : scan.row<Pixel8>(i)[index];
+            if (!pixel.isEmpty())
+                greys.push_back(pixel[0] + pixel[1] + pixel[2]);
+        }
+        if (greys.empty())
+            return true;
+        const auto brightest = greys.begin() + ptrdiff_t(double(greys.size()) * (1 - paperShare));
+        std::ranges::nth_element(greys, brightest);
+        return *brightest >= paperAtLeast * paper;
+    };
+    const auto empty = [&](bool isRow, int index) {
+        const int length = isRow ? width : height;
+        for (int i = 0; i < length; ++i)
+            (isRow ? scan.row<Pixel8>(index)[i] : scan.row<Pixel8>(i)[index]).setEmpty();
+    };
+    for (const bool isRow : {true, false}) {
+        const int lines = isRow ? height : width;
+        for (const bool fromStart : {true, false}) {
+            int band = 0;
+            while (band < lines / mostBandShare && !showsPaper(isRow, fromStart ? band : lines - 1 - band))
+                ++band;
+            if (band == lines / mostBandShare)
+                continue;
+            for (int i = 0; i < band; ++i)
+                empty(isRow, fromStart ? i : lines - 1 - i);
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<PanoImage> evenlyLitCopy(const PanoImage& scan)
@@ -180,6 +224,7 @@ std::unique_ptr<PanoImage> evenlyLitCopy(const PanoImage& scan)
                 row[x][c] = uint8_t(std::clamp(std::lround(row[x][c] * gain), 0L, 255L));
         }
     }
+    leaveOutLidEdges(*copy, mean);
     return copy;
 }
 
