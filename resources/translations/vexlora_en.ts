@@ -5250,6 +5250,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Warnung: Diese Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1, und ihre Überlappungen entlang ihrer offenen Reihe verraten die Brennweite nur auf etwa ±%2 %, sodass sie die genannte weder bestätigen noch berichtigen; ist diese falsch, wird das Panorama zu schmal oder zu breit; geben Sie die richtige Brennweite dann mit -pf an: %3</source>
         <translation>Warning: these images were aligned at the focal length given for them, %1, and their overlaps along their open row tell the focal length only to about ±%2 %, so that they neither bear out nor correct the one given; where it is wrong, the panorama comes out too narrow or too wide; then give the right focal length with -pf: %3</translation>
     </message>
+    <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, das sie deutlich ruhiger zeigen, wie grauen Himmel über Pflaster oder Schnee, welches Ende auch heller ist; ist dieses Ende stilles Wasser oder ein glatter Boden, steht das Panorama auf dem Kopf</source>
+        <translation>the images lay as a row shot upright but were taken for a column tilted up and down with the camera on its side, and laid with the end up that they show clearly plainer, as a grey sky over paving or snow, whichever end is the brighter; if that end is still water or a smooth floor, the panorama is upside down</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5250,6 +5250,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Warnung: Diese Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1, und ihre Überlappungen entlang ihrer offenen Reihe verraten die Brennweite nur auf etwa ±%2 %, sodass sie die genannte weder bestätigen noch berichtigen; ist diese falsch, wird das Panorama zu schmal oder zu breit; geben Sie die richtige Brennweite dann mit -pf an: %3</source>
         <translation>Avertissement : ces images ont été alignées à la focale indiquée pour elles, %1, et leurs recouvrements le long de leur rangée ouverte ne révèlent la focale qu&apos;à environ ±%2 % près, de sorte qu&apos;ils ne confirment ni ne corrigent celle indiquée ; si elle est fausse, le panorama est trop étroit ou trop large ; indiquez alors la bonne focale avec -pf : %3</translation>
     </message>
+    <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, das sie deutlich ruhiger zeigen, wie grauen Himmel über Pflaster oder Schnee, welches Ende auch heller ist; ist dieses Ende stilles Wasser oder ein glatter Boden, steht das Panorama auf dem Kopf</source>
+        <translation>les images se présentaient comme une rangée photographiée droite mais ont été prises pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, et posées avec en haut l&apos;extrémité qu&apos;elles montrent nettement plus unie, comme un ciel gris au-dessus d&apos;un pavage ou de la neige, quelle que soit l&apos;extrémité la plus claire ; si cette extrémité est de l&apos;eau calme ou un sol lisse, le panorama est à l&apos;envers</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -252,7 +252,12 @@ private:
     /// stands them, ends parted in their blue by half as much as the other readings ask, an end whose blue deepens
     /// clearly along the column and not at all up the frames as they lie (deepeningWithHeight()), as a small patch of
     /// sky past a courtyard's walls does, bluer on the whole or not, lays them with that end up too, whatever their
-    /// upright lines, and it returns columnOnItsSideBlueSkyUp. Stood up, the column is tilted as its lines tell
+    /// upright lines, and it returns columnOnItsSideBlueSkyUp. Ends far parted in brightness, neither showing a side
+    /// of the frames' horizon clearly brighter, one of them grey and clearly plainer than the other, as a grey sky is
+    /// over paving or snow, lay them with that end up, and it returns columnOnItsSidePlainEndUp; so too where the
+    /// lines told the column but, stood on its brighter end, stand far more below its horizon than above and the
+    /// other end is grey and clearly the plainer, as a grey sky over snow. Stood up, the column is tilted as its lines
+    /// tell
     /// (levelByUprights()), as one stored as shot is. Neither the look of the brighter end nor the lines stand them
     /// where that end is clearly the bluer too and its blue deepens up the frames as they lie clearly more than along
     /// the column (deepeningWithHeight()), as a clear sky over a lake does at the open end of a row from a wood:

@@ -129,20 +129,19 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // snowfield shows, the sky above the water or the snow. The level lines of a facade faced squarely gather at the
     // zenith of the row it lies as about as sharply as the tower's own edges do read as the column: there it is
     // enough that these gather clearly and the row's not clearly more sharply.
-    const auto horizonAcrossTheFrames = [&] {
-        std::vector<Seen> atTheTop;
-        std::copy_if(seen.begin(), seen.end(), std::back_inserter(atTheTop),
-                     [&](const Seen& sample) { return dot(sample.direction, top) > 0; });
-        const double brighterAbove = skyOverGround(atTheTop, zenith).value_or(0);
-        debug_message(
-            "At its brighter end, as a row, the pictures are %.1f steps brighter above the horizon than below",
-            brighterAbove);
+    const auto horizonAcrossTheFrames = [&](const tvec3<double>& end) {
+        std::vector<Seen> atThatEnd;
+        std::copy_if(seen.begin(), seen.end(), std::back_inserter(atThatEnd),
+                     [&](const Seen& sample) { return dot(sample.direction, end) > 0; });
+        const double brighterAbove = skyOverGround(atThatEnd, zenith).value_or(0);
+        debug_message("At its %s end, as a row, the pictures are %.1f steps brighter above the horizon than below",
+                      end == top ? "brighter" : "darker", brighterAbove);
         return std::abs(brighterAbove) >= clearly;
     };
     const bool greySkyAtOneEnd = linesRead && !linesTellTheColumn && farBrighterEnd && plainEnough &&
                                  bluer > -clearly && !rowOverItsGround && linesRead->asAColumn >= clearlyAbove &&
                                  linesRead->asARow < clearlyMoreUpright * linesRead->asAColumn &&
-                                 !horizonAcrossTheFrames();
+                                 !horizonAcrossTheFrames(top);
     const bool columnByItsLines = linesTellTheColumn || greySkyAtOneEnd;
     // A clear sky at a column's top may be no brighter than the sunlit facade or paving at its foot, as a camera that
     // sets its exposure by each view evens them out, but it stays far the bluer end and the plainer; as a row, the
@@ -183,7 +182,37 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
             }
         }
     }
-    if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !columnByItsDeepening) {
+    // Under a grey or a dull sky over paving, pale ground or snow, the lines may gather as weakly as the column as
+    // they do as the row, and the brighter end may as well be the snow or the paving at the column's foot. The sky
+    // there is still far plainer than any ground, even where a tower, a chimney or a fall stands against it, while the
+    // ground's stones, grass or trodden snow fill the frames at the foot: where the ends part far in brightness and
+    // neither end shows a horizon across its frames, as a row's open end over a lake or a snowfield does, the column
+    // stands on its clearly plainer end.
+    constexpr double clearlyPlainer = 0.85; // of the other end's texture
+    const auto texturesOfTheEnds = [&] {
+        return std::pair{sidesSeen(asColumnSeen, top, &Seen::texture).value_or(SidesSeen{}).above,
+                         sidesSeen(asColumnSeen, -top, &Seen::texture).value_or(SidesSeen{}).above};
+    };
+    // A plain end of a clear blue, as the sky or a lake, has had its colour read; two ends that differ by less than
+    // half a step are both plain, as a sky over a still pool is.
+    constexpr double busierAtAll = 0.5; // 8-bit steps of texture
+    const auto greyOf = [&](const tvec3<double>& end) {
+        return sidesSeen(asColumnSeen, end, &Seen::blueOverRed).value_or(SidesSeen{}).above < clearly;
+    };
+    bool columnByItsPlainEnd = false;
+    if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !columnByItsDeepening && farBrighterEnd &&
+        !rowOverItsGround && !horizonAcrossTheFrames(top) && !horizonAcrossTheFrames(-top)) {
+        const auto [ofTheBrighter, ofTheDarker] = texturesOfTheEnds();
+        const tvec3<double> plainerEnd = ofTheDarker < ofTheBrighter ? -top : top;
+        debug_message("As a column, its brighter end shows %.2f steps of texture, its darker end %.2f", ofTheBrighter,
+                      ofTheDarker);
+        if (std::min(ofTheBrighter, ofTheDarker) <= clearlyPlainer * std::max(ofTheBrighter, ofTheDarker) &&
+            std::abs(ofTheBrighter - ofTheDarker) >= busierAtAll && greyOf(plainerEnd)) {
+            columnByItsPlainEnd = true;
+            top = plainerEnd;
+        }
+    }
+    if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !columnByItsDeepening && !columnByItsPlainEnd) {
         // Nor are they said to be a column where their upright lines stand as the row lies.
         const bool portraitRowUnderASky = rowOverItsGround || (portraitFrames && uprightsTellARowAsItLies(top));
         const bool brighterEndAlone = brighterEnd && bluerAsRow < clearly;
@@ -207,11 +236,14 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     PanoramaOrientation::applyUpVector(images_, top);
     // Stood on its deepening end, the column may still be bluer below, as grey paving is under warm walls: it is
     // the way its blue deepens that keeps that end up, not its blue.
-    double Seen::*const byWhat = columnByItsBlue ? &Seen::blueOverRed : &Seen::brightness;
+    double Seen::*const byWhat = columnByItsBlue       ? &Seen::blueOverRed
+                                 : columnByItsPlainEnd ? &Seen::texture
+                                                       : &Seen::brightness;
     const std::vector<Seen> stood = acrossImagesWhereNeeded(seenDirections(), zenith);
     const bool headDown = columnByItsDeepening ? deepeningWithHeight(stood, -zenith).value_or(0) >
                                                      deepeningWithHeight(stood, zenith).value_or(0)
-                                               : skyOverGround(stood, zenith, byWhat).value_or(0) < 0;
+                          : columnByItsPlainEnd ? skyOverGround(stood, zenith, byWhat).value_or(0) > 0
+                                                : skyOverGround(stood, zenith, byWhat).value_or(0) < 0;
     if (headDown)
         orientation_.rotate180_3d();
     centre(/*centre360=*/true);
@@ -249,11 +281,28 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
             levelByUprights(HorizonGuess::columnCentred);
             return HorizonGuess::columnOnItsSideLinesUp;
         }
+        // Snow at the foot of a tower under a grey sky is no bluer than the sky, but it is busier: where stood on
+        // its brighter end the lines gather far more below its horizon than above, and the other end is clearly
+        // the plainer, the column stands on that end, its lines then rising above the camera.
+        const auto [ofTheBrighter, ofTheDarker] = texturesOfTheEnds();
+        if (lines && lines->below > farMore * lines->above && ofTheDarker <= clearlyPlainer * ofTheBrighter &&
+            ofTheBrighter - ofTheDarker >= busierAtAll && greyOf(-top)) {
+            setOrientations(images_, asItLay);
+            PanoramaOrientation::applyUpVector(images_, -top);
+            if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith, &Seen::texture).value_or(0) >
+                0)
+                orientation_.rotate180_3d();
+            centre(/*centre360=*/true);
+            levelByUprights(HorizonGuess::columnCentred);
+            return HorizonGuess::columnOnItsSidePlainEndUp;
+        }
         if (!lines || lines->above <= lines->below) {
             setOrientations(images_, asItLay);
             return HorizonGuess::pairKeptAsItLies;
         }
     }
+    if (columnByItsPlainEnd)
+        return HorizonGuess::columnOnItsSidePlainEndUp;
     return columnByItsBlue || columnByItsDeepening ? HorizonGuess::columnOnItsSideBlueSkyUp
                                                    : HorizonGuess::columnOnItsSideSkyUp;
 }

@@ -93,20 +93,23 @@ enum class HorizonGuess {
                                           ///< that may as well be a column tilted up and down with the camera on
                                           ///< its side, as pairKeptAsItLies tells; it lies on its side where the
                                           ///< camera was.
-    columnCentredByUprights,  ///< As columnCentred, where the upright lines in its pictures clearly meet at its
-                              ///< zenith, or a few degrees off, as for a column shot as far up as down; the horizon is
-                              ///< tilted by those few degrees where they tell the column's own lean.
-    columnOnItsSideLinesUp,   ///< As columnOnItsSideSkyUp, with up at the end that the images show clearly bluer, on
-                              ///< the side where their upright lines stand, though the other end is clearly brighter,
-                              ///< as pale sand is under a blue sky; it is upside down where those lines do not stand
-                              ///< above the camera.
-    laidOnItsSideBlueSkyUp,   ///< As laidOnItsSideUpRight, with up on the side that the images show far bluer and
-                              ///< plainer, as a blue sky is over sunlit sand or snow, though the other side is the
-                              ///< brighter; it is upside down where that side is blue water or glass.
-    columnOnItsSideBlueSkyUp, ///< As columnOnItsSideSkyUp, with up at the end that the images show far bluer and
-                              ///< plainer, where the ends are alike in brightness, as a clear sky is over a sunlit
-                              ///< facade, and the upright lines run the column's length; it is upside down where that
-                              ///< end is blue water or glass.
+    columnCentredByUprights,   ///< As columnCentred, where the upright lines in its pictures clearly meet at its
+                               ///< zenith, or a few degrees off, as for a column shot as far up as down; the horizon is
+                               ///< tilted by those few degrees where they tell the column's own lean.
+    columnOnItsSideLinesUp,    ///< As columnOnItsSideSkyUp, with up at the end that the images show clearly bluer, on
+                               ///< the side where their upright lines stand, though the other end is clearly brighter,
+                               ///< as pale sand is under a blue sky; it is upside down where those lines do not stand
+                               ///< above the camera.
+    laidOnItsSideBlueSkyUp,    ///< As laidOnItsSideUpRight, with up on the side that the images show far bluer and
+                               ///< plainer, as a blue sky is over sunlit sand or snow, though the other side is the
+                               ///< brighter; it is upside down where that side is blue water or glass.
+    columnOnItsSideBlueSkyUp,  ///< As columnOnItsSideSkyUp, with up at the end that the images show far bluer and
+                               ///< plainer, where the ends are alike in brightness, as a clear sky is over a sunlit
+                               ///< facade, and the upright lines run the column's length; it is upside down where that
+                               ///< end is blue water or glass.
+    columnOnItsSidePlainEndUp, ///< As columnOnItsSideSkyUp, with up at the end that the images show clearly plainer,
+                               ///< as a grey sky is over paving or snow, whichever end is the brighter; it is upside
+                               ///< down where that end is plain water or a plain floor.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

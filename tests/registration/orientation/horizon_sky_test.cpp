@@ -571,8 +571,9 @@ Pixel8 towerFaceOverPaving(double yaw, double pitch)
 
 /// A tower 16 metres wide and 60 high faced squarely across a paved square, 30 metres ahead, under `sky` (of the sine
 /// of the height): its floors run across its face every 3.5 metres, `floors` times as dark as the piers that run up
-/// it every 4.
-Pixel8 towerUnder(double yaw, double pitch, double floors, Pixel8 (*sky)(double height))
+/// it every 4. The paving is `paving` bright on average, its pattern repeating `stones` times in 2 pi metres.
+Pixel8 towerUnder(double yaw, double pitch, double floors, Pixel8 (*sky)(double height), double paving = 120,
+                  double stones = 3)
 {
     constexpr double ahead = 30, halfWidth = 8, tower = 60, eye = 1.6;
     const tvec3<double> direction{std::cos(pitch) * std::sin(yaw), -std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
@@ -592,7 +593,7 @@ Pixel8 towerUnder(double yaw, double pitch, double floors, Pixel8 (*sky)(double 
     }
     if (std::isfinite(toGround)) {
         const tvec3<double> at = direction * toGround;
-        return grey(120 + 40 * std::sin(3 * at.x) * std::sin(3 * at.z));
+        return grey(paving + 40 * std::sin(stones * at.x) * std::sin(stones * at.z));
     }
     return sky(direction.y);
 }
@@ -608,6 +609,18 @@ Pixel8 towerUnderAGreySky(double yaw, double pitch)
 Pixel8 towerWithClearFloorsUnderAGreySky(double yaw, double pitch)
 {
     return towerUnder(yaw, pitch, 0.3, [](double) { return Pixel8{212, 212, 212, 0}; });
+}
+
+/// A dull grey sky over pale paving of small setts that outshines it, no bluer, over the tower whose floors show
+/// far fainter than its piers: only the sky's plainness tells which end is up.
+Pixel8 towerUnderADullSkyOverPalePaving(double yaw, double pitch)
+{
+    return towerUnder(
+        yaw, pitch, 0.1,
+        [](double) {
+            return Pixel8{165, 165, 165, 0};
+        },
+        205, 15);
 }
 
 /// A sunset sky, pink at the horizon and deepening to violet overhead, over a tower whose floors show clearly.
@@ -2053,6 +2066,11 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
          towerWithClearFloorsUnderAGreySky, 0, skyUp},
         {"column of landscape frames turned the other way up a tower with clear floors under a grey sky",
          turnedOver(towerColumn), towerWithClearFloorsUnderAGreySky, 0, skyUp},
+        // The paving outshines the dull sky: the brighter end is the foot, and the plainer is the top.
+        {"column of landscape frames turned up a tower under a dull sky over pale paving", towerColumn,
+         towerUnderADullSkyOverPalePaving, 0, HorizonGuess::columnOnItsSidePlainEndUp},
+        {"column of landscape frames turned the other way up a tower under a dull sky over pale paving",
+         turnedOver(towerColumn), towerUnderADullSkyOverPalePaving, 0, HorizonGuess::columnOnItsSidePlainEndUp},
         // At sunset the sky's blue deepens along the column, as no wall's does, and the floors do not keep the row.
         {"column of landscape frames turned up a tower at sunset", towerColumn, towerAtSunset, 0, skyUp},
         {"column of landscape frames turned the other way up a tower at sunset", turnedOver(towerColumn), towerAtSunset,

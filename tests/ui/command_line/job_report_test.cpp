@@ -1019,6 +1019,11 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "laid with the side up that they show far bluer and plainer, as a blue sky is over sunlit sand or snow, "
          "though the other side is the brighter; if that side is blue water or glass, the panorama is upside down: "
          "photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::columnOnItsSidePlainEndUp,
+         "Warning: which way is up is a guess: the images lay as a row shot upright but were taken for a column tilted "
+         "up and down with the camera on its side, and laid with the end up that they show clearly plainer, as a grey "
+         "sky over paving or snow, whichever end is the brighter; if that end is still water or a smooth floor, the "
+         "panorama is upside down: photo0.png, photo1.png, photo2.png"},
         {HorizonGuess::columnOnItsSideBlueSkyUp,
          "Warning: which way is up is a guess: the images lay as a row shot upright but were taken for a column tilted "
          "up and down with the camera on its side, and laid with the end up that they show far bluer and plainer, as "

@@ -82,6 +82,12 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
                            "oben gelegt, das sie weit blauer und ruhiger zeigen, wie klaren Himmel, obwohl beide Enden "
                            "etwa gleich hell sind; ist dieses Ende blaues Wasser oder Glas, steht das Panorama auf "
                            "dem Kopf");
+    case HorizonGuess::columnOnItsSidePlainEndUp:
+        return QObject::tr("Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte "
+                           "gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach "
+                           "oben gelegt, das sie deutlich ruhiger zeigen, wie grauen Himmel über Pflaster oder Schnee, "
+                           "welches Ende auch heller ist; ist dieses Ende stilles Wasser oder ein glatter Boden, steht "
+                           "das Panorama auf dem Kopf");
     case HorizonGuess::columnOnItsSideSkyUp:
         return QObject::tr(
             "Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte "
