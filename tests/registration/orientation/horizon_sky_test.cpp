@@ -623,6 +623,17 @@ Pixel8 towerUnderADullSkyOverPalePaving(double yaw, double pitch)
         205, 15);
 }
 
+/// The grey sky over trodden snow at the tower's foot, which outshines the sky and is no less grey.
+Pixel8 towerUnderAGreySkyOverSnow(double yaw, double pitch)
+{
+    return towerUnder(
+        yaw, pitch, 0.1,
+        [](double) {
+            return Pixel8{200, 200, 200, 0};
+        },
+        214, 15);
+}
+
 /// A sunset sky, pink at the horizon and deepening to violet overhead, over a tower whose floors show clearly.
 Pixel8 towerAtSunset(double yaw, double pitch)
 {
@@ -2071,6 +2082,10 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
          towerUnderADullSkyOverPalePaving, 0, HorizonGuess::columnOnItsSidePlainEndUp},
         {"column of landscape frames turned the other way up a tower under a dull sky over pale paving",
          turnedOver(towerColumn), towerUnderADullSkyOverPalePaving, 0, HorizonGuess::columnOnItsSidePlainEndUp},
+        {"column of landscape frames turned up a tower under a grey sky over snow", towerColumn,
+         towerUnderAGreySkyOverSnow, 0, HorizonGuess::columnOnItsSidePlainEndUp},
+        {"column of landscape frames turned the other way up a tower under a grey sky over snow",
+         turnedOver(towerColumn), towerUnderAGreySkyOverSnow, 0, HorizonGuess::columnOnItsSidePlainEndUp},
         // At sunset the sky's blue deepens along the column, as no wall's does, and the floors do not keep the row.
         {"column of landscape frames turned up a tower at sunset", towerColumn, towerAtSunset, 0, skyUp},
         {"column of landscape frames turned the other way up a tower at sunset", turnedOver(towerColumn), towerAtSunset,
