@@ -329,7 +329,9 @@ QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<
                                "falsch, wird das Panorama zu schmal oder zu breit (%2). Unter „Panorama › Bearbeiten › "
                                "Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ "
                                "richtet die Bilder dann damit neu aus.")
-                     .arg(alignedFocalLength(panorama, placed.front()), 0, 'f', 0)
+                     // As the command line tells it, at the centre of the frames where it was held: across the
+                     // whole frame a bent lens spans another length, and a row held at 350 mm was told as given 349.
+                     .arg(toldFocalLength(panorama, placed.front(), 0), 0, 'f', 0)
                      .arg(imageFileNamesShortened(panorama, placed));
     else if (const std::vector<int> placed = placedImages(panorama);
              doubt.untold() && placed.size() > 1 && !panorama.flatOriginal && !placedShowOneView(panorama))

@@ -124,6 +124,23 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
                   "Panorama zu schmal oder zu breit (photo0.png, photo1.png, photo2.png). Unter „Panorama › "
                   "Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ "
                   "richtet die Bilder dann damit neu aus.");
+    // A bent lens is held at the centre of its frames, where the length was named, and told there.
+    std::vector<std::unique_ptr<VxRegistration::ImageDistortion>> straight;
+    for (int i = 0; i < engine.images.size(); ++i) {
+        straight.push_back(
+            std::exchange(engine.images[i]->projection.lens, std::make_unique<VxRegistration::ImageDistortion>()));
+        engine.images[i]->projection.lens->setLensTypeAndDistortion(0, 0, 0.03, 0, {}, {}, tLens::regular, 480, 320);
+    }
+    EXPECT_EQ(lensesFoundText(engine).toStdString(),
+              "Die Dateien nennen unterschiedliche Brennweiten (30 mm: photo0.png, photo2.png; 53 mm: photo1.png), die "
+              "Ausrichtung fand aber für alle Bilder dieselbe: 38 mm: photo0.png, photo1.png, photo2.png.\n\nDie "
+              "Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, 38 mm, und ihre Überlappungen "
+              "entlang ihrer offenen Reihe verraten kaum, ob sie stimmt: Ist sie falsch, wird das Panorama zu schmal "
+              "oder zu breit (photo0.png, photo1.png, photo2.png). Unter „Panorama › Bearbeiten › "
+              "Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ richtet die Bilder "
+              "dann damit neu aus.");
+    for (int i = 0; i < engine.images.size(); ++i)
+        engine.images[i]->projection.lens = std::move(straight[size_t(i)]);
     // Half a degree is within what a row shows anyway.
     engine.rowLengthDoubt = {.spread = 0.003, .degrees = 0.5};
     EXPECT_EQ(lensesFoundText(engine), oneFound);
