@@ -126,7 +126,9 @@ std::vector<int> longestBurst(const ImageList& list, std::vector<int> members);
 /// Takes out of a tagged group apart from the rest, the group `group` of `groups`, the members shot at another time
 /// than its longest burst, each into a group of its own, and tells whether it did: only where the burst still makes a
 /// bracket by its tags. A row that passed the place of a bracket left a frame there that shows the same view; once
-/// taken out, it touches the bracket without chaining it on.
+/// taken out, it touches the bracket without chaining it on. A group tagged a stop apart in one view
+/// (aStopApartInOneView()) stays whole; where the burst holds no three exposures, as when the exposures were set
+/// slowly, the frames that repeat one of the group's exposures are taken out instead (separateRepeatedExposures()).
 bool separateFramesShotApart(const ImageList& list, std::vector<std::vector<int>>& groups, size_t group,
                              std::vector<int>& groupOf);
 
@@ -136,7 +138,8 @@ bool separateFramesShotApart(const ImageList& list, std::vector<std::vector<int>
 /// group when it is within a view of it, and the next frame beside it then chains the whole bracket on as if it were a
 /// dense row. Such a frame is shot at one of the bracket's exposures, or a third of a stop off it as the automatic
 /// exposure sets it. A member further than half a stop from every other exposure is one of the bracket's own, turned a
-/// little further by hand or lying next to a frame shot beside the bracket: it stays in the bracket.
+/// little further by hand or lying next to a frame shot beside the bracket: it stays in the bracket. A group tagged a
+/// stop apart in one view has no members shot apart, however slowly its exposures were set.
 bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid, std::vector<std::vector<int>>& groups,
                           size_t group, std::vector<int>& groupOf);
 
@@ -163,13 +166,15 @@ bool liesAmongSingleShots(const ImageList& list, const std::vector<int>& members
 /// well.
 bool shotAsOneView(const ImageList& list, const std::vector<int>& members);
 
-/// Takes out of a group without exposure tags, the group `group` of `groups`, the frames that repeat one of its fitted
-/// exposures within half a stop and lie further from its other exposures than the frame they repeat, each into a group
-/// of its own, and tells whether the rest make a bracket that stands apart from the frames beside it: three exposures
-/// or more, each once, lying closer to one another than to any other frame. A bracket fires each exposure once; a
-/// frame shot close beside it, at the exposure that the camera metered there, comes into its group when it lies
-/// within a view of it, or takes one of its exposures into a group of its own, and so chains the bracket on as if it
-/// were a dense row. Neighbours of such a row lie as far from the next frame as from each other.
+/// Takes out of the group `group` of `groups` the frames that repeat one of its exposures within half a stop and lie
+/// further from its other exposures than the frame they repeat, each into a group of its own, and tells whether the
+/// rest make a bracket that stands apart from the frames beside it: three exposures or more, each once, lying closer to
+/// one another than to any other frame. A bracket fires each exposure once; a frame shot close beside it, at the
+/// exposure that the camera metered there, comes into its group when it lies within a view of it, or takes one of its
+/// exposures into a group of its own, and so chains the bracket on as if it were a dense row. Neighbours of such a row
+/// lie as far from the next frame as from each other. The exposures are the fitted ones where no frame of the group is
+/// tagged; where frames are tagged, the rest must moreover be tagged a stop apart in one view (aStopApartInOneView()),
+/// as no row is: the dates of a bracket set slowly do not tell it from a frame shot again beside it.
 bool separateRepeatedExposures(const ImageList& list, std::vector<std::vector<int>>& groups, size_t group,
                                std::vector<int>& groupOf);
 

@@ -33,8 +33,13 @@ bool separateFramesShotApart(const ImageList& list, std::vector<std::vector<int>
                              std::vector<int>& groupOf)
 {
     std::vector<int> burst = longestBurst(list, groups[group]);
-    if (burst.size() == groups[group].size() || burst.size() < 2 || !taggedAsBracket(list, burst) ||
-        aStopApartInOneView(list, groups[group]))
+    if (burst.size() == groups[group].size() || aStopApartInOneView(list, groups[group]))
+        return false;
+    // Exposures set slowly make no burst, and a frame shot just before them at one of those makes one with the first:
+    // where the burst is no bracket, the frames of a bracket are told by where they lie.
+    if (!holdsThreeExposures(list, burst) && separateRepeatedExposures(list, groups, group, groupOf))
+        return true;
+    if (burst.size() < 2 || !taggedAsBracket(list, burst))
         return false;
     std::ranges::sort(burst);
     std::vector<int> frames;
@@ -46,7 +51,9 @@ bool separateFramesShotApart(const ImageList& list, std::vector<std::vector<int>
 bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid, std::vector<std::vector<int>>& groups,
                           size_t group, std::vector<int>& groupOf)
 {
-    const std::vector<int> burst = longestBurst(list, groups[group]);
+    // Exposures set slowly within one view are one bracket, however long the photographer took between them.
+    const std::vector<int> burst =
+        aStopApartInOneView(list, groups[group]) ? groups[group] : longestBurst(list, groups[group]);
     const auto shotApart = [&](int member) { return std::ranges::find(burst, member) == burst.end(); };
     // A frame that a row shot at the bracket's place at another time does not chain the bracket on: the row went on
     // from it, not from the bracket.
@@ -160,13 +167,15 @@ bool separateRepeatedExposures(const ImageList& list, std::vector<std::vector<in
     constexpr double halfAStop = 0.5;
     constexpr size_t fewestExposures = 3;
 
-    // The levels as holdsThreeExposures() takes them: from the darkest up, each more than half a stop above the first
-    // exposure of the level below.
+    // The levels as holdsThreeExposures() takes fitted exposures: from the darkest up, each more than half a stop above
+    // the first exposure of the level below. Tags closer than that are one exposure repeated too.
     std::vector<int> members = groups[group];
-    std::ranges::sort(members, {}, [&](int member) { return calculatedEV(list[member]); });
+    const bool byFit = untagged(list, members);
+    const auto exposure = [&](int member) { return byFit ? calculatedEV(list[member]) : exifEV(list[member]); };
+    std::ranges::sort(members, {}, exposure);
     std::vector<std::vector<int>> levels;
     for (const int member : members)
-        if (levels.empty() || calculatedEV(list[member]) - calculatedEV(list[levels.back().front()]) > halfAStop)
+        if (levels.empty() || exposure(member) - exposure(levels.back().front()) > halfAStop)
             levels.push_back({member});
         else
             levels.back().push_back(member);
@@ -204,7 +213,7 @@ bool separateRepeatedExposures(const ImageList& list, std::vector<std::vector<in
             else
                 nearestOther = std::min(nearestOther, angle(member, other));
         }
-    if (!(widest < nearestOther))
+    if (!(widest < nearestOther) || (!byFit && !aStopApartInOneView(list, bracket)))
         return false;
 
     keepApart(groups, group, groupOf, std::move(bracket), frames);

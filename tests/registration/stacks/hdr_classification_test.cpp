@@ -561,6 +561,13 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {-7, 0, -2, 0}, {-3.5, 0, -1, 14}, {0, 0, 0, 28}, {3.5, 0, 1, 42}, {7, 0, 2, 56}};
     const Frames slowRowBunched = {
         {-8, 0, -0.67, 0}, {0, 0, 0, 14}, {0.4, 0, 0.67, 28}, {0.8, 0, 1.33, 42}, {8, 0, 2, 56}};
+    // A frame at the middle exposure of a bracket set 14 seconds a frame: within one view of it, shot just before it in
+    // a burst with its darkest frame, and shot long before it; and 3 degrees aside, shot just before it.
+    const Frames slowlyAfterAFrameAtOneOfItsExposures = {
+        {0.6, 0, 0, 0}, {0, 0, -2, 8}, {0.2, 0.1, 0, 22}, {-0.1, 0.2, 2, 36}};
+    const Frames slowlyLongAfterAFrameAtOneOfItsExposures = {
+        {0.6, 0, 0, 0}, {0, 0, -2, 20}, {0.2, 0.1, 0, 34}, {-0.1, 0.2, 2, 48}};
+    const Frames slowlyAfterAFrameBeside = {{3, 0, 0, 0}, {0, 0, -2, 8}, {0.4, 0.3, 0, 22}, {-0.3, 0.2, 2, 36}};
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -596,6 +603,11 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"set by hand in one view beside a frame shot then", byHandBesideAFrameShotThen, {{0, 1, 2}}},
         {"a slow row climbing a stop a frame", slowRowClimbingAStop, {}},
         {"a slow row climbing two thirds, three bunched", slowRowBunched, {}},
+        {"set slowly just after a frame at one of its exposures", slowlyAfterAFrameAtOneOfItsExposures, {{1, 2, 3}}},
+        {"set slowly long after a frame at one of its exposures",
+         slowlyLongAfterAFrameAtOneOfItsExposures,
+         {{1, 2, 3}}},
+        {"set slowly just after a frame beside at one of its exposures", slowlyAfterAFrameBeside, {{1, 2, 3}}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
