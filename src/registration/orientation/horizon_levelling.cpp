@@ -712,9 +712,11 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole(int* shownBy) const
     // A column started level before a tower or a spire and shot over the zenith to the wall behind holds the ground at
     // its foot, the sky about the spire's tip and, on the side of a faint or narrow subject, frames whose lines show
     // little: there only the frames of the wall may show where the lines meet, while the others show them meet
-    // nowhere clearly. Where no frame shows them meet more clearly short of a pole, and nothing short of a pole
-    // gathers them clearly, the frames that show them tell the tilt; lines on the ground that meet ahead of a tower
-    // standing as it lies leave the tower's own frames showing its lines meet at its zenith.
+    // nowhere clearly. Where more than twice as many frames show them meet past the pole as short of it, and nothing
+    // short of a pole gathers them clearly, the frames that show them tell the tilt: a frame of busy ground at the
+    // foot, or of a narrow mast's two edges alone, may show lines meet short of a pole by chance. Lines on the ground
+    // that meet ahead of a tower standing as it lies leave the tower's own frames, most of the column, showing its
+    // lines meet at its zenith.
     debug_message("%d images show the column's upright lines meet more clearly short of a pole", showingElsewhere);
     const bool byBothSides = atPeak >= clearlyMoreAsARow * within && 3 * showing >= 2 * withLines && fromEitherSide;
     // A peak beside the tilts read may be the flank of what gathers among them, cut off where the tilt begins to
@@ -722,7 +724,7 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole(int* shownBy) const
     const int fromTheTiltsRead = peak > last ? std::min(peak - last, first + uprightBins - peak)
                                              : std::min(first - peak, peak + uprightBins - last);
     const bool byEveryFrameThatTells =
-        showingElsewhere == 0 && within < clearlyAbove * gathered.most && fromTheTiltsRead > 2 * window;
+        showing > 2 * showingElsewhere && within < clearlyAbove * gathered.most && fromTheTiltsRead > 2 * window;
     if (atPeak < clearlyAbove * gathered.most || showing < 2 || !(byBothSides || byEveryFrameThatTells))
         return std::nullopt;
     // Through the zenith, the frames look up more than down; the sky, where it shows, must not say the other way.

@@ -489,7 +489,8 @@ private:
     /// For a column that its upright lines do not level short of a pole: the up under which they meet past one,
     /// where the column was shot through the zenith, clearly more sharply than anywhere short of a pole and in most
     /// frames that the tilt does not lay onto the pole; or, in two frames or more, clear of the tilts short of a
-    /// pole, where those gather no lines clearly and no frame shows them meet more clearly there. Nothing elsewhere.
+    /// pole, where those gather no lines clearly and more than twice as many frames show them meet there as show them
+    /// meet more clearly short of a pole. Nothing elsewhere.
     /// The images are left as they were. Where
     /// `shownBy` is given and an up is found, it is set to how many frames show the lines meet there.
     std::optional<tvec3<double>> upThroughAPole(int* shownBy = nullptr) const;

@@ -744,6 +744,19 @@ Pixel8 spireBeforeABroadWallOverABusyGround(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A mast a few degrees wide ahead, over a busy ground of patches, each striped its own way, against a plain sky, and
+/// behind the camera the broad wall it stands before: the level frame's edges run every way, and the mast's two edges
+/// show little of where they meet.
+Pixel8 mastBeforeABroadWall(double yaw, double pitch)
+{
+    if (pitch > 0)
+        return spireBeforeABroadWallOverABusyGround(yaw, pitch);
+    if (std::cos(yaw) < 0)
+        return spireBeforeABroadWall(yaw, pitch);
+    const auto grey = uint8_t(std::abs(yaw) < 0.05 ? 70 : 235);
+    return {grey, grey, grey, 0};
+}
+
 /// A spire's faint upright edges ahead, every 7.5 degrees, high over a busy town of patches, each striped hard dark and
 /// light its own way, up to 45 degrees above the horizon: only the frames that look up past the town show the
 /// spire's lines, and the town's frames hold many times their edges, running every way.
@@ -1619,6 +1632,12 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
             cameras.push_back({.width = 120, .height = 160, .pitch = pitch, .hfov = 40});
         return cameras;
     };
+    const auto landscape = [](const std::vector<double>& pitches) {
+        std::vector<test::Camera> cameras;
+        for (const double pitch : pitches)
+            cameras.push_back({.width = 160, .height = 120, .pitch = pitch, .hfov = 60});
+        return cameras;
+    };
     constexpr HorizonGuess byUprights = HorizonGuess::columnLevelledByUprights;
     constexpr HorizonGuess centred = HorizonGuess::columnCentred;
     constexpr HorizonGuess centredByLines = HorizonGuess::columnCentredByUprights;
@@ -1703,6 +1722,12 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
          spireBeforeABroadWallOverABusyGround, 0, byUprights},
         {"a spire through the zenith before a broad wall, from level to low on the far side", column(0, 170),
          spireBeforeABroadWallOverABusyGround, 0, byUprights},
+        // The level frame's busy ground shows lines meet short of a pole by chance; the frames of the wall behind,
+        // more than twice as many, tell the tilt.
+        {"a mast through the zenith before a broad wall, from level", landscape({0, 20, 45, 70, 95, 120, 145}),
+         mastBeforeABroadWall, 0, byUprights},
+        {"a mast through the zenith before a broad wall, from level by wider steps",
+         landscape({0, 25, 50, 75, 100, 125, 150}), mastBeforeABroadWall, 0, byUprights},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
     };
