@@ -340,7 +340,8 @@ private:
         std::array<std::vector<double>, 2> ofQuadrants;
     };
     /// With `shortOfRims`, circular fisheyes are read only inside their image circles, short of them by
-    /// `rimMargin` samples where given (a few where not).
+    /// `rimMargin` samples where given (a few where not), and, for lenses wider than a half sphere, only within a
+    /// quarter turn of where they look.
     std::vector<UprightTilts> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
                                            const std::vector<double>& sideways, LinesWhere where = LinesWhere::anywhere,
                                            bool shortOfRims = false,

@@ -87,7 +87,35 @@ HorizonSearch::uprightTilts(const tvec3<double>& axis, const tvec3<double>& head
         const double shortOfRim = rimMargin.value_or(5); // samples
         const _CircularCrop& circle = image->projection.crop;
         const bool cropped = shortOfRims && isFisheye(image->projection.lensType()) && circle.isActive();
-        const double radius = circle.radius * std::min(pixels->width(), pixels->height()) / 2 - shortOfRim * step;
+        constexpr double pastQuarterTurn = toRadians(89.5); // where the directions no longer follow the lens
+        double radius = circle.radius * std::min(pixels->width(), pixels->height()) / 2 - shortOfRim * step;
+        const VxRenderer::Mapper toWorld{
+            /*inverse=*/false, image->projection.getMapping(dimension, /*withLens=*/true), {}};
+        const auto world = [&](double column, double row) {
+            const tvec4<double> ray = tImageProjection::imgPixelToWorldVector(
+                toWorld, column * step - dimension.centerX, row * step - dimension.centerY);
+            return tvec3<double>{ray.x, ray.y, ray.z};
+        };
+        const double centreColumn = circle.centreX * pixels->width() / step;
+        const double centreRow = circle.centreY * pixels->height() / step;
+        const tvec3<double> circleAxis = world(centreColumn, centreRow).normalized();
+        // Image points are taken to directions through a plane ahead of the lens, which holds none past a quarter
+        // turn from where it looks: a lens wider than a half sphere lays all it sees beyond onto the circle of that
+        // quarter turn, whose plane holds the zenith of a rig of such lenses, so that every edge there would read
+        // as a line through it. Those samples are left out, with the samples round them that an edge is read from.
+        const auto offAxis = [&](double pixels) {
+            return std::acos(
+                std::clamp(dot(circleAxis, world(centreColumn + pixels / step, centreRow).normalized()), -1.0, 1.0));
+        };
+        const double withinRim = radius;
+        if (cropped && offAxis(radius) > pastQuarterTurn) {
+            double inner = 0, outer = radius;
+            for (int halving = 0; halving < 24; ++halving) {
+                const double middle = (inner + outer) / 2;
+                (offAxis(middle) > pastQuarterTurn ? outer : inner) = middle;
+            }
+            radius = inner - (around + 1) * step;
+        }
         const auto insideCircle = [&](int column, int row) {
             return !cropped || std::hypot(column * step - circle.centreX * pixels->width(),
                                           row * step - circle.centreY * pixels->height()) <= radius;
@@ -153,13 +181,6 @@ HorizonSearch::uprightTilts(const tvec3<double>& axis, const tvec3<double>& head
         const std::vector<std::array<double, 2>> gradients = scharr(grey);
         const std::vector<std::array<double, 2>> meanGradients =
             cellMeans ? scharr(meanGrey) : std::vector<std::array<double, 2>>{};
-        const VxRenderer::Mapper toWorld{
-            /*inverse=*/false, image->projection.getMapping(dimension, /*withLens=*/true), {}};
-        const auto world = [&](double column, double row) {
-            const tvec4<double> ray = tImageProjection::imgPixelToWorldVector(
-                toWorld, column * step - dimension.centerX, row * step - dimension.centerY);
-            return tvec3<double>{ray.x, ray.y, ray.z};
-        };
         // A column is shot with the camera held upright about its axis, so that an upright line runs across that
         // axis in the frame, leaning as far as the frame's side converges it and no further.
         const tvec3<double> middle = world(columns / 2.0, rows / 2.0);
@@ -172,11 +193,7 @@ HorizonSearch::uprightTilts(const tvec3<double>& axis, const tvec3<double>& head
         const bool mirroredToo =
             (where == LinesWhere::aboveWhereBothSidesShow || where == LinesWhere::belowWhereBothSidesShow) &&
             isFisheye(image->projection.lensType()) && circle.isActive();
-        const double centreColumn = circle.centreX * pixels->width() / step;
-        const double centreRow = circle.centreY * pixels->height() / step;
-        const tvec3<double> circleAxis = world(centreColumn, centreRow).normalized();
-        const double field = std::acos(
-            std::clamp(dot(circleAxis, world(centreColumn + radius / step, centreRow).normalized()), -1.0, 1.0));
+        const double field = offAxis(withinRim);
         const auto seenMirrored = [&](const tvec3<double>& at) {
             const tvec3<double> mirrored = at - zenith * (2 * dot(at, zenith));
             return std::acos(std::clamp(dot(circleAxis, mirrored), -1.0, 1.0)) <= field;

@@ -467,6 +467,19 @@ Pixel8 uprightEdges(double yaw, double pitch)
     return pitch > 1.3 ? Pixel8{110, 110, 110, 0} : Pixel8{grey, grey, grey, 0};
 }
 
+/// Thin dark trunks every 20 degrees of heading, standing on a lighter ground of diagonal tiles whose edges run at
+/// every slant but upright.
+Pixel8 trunksOnDiagonalTiles(double yaw, double pitch)
+{
+    constexpr double trunkEvery = 20, trunkWidth = 1.2, tile = 6; // degrees
+    const double heading = toDegrees(yaw), height = toDegrees(pitch);
+    if (std::abs(std::remainder(heading, trunkEvery)) < trunkWidth / 2 && height > -20 && height < 70)
+        return {40, 40, 40, 0};
+    const bool light = (int(std::floor((heading + height) / tile)) + int(std::floor((heading - height) / tile))) % 2;
+    const auto grey = uint8_t(light ? 170 : 110);
+    return {grey, grey, grey, 0};
+}
+
 /// A tower's wall to the left of heading 0, its upright edges every 7.5 degrees up to the zenith, beside a clear blue
 /// sky to the right, over a plain grey ground: a column of views at heading 0 shows the wall in one half of every frame
 /// and the sky in the other, which a quarter turn parts far more clearly than its foot from its top.
@@ -1356,6 +1369,25 @@ TEST(HorizonSky, TheLensesOfARigHeldTiltedAreLevelledByTheirUprightLinesTowardAn
         SCOPED_TRACE(name);
         const Levelled result = levelled(cameras, scenery, body, tLens::circularFisheye, circle);
         EXPECT_LT(result.tilt, 1);
+    }
+}
+
+TEST(HorizonSky, ARigOfLensesWiderThanAHalfSphereIsLevelledByTheLinesItsLensesShowAhead)
+{
+    // Past a quarter turn from where it looks, a lens's picture gives no direction of its own: read there, every edge
+    // of a rig's lenses would seem a line through the rig's own zenith, and the rig would stay as tilted as it was
+    // held. Frames large enough to show that band well inside their rims.
+    const test::Camera square{.width = 600, .height = 600, .hfov = 220};
+    constexpr _CircularCrop circle{0.5, 0.5, 0.95};
+    const std::vector<test::Camera> three = test::row(square, 3, 120);
+    const std::tuple<const char*, std::array<double, 3>> cases[] = {
+        {"rolled across the first lens", {0, 0, 12}},
+        {"tilted toward the first lens", {0, 10, 0}},
+        {"level", {}},
+    };
+    for (const auto& [name, body] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(levelled(three, trunksOnDiagonalTiles, body, tLens::circularFisheye, circle).tilt, 1);
     }
 }
 
