@@ -85,10 +85,12 @@ QImage litByLamp(QImage scan, QPointF lamp, double falloff)
     return scan;
 }
 
-/// `scan` with the shadow of the scanner's lid along its foot, `depth` pixels deep.
-QImage withLidShadow(QImage scan, int depth)
+/// `scan` with the shadow of the scanner's lid along its foot, or along its right side, `depth` pixels deep.
+QImage withLidShadow(QImage scan, int depth, bool alongRight = false)
 {
-    QPainter(&scan).fillRect(0, scan.height() - depth, scan.width(), depth, QColor(34, 34, 36));
+    const QRect band = alongRight ? QRect(scan.width() - depth, 0, depth, scan.height())
+                                  : QRect(0, scan.height() - depth, scan.width(), depth);
+    QPainter(&scan).fillRect(band, QColor(34, 34, 36));
     return scan;
 }
 
@@ -622,6 +624,7 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
         std::vector<double> falloffs = {}; ///< of each scan's light across it, where it is lit unevenly
         std::vector<QPointF> lamps = {};   ///< above each scan, where a lamp lights it rather than a light across it
         std::vector<int> lidShadows = {};  ///< how deep the lid's shadow lies along the foot of each scan
+        bool lidAlongRight = false;        ///< whether that shadow lies along each scan's right side instead
     };
     const std::vector<Case> cases{
         {"a calendar in four scans", calendarPage(), 640, {{0, 0}, {320, 0}, {640, 0}, {960, 0}}, true, false},
@@ -725,9 +728,23 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
          {0.08, -0.08, 0.08, -0.08},
          {},
          {40, 22, 30, 18}},
+        // Along the right side the shadows of two scans meet where one is laid over the other: the scans lie right,
+        // and their fits side by side or one over the other must not take them for a pile.
+        {"a sparse rota in three scans lit unevenly with the lid's shadow along their right side",
+         sparseRotaPage(),
+         900,
+         {{0, 0}, {550, 6}, {1100, 3}},
+         true,
+         false,
+         {},
+         {0.1, 0.1, 0.1},
+         {},
+         {45, 38, 50},
+         true},
     };
     QRandomGenerator random(11);
-    for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns, falloffs, lamps, lidShadows] : cases) {
+    for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns, falloffs, lamps, lidShadows,
+                      lidAlongRight] : cases) {
         SCOPED_TRACE(kind);
         RowProject row(std::vector<Camera>{});
         for (size_t i = 0; i < corners.size(); ++i) {
@@ -737,7 +754,7 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
             const QImage lit = !lamps.empty()      ? litByLamp(scan, lamps[i], falloffs[i])
                                : !falloffs.empty() ? litAcross(scan, falloffs[i])
                                                    : scan;
-            row.add(lidShadows.empty() ? lit : withLidShadow(lit, lidShadows[i]));
+            row.add(lidShadows.empty() ? lit : withLidShadow(lit, lidShadows[i], lidAlongRight));
         }
         row.engine.setPanoType(tPanoramaType::document);
         ASSERT_TRUE(row.stitch());

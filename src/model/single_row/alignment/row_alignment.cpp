@@ -6,6 +6,7 @@
 #include "model/single_row/alignment/focal_correction.h"
 #include "model/single_row/alignment/focal_estimation.h"
 #include "model/single_row/alignment/pair_alignment.h"
+#include "model/single_row/alignment/scan_light.h"
 #include "model/single_row/alignment/scan_turn.h"
 #include "photo/input_images.h"
 #include "photo/options/pano_config.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace vlx::singlerow {
 namespace {
@@ -239,9 +241,17 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
     }
     // The row lays scans side by side as far as they overlap, also beyond the limits.
     const PairSearchLimits alongRow = alongScans(limits);
+    const int count = images.size();
+    // Scans lit unevenly are compared as if lit evenly, as their places were found: the shadow of the lid along the
+    // same edge of every scan fits itself where one scan is laid over the other.
+    std::vector<std::unique_ptr<PanoImage>> litEvenly(static_cast<size_t>(count));
+    ThreadPool::pool.loop(
+        0, count, [&](int i) { litEvenly[size_t(i)] = evenlyLitCopy(*images.workImg(i)); }, tLoopStrategy::perItem);
+    const auto judged = [&](int i) -> const PanoImage& {
+        return litEvenly[size_t(i)] ? *litEvenly[size_t(i)] : *images.workImg(i);
+    };
     // Every ordered pair of images, one beside or above the other: each fit is an exhaustive search of its own, so all
     // are searched at once rather than image by image, where the last images would wait on their many earlier ones.
-    const int count = images.size();
     std::vector<double> fits(size_t(count) * size_t(count) * 2);
     const auto fitIndex = [count](int first, int second, bool below) {
         return (size_t(first) * size_t(count) + size_t(second)) * 2 + size_t(below);
@@ -252,7 +262,7 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
             const int first = f / 2 / count, second = f / 2 % count;
             const bool below = f % 2;
             if (first != second)
-                fits[size_t(f)] = arrangementFit(*images.workImg(first), *images.workImg(second), below, alongRow);
+                fits[size_t(f)] = arrangementFit(judged(first), judged(second), below, alongRow);
         },
         tLoopStrategy::perItem);
     const auto fit = [&](int first, int second, bool below) { return fits[fitIndex(first, second, below)]; };
