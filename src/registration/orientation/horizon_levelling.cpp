@@ -295,12 +295,17 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
     // of little but sky, whose few edges meet anywhere, holds too small a share of the lines to tell.
     constexpr double shareOfTheLines = 0.1; // of those the column gathers at the frame's own sharpest tilt
     constexpr double halfItsSharpest = 0.5; // that a frame gathers near that pose, of what it gathers most sharply
+    // A column that spans far more than a quarter turn, as one from the grass to the sky, cannot have been shot from
+    // level up without its top frame passing the zenith: that pose lies beyond the tilts read, more than a hand's
+    // start past their end, and what the upper frames gather at that end, toward the pole just past the top frame,
+    // tells nothing of it.
     const double levelUpPose = -lowest;
+    const bool levelUpIsRead = levelUpPose - poseFar <= tiltOf(last) && levelUpPose + poseFar >= tiltOf(first);
     const int nearLevelUpFrom = std::clamp(binOf(levelUpPose - poseFar), first, last);
     const int nearLevelUpTo = std::clamp(binOf(levelUpPose + poseFar), first, last);
     std::vector<size_t> showingFromLevelUp;
     int showingElsewhere = 0;
-    if (!allCircularFisheyes())
+    if (!allCircularFisheyes() && levelUpIsRead)
         for (size_t image = 0; image < ofImages.size(); ++image) {
             const Gathered own = gatheredOver(ofImages[image], first, last);
             const int sharpest =

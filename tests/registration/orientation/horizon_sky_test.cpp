@@ -674,6 +674,32 @@ Pixel8 fallUnderADullSky(double heading, double pitch)
     return {uint8_t(75 + 40 * grain), uint8_t(95 + 40 * grain), uint8_t(120 + 40 * grain), 0};
 }
 
+/// A white fall down a cliff of rock 25 metres ahead, 80 metres wide and about 45 high, under a plain grey sky and
+/// over grass with a pale pool at the cliff's foot; the camera 1.6 metres above the grass. The fall's edges waver as
+/// they come down, and no line on the cliff runs straight up it.
+Pixel8 fallUnderAGreySkyOverGrass(double heading, double pitch)
+{
+    constexpr double ahead = 25, eye = 1.6;
+    const double yaw = std::atan2(std::sin(heading), std::cos(heading));
+    const double grain = std::sin(40 * yaw + 3 * std::sin(17 * pitch)) * std::sin(40 * pitch + 2 * std::sin(23 * yaw));
+    if (std::abs(yaw) < std::numbers::pi / 2) {
+        const double across = ahead * std::tan(yaw);
+        const double height = -ahead * std::tan(pitch) / std::cos(yaw);
+        if (std::abs(across) < 40 && height > -eye && height < 45 + 4 * std::sin(across / 5)) {
+            if (std::abs(across + 1.5 * std::sin(height / 7)) < 3.5)
+                return {uint8_t(230 + 4 * grain), uint8_t(232 + 4 * grain), uint8_t(232 + 4 * grain), 0};
+            return {uint8_t(80 + 45 * grain), uint8_t(90 + 45 * grain), uint8_t(100 + 45 * grain), 0};
+        }
+    }
+    if (pitch <= 0)
+        return {uint8_t(205 + 2 * grain), uint8_t(205 + 2 * grain), uint8_t(205 + 2 * grain), 0};
+    const double far = eye / std::tan(pitch);
+    const double along = far * std::cos(yaw), side = far * std::sin(yaw);
+    if (along > 8 && along < ahead && std::abs(side) < 18)
+        return {uint8_t(215 + 8 * grain), uint8_t(220 + 8 * grain), uint8_t(215 + 8 * grain), 0};
+    return {uint8_t(70 + 50 * grain), uint8_t(100 + 50 * grain), uint8_t(95 + 50 * grain), 0};
+}
+
 /// The tower at the end of a street 18 metres wide between walls whose floors run along the view: with the
 /// paving's joints along it they all meet ahead, in the middle of a frame held level.
 Pixel8 towerOverANarrowStreet(double yaw, double pitch)
@@ -2076,6 +2102,13 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
     std::vector<test::Camera> towerColumn;
     for (int i = 0; i < 7; ++i)
         towerColumn.push_back({.width = 120, .height = 160, .pitch = -75 + 25.0 * i, .roll = 90, .hfov = 53});
+    // Seven portrait frames of 24 mm from the grass to the sky, the top one held a little short, stored turned as
+    // the landscape frames of a row. They span far more than a quarter turn: no tilt that lays the lowest frame
+    // level is among those their lines are read at.
+    std::vector<test::Camera> fallColumn;
+    for (int i = 0; i < 7; ++i)
+        fallColumn.push_back(
+            {.width = 160, .height = 120, .pitch = std::min(-75 + 25.0 * i, 70.0), .roll = 90, .hfov = 74});
     const std::vector<test::Camera> row = test::row({.width = 60, .height = 45, .hfov = 52}, 5, 35);
     const std::vector<test::Camera> portraitRow = test::row({.width = 45, .height = 60, .hfov = 40}, 7, 25);
     const std::vector<test::Camera> raisedRow =
@@ -2150,6 +2183,9 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         // A dull sky has no blue of its own to deepen: how its share of blue changes across the frames tells no row.
         {"column turned up a fall under a dull sky", column, fallUnderADullSky, 0, skyUp},
         {"column turned the other way up a fall under a dull sky", turnedOver(column), fallUnderADullSky, 0, skyUp},
+        {"column turned from the grass up a fall under a grey sky", fallColumn, fallUnderAGreySkyOverGrass, 0, skyUp},
+        {"column turned the other way from the grass up a fall under a grey sky", turnedOver(fallColumn),
+         fallUnderAGreySkyOverGrass, 0, skyUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},
