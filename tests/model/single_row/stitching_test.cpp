@@ -609,24 +609,24 @@ TEST(SingleRowStitch, ACalendarWhoseScansMeetAtEmptyBoxesIsLaidRightOrAsks)
     }
 }
 
-TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhereThatIsAGridAlone)
+/// A page scanned in parts for document mode: where each scan was cut from it and how it was laid and lit.
+struct DocumentCase {
+    const char* page;
+    QImage image;
+    int scanWidth;
+    std::vector<QPoint> corners;
+    bool placesTold; ///< the scans show where they meet, so that each lies where it was cut from the page
+    bool asks;
+    std::vector<double> turns = {};    ///< of each scan against the page, in degrees, where they lie askew
+    std::vector<double> falloffs = {}; ///< of each scan's light across it, where it is lit unevenly
+    std::vector<QPointF> lamps = {};   ///< above each scan, where a lamp lights it rather than a light across it
+    std::vector<int> lidShadows = {};  ///< how deep the lid's shadow lies along the foot of each scan
+    bool lidAlongRight = false;        ///< whether that shadow lies along each scan's right side instead
+};
+
+const std::vector<DocumentCase>& documentCases()
 {
-    // Where scans meet on a calendar, a narrow strip of empty boxes fits as well as the true overlap, but only the
-    // true one holds the day numbers; where they meet on squared paper, the grid fits as well a box further on.
-    struct Case {
-        const char* page;
-        QImage image;
-        int scanWidth;
-        std::vector<QPoint> corners;
-        bool placesTold; ///< the scans show where they meet, so that each lies where it was cut from the page
-        bool asks;
-        std::vector<double> turns = {};    ///< of each scan against the page, in degrees, where they lie askew
-        std::vector<double> falloffs = {}; ///< of each scan's light across it, where it is lit unevenly
-        std::vector<QPointF> lamps = {};   ///< above each scan, where a lamp lights it rather than a light across it
-        std::vector<int> lidShadows = {};  ///< how deep the lid's shadow lies along the foot of each scan
-        bool lidAlongRight = false;        ///< whether that shadow lies along each scan's right side instead
-    };
-    const std::vector<Case> cases{
+    static const std::vector<DocumentCase> cases{
         {"a calendar in four scans", calendarPage(), 640, {{0, 0}, {320, 0}, {640, 0}, {960, 0}}, true, false},
         {"a calendar in five scans",
          calendarPage(),
@@ -742,9 +742,26 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
          {45, 38, 50},
          true},
     };
+    return cases;
+}
+
+/// Lays the pages of the cases from `first` up to `last` in document mode and checks where their scans lie and
+/// whether it asks. The grain of every earlier case is drawn too, so each case gets the same grain whichever test
+/// lays it.
+void layDocuments(size_t first, size_t last)
+{
+    const std::vector<DocumentCase>& cases = documentCases();
     QRandomGenerator random(11);
-    for (const auto& [kind, page, scanWidth, corners, placesTold, asks, turns, falloffs, lamps, lidShadows,
-                      lidAlongRight] : cases) {
+    for (size_t c = 0; c < last; ++c) {
+        const auto& [kind, page, scanWidth, corners, placesTold, asks, turns, falloffs, lamps, lidShadows,
+                     lidAlongRight] = cases[c];
+        if (c < first) {
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const QRect area(corners[i], QSize(scanWidth, page.height() - 10));
+                (void)(turns.empty() ? grainyScan(page, area, random) : turnedScan(page, area, turns[i], random));
+            }
+            continue;
+        }
         SCOPED_TRACE(kind);
         RowProject row(std::vector<Camera>{});
         for (size_t i = 0; i < corners.size(); ++i) {
@@ -765,6 +782,18 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
         }
         EXPECT_EQ(asksToSwitch(row.engine), asks);
     }
+}
+
+TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhereThatIsAGridAlone)
+{
+    // Where scans meet on a calendar, a narrow strip of empty boxes fits as well as the true overlap, but only the
+    // true one holds the day numbers; where they meet on squared paper, the grid fits as well a box further on.
+    layDocuments(0, 7);
+}
+
+TEST(SingleRowStitch, ADocumentLitUnevenlyIsLaidByWhatItsScansShowWhereTheyMeet)
+{
+    layDocuments(7, documentCases().size());
 }
 
 TEST(SingleRowStitch, AReplacedImageTakesTheOldOnesPlace)
