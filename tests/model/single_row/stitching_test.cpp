@@ -788,12 +788,27 @@ TEST(SingleRowStitch, ADocumentIsLaidByWhatItsScansShowWhereTheyMeetAndAsksWhere
 {
     // Where scans meet on a calendar, a narrow strip of empty boxes fits as well as the true overlap, but only the
     // true one holds the day numbers; where they meet on squared paper, the grid fits as well a box further on.
-    layDocuments(0, 7);
+    layDocuments(0, 4);
+}
+
+TEST(SingleRowStitch, ADocumentAHairAskewOrLitAcrossIsLaidByWhatItsScansShowWhereTheyMeet)
+{
+    layDocuments(4, 7);
 }
 
 TEST(SingleRowStitch, ADocumentLitUnevenlyIsLaidByWhatItsScansShowWhereTheyMeet)
 {
-    layDocuments(7, documentCases().size());
+    layDocuments(7, 9);
+}
+
+TEST(SingleRowStitch, ADocumentLitFromAboveOrShadowedByTheLidIsLaidByWhatItsScansShowWhereTheyMeet)
+{
+    layDocuments(9, 11);
+}
+
+TEST(SingleRowStitch, ADocumentShadowedByTheLidAlongItsFootOrRightSideIsLaidByWhatItsScansShowWhereTheyMeet)
+{
+    layDocuments(11, documentCases().size());
 }
 
 TEST(SingleRowStitch, AReplacedImageTakesTheOldOnesPlace)
