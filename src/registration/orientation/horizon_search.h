@@ -3,6 +3,7 @@
 #include "core/math/angle_units.h"
 #include "core/pixel/pixel.h"
 #include "registration/orientation/panorama_orientation.h"
+#include "registration/orientation/upright_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +12,9 @@
 #include <utility>
 #include <vector>
 
-// What the search for the horizon keeps in common across its topics: the levelling itself, the reading of rings,
-// of rows and their common roll, and of columns, each in a source file of its own.
+// The search for the horizon, one class over several topics: the levelling itself, which side the sky is on, the
+// upright lines and what they level (a column, a column through a pole, the lenses of a rig), rings, rows and their
+// common roll, and columns, each in a source file of its own.
 
 namespace vlx::horizon {
 
@@ -20,32 +22,6 @@ using Images = PanoramaOrientation::Images;
 
 constexpr double handShake = toRadians(1.0);   // of a hand, in heading, roll and tilt
 constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds the camera rolled
-
-constexpr int uprightBins = 360; // of the tilts that upright lines tell, from -90 to 90 degrees
-constexpr double pastAPole = 5;  // degrees that a view may look past the zenith or the nadir
-// A pair of circular fisheyes at one heading is shot at any two pitches, and the lens looking up may be tipped back
-// past the zenith by some 25 degrees (or the one looking down past the nadir): it still sees the horizon all round.
-// The pair's lines are read a few degrees further than that, as where they gather at the end of the tilts read, or
-// within a window of it, they tell no tilt.
-constexpr double fisheyesPastAPole = 30;
-
-/// The bin from `first` to `last` of the tilt at which circular fisheyes looking along `views` show their upright
-/// lines meet, of the tilts from `up` toward `heading` that the lines of each lens (`ofImages`) and of all (`all`)
-/// tell in `uprightBins` bins from -90 to 90 degrees: where all gather most sharply, unless that tilt lays a lens onto
-/// the zenith and every lens shows the lines meet more clearly at the sharpest of the other tilts.
-int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<double>& up,
-                          const tvec3<double>& heading, const std::vector<std::vector<double>>& ofImages,
-                          const std::vector<double>& all, int first, int last);
-
-/// Which of the upright lines a reading counts, by where they lie against the horizon as the images lie. The last two
-/// count, of a circular fisheye's lines on that side, only those where the same image also shows the place mirrored
-/// across the horizon.
-enum class LinesWhere { anywhere, aboveTheHorizon, belowTheHorizon, aboveWhereBothSidesShow, belowWhereBothSidesShow };
-
-/// Where the direction of an edge is read: from the single pixels that the lines are sampled at, or from the means of
-/// the pixels of each sample's cell. A line that leans a few degrees off the samples' rows or columns crosses single
-/// pixels as a staircase, whose treads turn it toward the nearer of those; the cells' means keep it straight.
-enum class EdgeDirections { ofSamples, ofCellMeans };
 
 /// Which way a ring of views whose horizontal axes all point one way is read.
 enum class RingReading {
@@ -469,7 +445,7 @@ private:
     /// images are left as they were.
     bool uprightsTellAColumnAsItLies() const;
 
-    // Levelling by upright lines (horizon_levelling.cpp).
+    // Levelling a column by its upright lines (horizon_column_uprights.cpp).
 
     /// For a column centred on the horizon, whose lean the alignment does not show: where the upright lines of the
     /// pictures (the edges of buildings, trunks, falling water), in most of its frames that show lines meet either
@@ -487,16 +463,6 @@ private:
     /// columnLevelledByUprights where it tilted a column. Where `centredByItsLines` is given, it is set to whether the
     /// column was left centred as its lines clearly tell it shot as far up as down (upByColumnUprights()).
     HorizonGuess levelByUprights(HorizonGuess guess, bool* centredByItsLines = nullptr);
-    /// For a column that its upright lines do not level short of a pole: the up under which they meet past one,
-    /// where the column was shot through the zenith, clearly more sharply than anywhere short of a pole and in most
-    /// frames that the tilt does not lay onto the pole; or, in two frames or more, clear of the tilts short of a
-    /// pole, where those gather no lines clearly and more than twice as many frames show them meet there as show them
-    /// meet more clearly short of a pole. Nothing elsewhere.
-    /// The images are left as they were. Where
-    /// `shownBy` is given and an up is found, it is set to how many frames show the lines meet there.
-    std::optional<tvec3<double>> upThroughAPole(int* shownBy = nullptr) const;
-    /// Makes `up` (of upThroughAPole()) vertical, the column looking up more than down, and centres it.
-    void standThroughAPole(const tvec3<double>& up);
     /// The up that levelByUprights() would make vertical; nothing where the lines do not tell it. Where `byOneFrame` is
     /// given and an up is found, it is set to whether a single frame alone shows the lines meet there. A fisheye pair
     /// with lines that meet both where a tilt lays one lens onto a pole and where it lays the other onto the other is
@@ -511,11 +477,29 @@ private:
                                                     bool* nearTheMiddle = nullptr,
                                                     std::optional<tvec3<double>>* leant = nullptr,
                                                     int* framesShowing = nullptr) const;
-    /// The up, tilted from the zenith toward the axis across `uprights.heading` only, at which most of the upright
-    /// lines of a fisheye pair that lies centred meet at one tilt, read up to a steady hand's roll either way. Nothing
-    /// where there they meet not clearly more sharply, against what most tilts gather, than as the pair lies, or
-    /// where they meet most at the end of the leans read. The images are left as they were.
-    std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
+
+    // Lines that meet at or past a pole (horizon_poles.cpp).
+
+    /// For a column that its upright lines do not level short of a pole: the up under which they meet past one,
+    /// where the column was shot through the zenith, clearly more sharply than anywhere short of a pole and in most
+    /// frames that the tilt does not lay onto the pole; or, in two frames or more, clear of the tilts short of a
+    /// pole, where those gather no lines clearly and more than twice as many frames show them meet there as show them
+    /// meet more clearly short of a pole. Nothing elsewhere.
+    /// The images are left as they were. Where
+    /// `shownBy` is given and an up is found, it is set to how many frames show the lines meet there.
+    std::optional<tvec3<double>> upThroughAPole(int* shownBy = nullptr) const;
+    /// Makes `up` (of upThroughAPole()) vertical, the column looking up more than down, and centres it.
+    void standThroughAPole(const tvec3<double>& up);
+    /// For a pair of circular fisheyes a quarter apart whose upright lines (`uprights`, as readUprights() reads them)
+    /// meet `told` degrees from the zenith, nearer a tilt that lays a lens onto a pole than level, but leave the tilt
+    /// untold: the up of the tilt that lays a lens onto the zenith or the nadir, where the lines gather clearly near
+    /// it, the lens there shows its halves alike, and the pictures are clearly brighter above the horizon than below,
+    /// more than as they lie and clearly more than tilted to lay the other lens onto the other pole; nothing
+    /// elsewhere. The images are left as they were.
+    std::optional<tvec3<double>> lensOnAPoleBySky(const Uprights& uprights, double told) const;
+
+    // The lenses of rigs and pairs of fisheyes that see all round (horizon_rigs.cpp).
+
     /// Tilts the lenses of a camera that sees all round, kept as their frames lie, as far as their upright lines
     /// tell: two back to back toward where the first looks (upOfPairFacingApart()), three or more whose views go round
     /// the horizon toward any side (tiltOfRigAllRound(), read again until it settles) where the first reading is
@@ -526,6 +510,11 @@ private:
     /// show clearly meet, within a tilt that a hand holds such a camera at and more than a couple of degrees from the
     /// zenith. Nothing elsewhere. The images are left as they were.
     std::optional<tvec3<double>> upOfPairFacingApart() const;
+    /// The up, tilted from the zenith toward the axis across `uprights.heading` only, at which most of the upright
+    /// lines of a fisheye pair that lies centred meet at one tilt, read up to a steady hand's roll either way. Nothing
+    /// where there they meet not clearly more sharply, against what most tilts gather, than as the pair lies, or
+    /// where they meet most at the end of the leans read. The images are left as they were.
+    std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
     /// For three lenses or more round a rig: the up under which the upright lines clearly meet, and its tilt from the
     /// zenith in degrees, where read toward where the first lens looks and across that (upOfRigReadToward()) they
     /// tell ups within a few degrees of each other; each reading gives the tilt toward its own heading. Nothing
@@ -541,13 +530,6 @@ private:
     std::optional<tvec3<double>> upOfRigReadToward(const tvec3<double>& heading) const;
     /// Whether the images are two that look nearly opposite ways, as the lenses of a camera that sees all round.
     bool pairFacesApart() const;
-    /// For a pair of circular fisheyes a quarter apart whose upright lines (`uprights`, as readUprights() reads them)
-    /// meet `told` degrees from the zenith, nearer a tilt that lays a lens onto a pole than level, but leave the tilt
-    /// untold: the up of the tilt that lays a lens onto the zenith or the nadir, where the lines gather clearly near
-    /// it, the lens there shows its halves alike, and the pictures are clearly brighter above the horizon than below,
-    /// more than as they lie and clearly more than tilted to lay the other lens onto the other pole; nothing
-    /// elsewhere. The images are left as they were.
-    std::optional<tvec3<double>> lensOnAPoleBySky(const Uprights& uprights, double told) const;
 
     // Rings (horizon_rings.cpp).
 

@@ -28,6 +28,10 @@ inline constexpr double nearlyAsMuch = 0.9;
 inline constexpr double clearlyMoreAsARow = 3;
 // Lines that stand under one up gather at its zenith this many times as sharply as at the zenith of another.
 inline constexpr double clearlyMoreUpright = 3;
+// The lines of a fisheye pair, spread over half the sphere, tell its tilt to a degree or so: a reading as near level
+// as that leaves the pair as it lies.
+inline constexpr double fisheyesNear = 2.5;
+inline constexpr double clearlyAboveInAFisheye = 3; // times what most tilts gather in that frame
 
 inline double tiltOf(int bin)
 {
