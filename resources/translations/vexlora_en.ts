@@ -5254,6 +5254,14 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, das sie deutlich ruhiger zeigen, wie grauen Himmel über Pflaster oder Schnee, welches Ende auch heller ist; ist dieses Ende stilles Wasser oder ein glatter Boden, steht das Panorama auf dem Kopf</source>
         <translation>the images lay as a row shot upright but were taken for a column tilted up and down with the camera on its side, and laid with the end up that they show clearly plainer, as a grey sky over paving or snow, whichever end is the brighter; if that end is still water or a smooth floor, the panorama is upside down</translation>
     </message>
+    <message>
+        <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe verraten die Brennweite, mit der sie statt der genannten ausgerichtet wurden, %1, gar nicht; das Panorama kann weit zu schmal oder zu breit sein, um wie viel, zeigen sie nicht; geben Sie die richtige Brennweite mit -pf an: %2</source>
+        <translation>Warning: the overlaps of these images along their open row do not tell at all the focal length at which they were aligned in place of the one named, %1; the panorama may come out far too narrow or too wide, and by how much they do not show; give the right focal length with -pf: %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe verraten die Brennweite, mit der sie statt der genannten ausgerichtet wurden, %1, nur auf etwa ±%2 %, und das Panorama kann um etwa %3° zu schmal oder zu breit sein; geben Sie die richtige Brennweite mit -pf an: %4</source>
+        <translation>Warning: the overlaps of these images along their open row tell the focal length at which they were aligned in place of the one named, %1, only to about ±%2 %, and the panorama may come out some %3° too narrow or too wide; give the right focal length with -pf: %4</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6923,6 +6931,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Die Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1 mm, und ihre Überlappungen entlang ihrer offenen Reihe verraten kaum, ob sie stimmt: Ist sie falsch, wird das Panorama zu schmal oder zu breit (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>The images were aligned at the focal length given for them, %1 mm, and their overlaps along their open row hardly tell whether it is right: where it is wrong, the panorama comes out too narrow or too wide (%2). The right focal length can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images at it again.</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden mit einer anderen Brennweite als der für sie genannten ausgerichtet, %1 mm, doch ihre Überlappungen entlang ihrer offenen Reihe verraten auch diese nur ungenau, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>The images were aligned at another focal length than the one named for them, %1 mm, but their overlaps along their open row tell this one, too, only loosely, so that the panorama may come out a degree or more too narrow or too wide (%2). The right focal length can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images at it again.</translation>
     </message>
 </context>
 <context>

@@ -5254,6 +5254,14 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, das sie deutlich ruhiger zeigen, wie grauen Himmel über Pflaster oder Schnee, welches Ende auch heller ist; ist dieses Ende stilles Wasser oder ein glatter Boden, steht das Panorama auf dem Kopf</source>
         <translation>les images se présentaient comme une rangée photographiée droite mais ont été prises pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, et posées avec en haut l&apos;extrémité qu&apos;elles montrent nettement plus unie, comme un ciel gris au-dessus d&apos;un pavage ou de la neige, quelle que soit l&apos;extrémité la plus claire ; si cette extrémité est de l&apos;eau calme ou un sol lisse, le panorama est à l&apos;envers</translation>
     </message>
+    <message>
+        <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe verraten die Brennweite, mit der sie statt der genannten ausgerichtet wurden, %1, gar nicht; das Panorama kann weit zu schmal oder zu breit sein, um wie viel, zeigen sie nicht; geben Sie die richtige Brennweite mit -pf an: %2</source>
+        <translation>Avertissement : les recouvrements de ces images le long de leur rangée ouverte ne révèlent pas du tout la focale à laquelle elles ont été alignées au lieu de celle indiquée, %1 ; le panorama peut être bien trop étroit ou trop large, et de combien, ils ne le montrent pas ; indiquez la bonne focale avec -pf : %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe verraten die Brennweite, mit der sie statt der genannten ausgerichtet wurden, %1, nur auf etwa ±%2 %, und das Panorama kann um etwa %3° zu schmal oder zu breit sein; geben Sie die richtige Brennweite mit -pf an: %4</source>
+        <translation>Avertissement : les recouvrements de ces images le long de leur rangée ouverte ne révèlent la focale à laquelle elles ont été alignées au lieu de celle indiquée, %1, qu&apos;à environ ±%2 % près, et le panorama peut être trop étroit ou trop large d&apos;environ %3° ; indiquez la bonne focale avec -pf : %4</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6923,6 +6931,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Die Bilder wurden mit der Brennweite ausgerichtet, die für sie genannt ist, %1 mm, und ihre Überlappungen entlang ihrer offenen Reihe verraten kaum, ob sie stimmt: Ist sie falsch, wird das Panorama zu schmal oder zu breit (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>Les images ont été alignées à la focale indiquée pour elles, %1 mm, et leurs recouvrements le long de leur rangée ouverte ne révèlent guère si elle est juste : si elle est fausse, le panorama est trop étroit ou trop large (%2). La bonne focale peut être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec elle.</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden mit einer anderen Brennweite als der für sie genannten ausgerichtet, %1 mm, doch ihre Überlappungen entlang ihrer offenen Reihe verraten auch diese nur ungenau, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>Les images ont été alignées à une autre focale que celle indiquée pour elles, %1 mm, mais leurs recouvrements le long de leur rangée ouverte ne révèlent celle-ci, elle aussi, qu&apos;approximativement, de sorte que le panorama peut être trop étroit ou trop large d&apos;un degré ou plus (%2). La bonne focale peut être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec elle.</translation>
     </message>
 </context>
 <context>

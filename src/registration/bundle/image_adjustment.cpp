@@ -273,14 +273,42 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     // The overlaps along an open row of a long lens show its length hardly better than a chain of frames does, so
     // that a named length is held there: a row of 300 mm frames whose files said 250 came out 17 % narrow, and
     // nothing said that its width rested on the files alone.
-    if (!(lengthDoubt.spread > 0) && heldAlongOpenRowOfLongLens(*pairs)) {
-        lengthDoubt = lengthDoubtAlongRow(*pairs);
-        lengthDoubt.named = true;
-    }
+    if (!(lengthDoubt.spread > 0))
+        switch (namedAlongOpenRowOfLongLens(*pairs)) {
+        case NamedAlongRow::held:
+            lengthDoubt = lengthDoubtAlongRow(*pairs);
+            lengthDoubt.named = true;
+            break;
+        case NamedAlongRow::overruled:
+            lengthDoubt = overruledAlongRowAgain(*pairs, options.thorough);
+            break;
+        case NamedAlongRow::none:
+            break;
+        }
     fisheyeBendSeen = options.tryFisheye && bendsAsAFisheye(*pairs);
     if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))
         searchFocalRange(*pairs, match, options.thorough);
     noteStrongLinksDropped(*pairs, links);
+}
+
+RowLengthDoubt ImageAdjustment::overruledAlongRowAgain(ImagePairsList& pairs, bool thorough)
+{
+    // Held at a wrong named length while the images were added, the turns between them were laid for it, and once
+    // the points overruled it, the length and the turns moved together along a valley whose points fit nearly alike:
+    // the fit stopped where its steps no longer paid, short of where the points fit best. A row of 200 mm frames
+    // that the files named 170 stopped at 186 mm, its points missing less at every length up to 195, and came out
+    // 7.7 % too wide. Laid for the length where they fit best, the row is fitted once more from there.
+    RowLengthDoubt doubt = lengthDoubtAlongRow(pairs);
+    if (doubt.toldAtAll() && doubt.least != 1) {
+        debug_message("Along an open row of a long lens the points fit best at %.3f times the length that they put "
+                      "in place of the named one: the row is laid for that length and fitted again",
+                      doubt.least);
+        heldAtScaleAlongRow(pairs, doubt.least)->setDetectedParameters();
+        adjust(pairs.imageIndices(), pairs, everything(thorough));
+        doubt = lengthDoubtAlongRow(pairs);
+    }
+    doubt.overruled = true;
+    return doubt;
 }
 
 void ImageAdjustment::noteStrongLinksDropped(const ImagePairsList& pairs,

@@ -120,8 +120,9 @@ public:
 
     /// After bundleAdjust() from scratch of images along an open row whose lenses nothing names, holds or bounds,
     /// all ordinary: how well their points tell the length (see openRowLengthDoubt()). So, too, with
-    /// RowLengthDoubt::named set, where the images were seen through a long lens and kept the length named for it
-    /// (see heldAlongOpenRowOfLongLens()). Nothing judged otherwise.
+    /// RowLengthDoubt::named set, where the images were seen through a long lens and kept the length named for it, or
+    /// RowLengthDoubt::overruled, where their points put it elsewhere (see namedAlongOpenRowOfLongLens()). Nothing
+    /// judged otherwise.
     RowLengthDoubt rowLengthDoubt() const { return lengthDoubt; }
 
     /// After bundleAdjust() from scratch: whether the images were aligned as frames cut alike from larger ones, with
@@ -397,12 +398,28 @@ private:
     /// where it points either way (pointEitherWay()), as between scans of a page that bulges, which have no length, or
     /// photographs with near objects in front. Leaves the images as they are.
     RowLengthDoubt openRowLengthDoubt(const VxMatching::ImagePairsList& pairs);
-    /// Whether the images of `pairs`, all seen through a long lens (seenThroughALongLens()), lie along an open row
-    /// that goes round no turn, no grid places them, and every lens that places one is ordinary and was aligned at the
-    /// length that the files or the user name for it.
-    bool heldAlongOpenRowOfLongLens(const VxMatching::ImagePairsList& pairs) const;
+    /// How the lengths of an open row of a long lens lie against those that the files or the user name for it.
+    enum class NamedAlongRow {
+        none,     ///< not such a row, or a lens that places one of its images is named by nothing
+        held,     ///< every lens was aligned at its named length
+        overruled ///< the points put one lens or more at another length
+    };
+    /// Where the images of `pairs`, all seen through a long lens (seenThroughALongLens()), lie along an open row
+    /// that goes round no turn, no grid places them, and every lens that places one is ordinary and named: whether
+    /// the lengths were aligned at those named. NamedAlongRow::none otherwise.
+    NamedAlongRow namedAlongOpenRowOfLongLens(const VxMatching::ImagePairsList& pairs) const;
+    /// After the points of `pairs`, an open row of a long lens, overruled a named length (NamedAlongRow::overruled):
+    /// where they fit best elsewhere than at the length that the alignment found, lays the row for that length and
+    /// fits it once more. Returns how well they tell the length then, with RowLengthDoubt::overruled set.
+    RowLengthDoubt overruledAlongRowAgain(VxMatching::ImagePairsList& pairs, bool thorough);
     /// How well the points of `pairs` tell the lengths, as openRowLengthDoubt() judges them, whatever names them.
     RowLengthDoubt lengthDoubtAlongRow(const VxMatching::ImagePairsList& pairs);
+    /// The images of `pairs` fitted along their row with each lens held at `scale` times the length that it has at
+    /// the centre of its frames now, and the turns between them laid again about the middle one for that length:
+    /// from where they lie, the turns and the length move together along a long valley of fits that the points
+    /// hardly tell apart. Leaves the images as they are.
+    std::unique_ptr<MinimizePanoFeaturesTask> heldAtScaleAlongRow(const VxMatching::ImagePairsList& pairs,
+                                                                  double scale);
     /// Pixels of each lens: its length at the centre of the frames, from the first of `placed` through it; 0 for a
     /// lens of none of them.
     std::vector<double> centreLengths(const std::vector<int>& placed) const;

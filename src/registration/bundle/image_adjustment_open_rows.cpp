@@ -197,24 +197,28 @@ RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
     return lengthDoubtAlongRow(pairs);
 }
 
-bool ImageAdjustment::heldAlongOpenRowOfLongLens(const ImagePairsList& pairs) const
+ImageAdjustment::NamedAlongRow ImageAdjustment::namedAlongOpenRowOfLongLens(const ImagePairsList& pairs) const
 {
     if ((gridAlign && gridAlign->gridEnabled()) || pairs.empty())
-        return false;
+        return NamedAlongRow::none;
     const std::vector<int> placed = pairs.imageIndices();
     if (!std::ranges::all_of(placed, [&](int number) { return seenThroughALongLens(*images[number]); }))
-        return false;
+        return NamedAlongRow::none;
+    if (!(VxRegistration::linksCloseNoLoop(pairs) || linksRunAlongOneRow(images, pairs)) || linksGoRound(images, pairs))
+        return NamedAlongRow::none;
     // A length that the points overruled is told apart as another one where the files or the user name it.
     constexpr double heldShare = 1e-3;
     const std::vector<double> centre = centreLengths(placed);
+    bool overruled = false;
     for (size_t group = 0; group < lensGroups.size(); ++group) {
         const lensImageGroup& lens = lensGroups[group];
-        if (centre[group] > 0 && !(lens.lensType == tLens::regular && lens.detectLens && lens.namedFocalLength > 0 &&
-                                   std::abs(centre[group] / lens.namedFocalLength - 1) <= heldShare))
-            return false;
+        if (!(centre[group] > 0))
+            continue;
+        if (!(lens.lensType == tLens::regular && lens.detectLens && lens.namedFocalLength > 0))
+            return NamedAlongRow::none;
+        overruled = overruled || std::abs(centre[group] / lens.namedFocalLength - 1) > heldShare;
     }
-    return (VxRegistration::linksCloseNoLoop(pairs) || linksRunAlongOneRow(images, pairs)) &&
-           !linksGoRound(images, pairs);
+    return overruled ? NamedAlongRow::overruled : NamedAlongRow::held;
 }
 
 RowLengthDoubt ImageAdjustment::lengthDoubtAlongRow(const ImagePairsList& pairs)
@@ -232,27 +236,9 @@ RowLengthDoubt ImageAdjustment::lengthDoubtAlongRow(const ImagePairsList& pairs)
     if (eitherWay)
         debug_message("Along an open row the overlaps bow either way, as no turn of a camera makes them");
     const bool turnSeen = !eitherWay && showTurnedCamera(perspectives);
-    const std::vector<int> placed = pairs.imageIndices();
-    const std::vector<double> centre = centreLengths(placed);
-    const std::vector<double> along = yawsAlong(pairs);
-    std::vector<double> yaws(placed.size());
-    std::ranges::transform(placed, yaws.begin(), [&](int number) { return along[size_t(number)]; });
-    std::ranges::nth_element(yaws, yaws.begin() + std::ssize(yaws) / 2);
-    const double middle = yaws[yaws.size() / 2];
-    std::vector<tImageProjection> kept(placed.size());
-    std::ranges::transform(placed, kept.begin(), [&](int number) { return images[number]->projection; });
     // The sums of squares of the points' misses, pair by pair.
     const auto squares = [&](double scale) {
-        std::vector<lensImageGroup> held = lensGroups;
-        for (size_t group = 0; group < held.size(); ++group) {
-            held[group].focalHeld = centre[group] > 0;
-            held[group].namedFocalLength = centre[group] * scale;
-        }
-        for (const int number : placed)
-            images[number]->projection.orientation.yaw = middle + (along[size_t(number)] - middle) / scale;
-        const std::vector<double> errors =
-            solve(placed, pairs, {.optimiseLens = true, .optimiseViewpoint = true, .final = true}, held, gridAlign)
-                ->pixelErrors();
+        const std::vector<double> errors = heldAtScaleAlongRow(pairs, scale)->pixelErrors();
         RowLengthDoubt::Misses misses{{}, errors.size()};
         auto error = errors.begin();
         for (const MatchingImgPair* pair : pairs) {
@@ -263,14 +249,13 @@ RowLengthDoubt ImageAdjustment::lengthDoubtAlongRow(const ImagePairsList& pairs)
         }
         return misses;
     };
+    const std::vector<int> placed = pairs.imageIndices();
     const double span = turnAlong(images, pairs) + images[placed.front()]->projection.orientation.fov;
     // Where the misses rise no faster either way, the points say nothing of the length; where they rise so slowly
     // that its standard error comes to the length itself, a figure for the width would be made up as well: such a
     // length may lie twice as far off, and the row come out a fraction of its width, as alternating lenses of 85 and
     // 135 mm did at twice their lengths.
     RowLengthDoubt doubt = RowLengthDoubt::fromMisses(squares, span);
-    for (size_t i = 0; i < placed.size(); ++i)
-        images[placed[i]]->projection = kept[i];
     if (!doubt.toldAtAll())
         debug_message("Along an open row of %.0f degrees the points do not tell the focal length at all", span);
     else
@@ -281,6 +266,33 @@ RowLengthDoubt ImageAdjustment::lengthDoubtAlongRow(const ImagePairsList& pairs)
         debug_message("Along an open row the overlaps show no perspective of a turned camera");
     doubt.turnSeen = turnSeen;
     return doubt;
+}
+
+std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::heldAtScaleAlongRow(const ImagePairsList& pairs,
+                                                                               double scale)
+{
+    const std::vector<int> placed = pairs.imageIndices();
+    const std::vector<double> centre = centreLengths(placed);
+    const std::vector<double> along = yawsAlong(pairs);
+    std::vector<double> yaws(placed.size());
+    std::ranges::transform(placed, yaws.begin(), [&](int number) { return along[size_t(number)]; });
+    std::ranges::nth_element(yaws, yaws.begin() + std::ssize(yaws) / 2);
+    const double middle = yaws[yaws.size() / 2];
+    std::vector<tImageProjection> kept(placed.size());
+    std::ranges::transform(placed, kept.begin(), [&](int number) { return images[number]->projection; });
+    std::vector<lensImageGroup> held = lensGroups;
+    for (size_t group = 0; group < held.size(); ++group) {
+        held[group].focalHeld = centre[group] > 0;
+        held[group].namedFocalLength = centre[group] * scale;
+    }
+    // A longer lens sees less between two overlaps: the turns along the row shrink as the length grows.
+    for (const int number : placed)
+        images[number]->projection.orientation.yaw = middle + (along[size_t(number)] - middle) / scale;
+    std::unique_ptr<MinimizePanoFeaturesTask> fitted =
+        solve(placed, pairs, {.optimiseLens = true, .optimiseViewpoint = true, .final = true}, held, gridAlign);
+    for (size_t i = 0; i < placed.size(); ++i)
+        images[placed[i]]->projection = kept[i];
+    return fitted;
 }
 
 std::vector<double> ImageAdjustment::centreLengths(const std::vector<int>& placed) const

@@ -98,9 +98,10 @@ RowLengthDoubt RowLengthDoubt::fromMisses(const std::function<Misses(double scal
     const double spread = offLeast(std::max(byPoints, byPairs));
     const double pointsAlone = offLeast(byPoints);
     constexpr double unbounded = std::numeric_limits<double>::infinity();
+    const double leastAt = leastAtLength ? 1 : at;
     if (spread >= 1)
-        return {unbounded, unbounded, true, pointsAlone < 1 ? pointsAlone : unbounded};
-    return {spread, spread * span, true, pointsAlone};
+        return {unbounded, unbounded, true, pointsAlone < 1 ? pointsAlone : unbounded, false, false, leastAt};
+    return {spread, spread * span, true, pointsAlone, false, false, leastAt};
 }
 
 } // namespace vlx::VxRegistration

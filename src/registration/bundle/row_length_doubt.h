@@ -27,6 +27,11 @@ struct RowLengthDoubt {
     /// Whether the length judged is one that the files or the user name, held along the row because its overlaps
     /// show it hardly at all: the width of the row rests on that length, which they can neither bear out nor mend.
     bool named = false;
+    /// Whether the length judged is one that the points put in place of the one that the files or the user name, as
+    /// along a row of a long lens whose tags are off: the width of the row rests on how closely they tell it.
+    bool overruled = false;
+    /// Where the points fit best, as a share of the length judged: 1 where they are least there.
+    double least = 1;
 
     /// The points fit no worse with the length a little shorter or longer, or so little worse that its standard
     /// error comes to the length itself: no figure says how far the width may be off.
@@ -62,8 +67,8 @@ struct RowLengthDoubt {
         if (!(spread > 0) || !toldAtAll() || !(share > spread))
             return *this;
         if (share >= 1)
-            return {notToldAtAll().spread, notToldAtAll().degrees, turnSeen, byPoints, named};
-        return {share, degrees * share / spread, turnSeen, byPoints, named};
+            return {notToldAtAll().spread, notToldAtAll().degrees, turnSeen, byPoints, named, overruled, least};
+        return {share, degrees * share / spread, turnSeen, byPoints, named, overruled, least};
     }
 
     /// Whether the width may be off by so much that the length is taken for not found.

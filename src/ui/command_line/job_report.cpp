@@ -512,6 +512,24 @@ QString focalLengthNotFoundLine(const PanoramaMultiRow& panorama)
             .arg(100 * doubt.spread, 0, 'f', 1)
             .arg(names);
     }
+    // The points put a length in place of the one named, which the line of the lengths tells, and the row is as
+    // wide as that length makes it.
+    if (doubt.overruled) {
+        if (!doubt.toldAtAll())
+            return QObject::tr("Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe verraten die "
+                               "Brennweite, mit der sie statt der genannten ausgerichtet wurden, %1, gar nicht; das "
+                               "Panorama kann weit zu schmal oder zu breit sein, um wie viel, zeigen sie nicht; geben "
+                               "Sie die richtige Brennweite mit -pf an: %2")
+                .arg(aligned, names);
+        return QObject::tr("Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe verraten die "
+                           "Brennweite, mit der sie statt der genannten ausgerichtet wurden, %1, nur auf etwa ±%2 %, "
+                           "und das Panorama kann um etwa %3° zu schmal oder zu breit sein; geben Sie die richtige "
+                           "Brennweite mit -pf an: %4")
+            .arg(aligned)
+            .arg(100 * doubt.spread, 0, 'f', 1)
+            .arg(doubt.degrees, 0, 'f', 0)
+            .arg(names);
+    }
     // Lengths without a sensor size were not used, so the files did give something: what they give, and the length
     // that -pf takes, which is a 35 mm equivalent.
     if (const QStringList filed = lengthsWithoutSensorSize(panorama); !filed.isEmpty()) {

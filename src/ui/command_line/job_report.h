@@ -65,7 +65,8 @@ QString unheldFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 /// toldFocalLength() tells it: the length was not found. Where the overlaps show no perspective of a turned camera,
 /// says so instead, as scans of a flat original show none, and what holds if they are photographs. Where the row kept
 /// a length that the files or the user name (RowLengthDoubt::named), says that it was aligned at that length, which
-/// its overlaps neither bear out nor correct. Empty otherwise, and for scans of a flat original.
+/// its overlaps neither bear out nor correct; where their points put another length in its place
+/// (RowLengthDoubt::overruled), how closely they tell that one. Empty otherwise, and for scans of a flat original.
 QString focalLengthNotFoundLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the files of a classic single row by the unequal focal lengths that their files give, which the row aligns

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <numeric>
 #include <ranges>
 #include <span>
 
@@ -976,6 +977,41 @@ TEST(BundleAdjustment, AnOpenRowOfALongLensHeldAtTheLengthNamedForItTellsWhereIt
         EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), size_t(count));
         EXPECT_EQ(doubt.named, judgedNamed);
         EXPECT_EQ(doubt.untold(), untold);
+    }
+}
+
+TEST(BundleAdjustment, AnOpenRowOfALongLensNamedWronglyComesOutWhereItsPointsFitBestAndTellsHowClosely)
+{
+    // Nine frames as through a 200 mm lens, 10 degrees wide, each overlapping the next by a third and shaken a
+    // little, with many points in each overlap; the files name 170 mm or 230 mm. Held at the named length while the
+    // images were added, the turns were laid for it, and the length that the points put in its place stopped on the
+    // way, 2-6 % off, where they still fitted better further on; nothing told how closely they knew it.
+    for (const double named : {0.85, 1.15}) {
+        SCOPED_TRACE(named);
+        std::vector<Camera> cameras =
+            test::row({.width = 640, .height = 480, .hfov = 10.3, .distortion = 0.006}, 9, 6.7);
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            cameras[i].pitch = 0.3 * std::sin(double(i));
+            cameras[i].roll = 0.5 * std::cos(double(i));
+        }
+        Shoot shoot(cameras, named, 150);
+        lensImageGroup& lens = shoot.lenses.front();
+        lens.namedFocalLength = lens.focalLength;
+        lens.focalMin = 0.85 * lens.namedFocalLength;
+        lens.focalMax = 1.15 * lens.namedFocalLength;
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        const RowLengthDoubt doubt = adjustment.rowLengthDoubt();
+        ASSERT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        const tImageProjection& projection = shoot.images[0]->projection;
+        const std::array<double, 4> terms = projection.lens->coefficients();
+        const double found = projection.planeDistance(shoot.images.fullsize(0)->dimension()) /
+                             (1 - std::accumulate(terms.begin(), terms.end(), 0.0));
+        EXPECT_NEAR(found / cameras.front().focalDistance(), 1, 0.02);
+        EXPECT_TRUE(doubt.overruled);
+        EXPECT_GT(doubt.spread, 0);
     }
 }
 

@@ -193,10 +193,11 @@ TEST_F(JobReport, SaysOfAnOpenRowWhoseLengthWasNotFoundOnlyWhatItsOverlapsShow)
         << focalLengthNotFoundLine(engine).toStdString();
 }
 
-TEST_F(JobReport, SaysOfAnOpenRowHeldAtANamedLengthThatItsOverlapsCannotBearTheLengthOut)
+TEST_F(JobReport, SaysOfAnOpenRowAtOrOffANamedLengthHowLittleItsOverlapsTellTheLength)
 {
     // A row kept at the length that the files or -pf name, as one of a long lens is, whose overlaps tell it loosely
-    // or not at all: its width rests on that length alone, right or wrong.
+    // or not at all: its width rests on that length alone, right or wrong. Where the points put another length in
+    // its place, which the line of the lengths tells, the width rests on how closely they tell that one.
     const SceneProject row(ProcessingStep::exposureCorrected, {{.width = 450, .height = 300, .hfov = 38},
                                                                {.width = 450, .height = 300, .yaw = 20, .hfov = 38},
                                                                {.width = 450, .height = 300, .yaw = 40, .hfov = 38}});
@@ -208,6 +209,11 @@ TEST_F(JobReport, SaysOfAnOpenRowHeldAtANamedLengthThatItsOverlapsCannotBearTheL
     VxRegistration::RowLengthDoubt closely{.spread = 0.003, .degrees = 0.2};
     for (VxRegistration::RowLengthDoubt* doubt : {&loosely, &notAtAll, &closely})
         doubt->named = true;
+    const auto overruled = [](VxRegistration::RowLengthDoubt doubt) {
+        doubt.named = false;
+        doubt.overruled = true;
+        return doubt;
+    };
     const struct {
         const char* told;
         VxRegistration::RowLengthDoubt doubt;
@@ -225,6 +231,17 @@ TEST_F(JobReport, SaysOfAnOpenRowHeldAtANamedLengthThatItsOverlapsCannotBearTheL
          "too narrow or too wide without their showing it; then give the right focal length with -pf: " +
              names},
         {"closely", closely, ""},
+        {"overruled, loosely", overruled(loosely),
+         "Warning: the overlaps of these images along their open row tell the focal length at which they were "
+         "aligned in place of the one named, 53 mm, only to about ±4.0 %, and the panorama may come out some 3° too "
+         "narrow or too wide; give the right focal length with -pf: " +
+             names},
+        {"overruled, not at all", overruled(notAtAll),
+         "Warning: the overlaps of these images along their open row do not tell at all the focal length at which "
+         "they were aligned in place of the one named, 53 mm; the panorama may come out far too narrow or too wide, "
+         "and by how much they do not show; give the right focal length with -pf: " +
+             names},
+        {"overruled, closely", overruled(closely), ""},
     };
     for (const auto& [told, doubt, line] : cases) {
         SCOPED_TRACE(told);

@@ -334,6 +334,15 @@ QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<
                      .arg(toldFocalLength(panorama, placed.front(), 0), 0, 'f', 0)
                      .arg(imageFileNamesShortened(panorama, placed));
     else if (const std::vector<int> placed = placedImages(panorama);
+             doubt.overruled && doubt.untold() && placed.size() > 1 && !placedShowOneView(panorama))
+        found << VexloraQT::tr("Die Bilder wurden mit einer anderen Brennweite als der für sie genannten ausgerichtet, "
+                               "%1 mm, doch ihre Überlappungen entlang ihrer offenen Reihe verraten auch diese nur "
+                               "ungenau, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann "
+                               "(%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die "
+                               "richtige Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.")
+                     .arg(toldFocalLength(panorama, placed.front(), 0), 0, 'f', 0)
+                     .arg(imageFileNamesShortened(panorama, placed));
+    else if (const std::vector<int> placed = placedImages(panorama);
              doubt.untold() && placed.size() > 1 && !panorama.flatOriginal && !placedShowOneView(panorama))
         found << (!filed.isEmpty()
                       ? lengthWithoutSensorSizeText(doubt, filed, imageFileNamesShortened(panorama, placed))

@@ -51,9 +51,10 @@ bool askWhetherRimIsAnImageCircle(const vlx::PanoramaBase& panorama);
 /// less than any fisheye's circle (PanoramaMultiRow::circlesBeliedByLength); that the focal length of images along an
 /// open row that nothing names could not be found, as their points told it so loosely that the panorama's width may
 /// be a degree or more off (PanoramaMultiRow::rowLengthDoubt), or that nothing names it and their thin overlaps,
-/// which close no loop, hardly tell it (focalLengthHardlyTold()), which is then told instead; where the files give a
-/// length without a sensor size (lengthsWithoutSensorSize()), that is said in place of that no file names one; that a
-/// length that the lens was preset at, by the user or by the files, did not fit the overlaps
+/// which close no loop, hardly tell it (focalLengthHardlyTold()), which is then told instead, or that the length
+/// that their points put in place of the one named for them is told so loosely (RowLengthDoubt::overruled); where
+/// the files give a length without a sensor size (lengthsWithoutSensorSize()), that is said in place of that no file
+/// names one; that a length that the lens was preset at, by the user or by the files, did not fit the overlaps
 /// (presetLengthOverruled()), or that the frames belie a length that the user gave (givenLengthBelied()). Lengths are
 /// those at the centre of the frames, as files name them; the images that the alignment put under another lens than
 /// their files name (imagesRefiledAgainstTheirFiles()) are named with both. Empty where there is nothing to tell.
