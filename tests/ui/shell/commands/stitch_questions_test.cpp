@@ -124,6 +124,17 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
                   "Panorama zu schmal oder zu breit (photo0.png, photo1.png, photo2.png). Unter „Panorama › "
                   "Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ "
                   "richtet die Bilder dann damit neu aus.");
+    // A row whose points put another length in place of the one named, and tell that one loosely too.
+    engine.rowLengthDoubt = {.spread = 0.05, .degrees = 3, .overruled = true};
+    EXPECT_EQ(lensesFoundText(engine).toStdString(),
+              oneFound.toStdString() +
+                  "\n\nDie Bilder wurden mit einer anderen Brennweite als der für sie genannten ausgerichtet, 37 mm, "
+                  "doch ihre Überlappungen entlang ihrer offenen Reihe verraten auch diese nur ungenau, sodass das "
+                  "Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (photo0.png, photo1.png, "
+                  "photo2.png). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige "
+                  "Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.");
+    engine.rowLengthDoubt = VxRegistration::RowLengthDoubt::notToldAtAll();
+    engine.rowLengthDoubt.named = true;
     // A bent lens is held at the centre of its frames, where the length was named, and told there.
     std::vector<std::unique_ptr<VxRegistration::ImageDistortion>> straight;
     for (int i = 0; i < engine.images.size(); ++i) {
