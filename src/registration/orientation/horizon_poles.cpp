@@ -11,6 +11,23 @@
 #include <ranges>
 
 namespace vlx::horizon {
+namespace {
+
+/// What `bins` (tilts that upright lines tell) gather over the window round each tilt, read round the circle: a tilt
+/// of 90 degrees lays the zenith where one of -90 lays the nadir, on the same lines.
+Gathered gatheredRound(const std::vector<double>& bins)
+{
+    Gathered gathered{std::vector<double>(bins.size(), 0)};
+    for (int centre = 0; centre < uprightBins; ++centre)
+        for (int bin = centre - window; bin <= centre + window; ++bin)
+            gathered.counts[size_t(centre)] += bins[size_t((bin + uprightBins) % uprightBins)];
+    std::vector<double> read = gathered.counts;
+    std::ranges::nth_element(read, read.begin() + std::ssize(read) / 2);
+    gathered.most = read[read.size() / 2];
+    return gathered;
+}
+
+} // namespace
 
 std::optional<tvec3<double>> HorizonSearch::lensOnAPoleBySky(const Uprights& uprights, double told) const
 {
@@ -37,29 +54,6 @@ std::optional<tvec3<double>> HorizonSearch::lensOnAPoleBySky(const Uprights& upr
     // at all, so that the horizon parts them into a bright and a dark side; laid the other way, each side holds as
     // much sky as ground, and centred between the two they part less than laid right.
     const double poses[] = {90 - highest, -90 - lowest};
-    // A lens shot straight up or down sees the same all round its middle, the sky round its rim or none at all; one
-    // shot 45 degrees up or down sees the sky on one side of its circle and the ground on the other. The lens that a
-    // tilt lays onto a pole is asked how much brighter the half of its circle toward the other lens is than the half
-    // away from it: no more than clearly.
-    const auto lopsidedAtAPole = [&](const std::vector<Seen>& samples, const tvec3<double>& tiltedUp) {
-        std::vector<tvec3<double>> views;
-        for (const InputImage* image : images_)
-            views.push_back(viewingDirection(image->projection.orientation));
-        const size_t atThePole = std::abs(dot(views[0], tiltedUp)) >= std::abs(dot(views[1], tiltedUp)) ? 0 : 1;
-        const tvec3<double>& view = views[atThePole];
-        const tvec3<double>& other = views[1 - atThePole];
-        const tvec3<double> toward = (other - view * dot(other, view)).normalized();
-        double sums[2] = {0, 0}, counts[2] = {0, 0};
-        for (const Seen& sample : samples)
-            if (size_t(sample.image) == atThePole) {
-                const int side = dot(sample.direction, toward) > 0 ? 0 : 1;
-                sums[side] += sample.brightness;
-                ++counts[side];
-            }
-        if (counts[0] == 0 || counts[1] == 0)
-            return std::numeric_limits<double>::infinity();
-        return std::abs(sums[0] / counts[0] - sums[1] / counts[1]);
-    };
     const double asTheyLie = skyOverGround(seen, up).value_or(0);
     std::optional<tvec3<double>> standing;
     for (size_t which = 0; which < std::size(poses); ++which) {
@@ -90,6 +84,10 @@ std::optional<tvec3<double>> HorizonSearch::lensOnAPoleBySky(const Uprights& upr
         const tvec3<double> tiltedUp = upTiltedBy(tilt);
         const double brighter = skyOverGround(seen, tiltedUp).value_or(0);
         const double otherWay = skyOverGround(seen, upTiltedBy(otherPose)).value_or(0);
+        // A lens shot straight up or down sees the same all round its middle, the sky round its rim or none at all; one
+        // shot 45 degrees up or down sees the sky on one side of its circle and the ground on the other. The lens that
+        // a tilt lays onto a pole is asked how much brighter the half of its circle toward the other lens is than the
+        // half away from it: no more than clearly.
         const double lopsided = lopsidedAtAPole(seen, tiltedUp);
         debug_message("Tilted by %.1f degrees to lay a lens onto a pole, the pictures are %.1f steps brighter above "
                       "the horizon than below; %.1f as they lie, %.1f tilted to lay the other lens onto the other "
@@ -101,6 +99,27 @@ std::optional<tvec3<double>> HorizonSearch::lensOnAPoleBySky(const Uprights& upr
     return standing;
 }
 
+double HorizonSearch::lopsidedAtAPole(const std::vector<Seen>& samples, const tvec3<double>& tiltedUp) const
+{
+    std::vector<tvec3<double>> views;
+    for (const InputImage* image : images_)
+        views.push_back(viewingDirection(image->projection.orientation));
+    const size_t atThePole = std::abs(dot(views[0], tiltedUp)) >= std::abs(dot(views[1], tiltedUp)) ? 0 : 1;
+    const tvec3<double>& view = views[atThePole];
+    const tvec3<double>& other = views[1 - atThePole];
+    const tvec3<double> toward = (other - view * dot(other, view)).normalized();
+    double sums[2] = {0, 0}, counts[2] = {0, 0};
+    for (const Seen& sample : samples)
+        if (size_t(sample.image) == atThePole) {
+            const int side = dot(sample.direction, toward) > 0 ? 0 : 1;
+            sums[side] += sample.brightness;
+            ++counts[side];
+        }
+    if (counts[0] == 0 || counts[1] == 0)
+        return std::numeric_limits<double>::infinity();
+    return std::abs(sums[0] / counts[0] - sums[1] / counts[1]);
+}
+
 std::optional<tvec3<double>> HorizonSearch::upThroughAPole(int* shownBy) const
 {
     if (allCircularFisheyes())
@@ -108,20 +127,8 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole(int* shownBy) const
     const std::optional<Uprights> uprights = readUprights();
     if (!uprights)
         return std::nullopt;
-    constexpr double shareOfTheEdges = 0.2; // of what a frame of the column holds on average
     const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
-    // The tilts run round: a tilt of 90 degrees lays the zenith where one of -90 lays the nadir, on the same lines.
-    const auto around = [&](const std::vector<double>& bins) {
-        Gathered gathered{std::vector<double>(bins.size(), 0)};
-        for (int centre = 0; centre < uprightBins; ++centre)
-            for (int bin = centre - window; bin <= centre + window; ++bin)
-                gathered.counts[size_t(centre)] += bins[size_t((bin + uprightBins) % uprightBins)];
-        std::vector<double> read = gathered.counts;
-        std::ranges::nth_element(read, read.begin() + std::ssize(read) / 2);
-        gathered.most = read[read.size() / 2];
-        return gathered;
-    };
-    const Gathered gathered = around(all);
+    const Gathered gathered = gatheredRound(all);
     const auto beyond = [&](int bin) { return bin < first || bin > last; };
     int peak = -1;
     double within = 0;
@@ -144,53 +151,8 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole(int* shownBy) const
     const double told = weighted / weights;
     const double turn = toRadians(told);
     const tvec3<double> tiltedUp = up * std::cos(turn) + heading * std::sin(turn);
-    const auto laidOnAPole = [&](const InputImage* image) {
-        return std::abs(dot(viewingDirection(image->projection.orientation), tiltedUp)) >=
-               std::cos(toRadians(pastAPole));
-    };
-    // A column shot through the zenith sees its walls or trunks rise to it from either side, and the frames on each
-    // side of it hold about their part of the lines that meet there. Lines that meet at the horizon ahead of a column
-    // standing as it lies, as the joints of the paving at a tower's foot do, come from the frames below that point
-    // alone: read there, the frames above it show few.
-    const tvec3<double> along = heading * std::cos(turn) - up * std::sin(turn);
-    int showing = 0, withLines = 0, showingElsewhere = 0;
-    int frames[2] = {0, 0}, framesWithEdges[2] = {0, 0}, framesShowing[2] = {0, 0};
-    double lines[2] = {0, 0};
-    const double edgesOfAFrame =
-        std::accumulate(all.begin(), all.end(), 0.0) / std::max<double>(double(ofImages.size()), 1);
-    for (size_t image = 0; image < ofImages.size(); ++image) {
-        if (laidOnAPole(images_[image]))
-            continue;
-        const Gathered own = around(ofImages[image]);
-        if (own.counts[size_t(peak)] <= 0)
-            continue;
-        ++withLines;
-        const bool shows = own.counts[size_t(peak)] >= clearlyAbove * own.most;
-        showing += shows;
-        const size_t side = dot(viewingDirection(images_[image]->projection.orientation), along) > 0;
-        ++frames[side];
-        lines[side] += own.counts[size_t(peak)];
-        const bool withEdges =
-            std::accumulate(ofImages[image].begin(), ofImages[image].end(), 0.0) >= shareOfTheEdges * edgesOfAFrame;
-        framesWithEdges[side] += withEdges;
-        framesShowing[side] += shows && withEdges;
-        // Whether the frame shows the lines meet more clearly where they gather most in it short of a pole, as the
-        // frames up a tower standing as it lies show its lines meet at its zenith; not where that tilt lays the frame
-        // itself onto a pole, where whatever crosses its middle meets.
-        int sharpest = -1;
-        for (int bin = 0; bin < uprightBins; ++bin)
-            if (!beyond(bin) && (sharpest < 0 || own.counts[size_t(bin)] > own.counts[size_t(sharpest)]))
-                sharpest = bin;
-        if (sharpest < 0)
-            continue;
-        const double there = toRadians(tiltOf(sharpest));
-        const tvec3<double> upThere = up * std::cos(there) + heading * std::sin(there);
-        const bool ontoAPole = std::abs(dot(viewingDirection(images_[image]->projection.orientation), upThere)) >=
-                               std::cos(toRadians(pastAPole));
-        const double atSharpest = own.counts[size_t(sharpest)];
-        showingElsewhere +=
-            !ontoAPole && atSharpest >= clearlyAbove * own.most && atSharpest > own.counts[size_t(peak)];
-    }
+    const FramesPastAPole shown = framesPastAPole(*uprights, peak, turn);
+    const auto& [showing, withLines, showingElsewhere, frames, framesWithEdges, framesShowing, lines] = shown;
     // A spire shot up its face and over the zenith holds a small part of the lines that the wall it stands before
     // shows on the other side; its frames still each show them meet there, as those of the paving ahead of a tower
     // do not: a side whose every frame shows them meet clearly holds its part too, so long as those frames hold a
@@ -240,6 +202,61 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole(int* shownBy) const
     if (shownBy)
         *shownBy = showing;
     return standingUp;
+}
+
+HorizonSearch::FramesPastAPole HorizonSearch::framesPastAPole(const Uprights& uprights, int peak, double turn) const
+{
+    constexpr double shareOfTheEdges = 0.2; // of what a frame of the column holds on average
+    const auto& [heading, lowest, highest, ofImages, all, first, last, up] = uprights;
+    const auto beyond = [&](int bin) { return bin < first || bin > last; };
+    const tvec3<double> tiltedUp = up * std::cos(turn) + heading * std::sin(turn);
+    const auto laidOnAPole = [&](const InputImage* image) {
+        return std::abs(dot(viewingDirection(image->projection.orientation), tiltedUp)) >=
+               std::cos(toRadians(pastAPole));
+    };
+    // A column shot through the zenith sees its walls or trunks rise to it from either side, and the frames on each
+    // side of it hold about their part of the lines that meet there. Lines that meet at the horizon ahead of a column
+    // standing as it lies, as the joints of the paving at a tower's foot do, come from the frames below that point
+    // alone: read there, the frames above it show few.
+    const tvec3<double> along = heading * std::cos(turn) - up * std::sin(turn);
+    FramesPastAPole shown;
+    auto& [showing, withLines, showingElsewhere, frames, framesWithEdges, framesShowing, lines] = shown;
+    const double edgesOfAFrame =
+        std::accumulate(all.begin(), all.end(), 0.0) / std::max<double>(double(ofImages.size()), 1);
+    for (size_t image = 0; image < ofImages.size(); ++image) {
+        if (laidOnAPole(images_[image]))
+            continue;
+        const Gathered own = gatheredRound(ofImages[image]);
+        if (own.counts[size_t(peak)] <= 0)
+            continue;
+        ++withLines;
+        const bool shows = own.counts[size_t(peak)] >= clearlyAbove * own.most;
+        showing += shows;
+        const size_t side = dot(viewingDirection(images_[image]->projection.orientation), along) > 0;
+        ++frames[side];
+        lines[side] += own.counts[size_t(peak)];
+        const bool withEdges =
+            std::accumulate(ofImages[image].begin(), ofImages[image].end(), 0.0) >= shareOfTheEdges * edgesOfAFrame;
+        framesWithEdges[side] += withEdges;
+        framesShowing[side] += shows && withEdges;
+        // Whether the frame shows the lines meet more clearly where they gather most in it short of a pole, as the
+        // frames up a tower standing as it lies show its lines meet at its zenith; not where that tilt lays the frame
+        // itself onto a pole, where whatever crosses its middle meets.
+        int sharpest = -1;
+        for (int bin = 0; bin < uprightBins; ++bin)
+            if (!beyond(bin) && (sharpest < 0 || own.counts[size_t(bin)] > own.counts[size_t(sharpest)]))
+                sharpest = bin;
+        if (sharpest < 0)
+            continue;
+        const double there = toRadians(tiltOf(sharpest));
+        const tvec3<double> upThere = up * std::cos(there) + heading * std::sin(there);
+        const bool ontoAPole = std::abs(dot(viewingDirection(images_[image]->projection.orientation), upThere)) >=
+                               std::cos(toRadians(pastAPole));
+        const double atSharpest = own.counts[size_t(sharpest)];
+        showingElsewhere +=
+            !ontoAPole && atSharpest >= clearlyAbove * own.most && atSharpest > own.counts[size_t(peak)];
+    }
+    return shown;
 }
 
 void HorizonSearch::standThroughAPole(const tvec3<double>& up)

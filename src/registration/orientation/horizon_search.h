@@ -488,6 +488,22 @@ private:
     /// The images are left as they were. Where
     /// `shownBy` is given and an up is found, it is set to how many frames show the lines meet there.
     std::optional<tvec3<double>> upThroughAPole(int* shownBy = nullptr) const;
+    /// How the frames of a column show its upright lines meet at bin `peak` of the tilts read round the circle past
+    /// a pole, of `uprights` tilted by `turn` radians toward their heading: of the frames that that tilt leaves off
+    /// the pole and that hold lines there, how many show them meet there clearly, and how many more clearly short of
+    /// a pole; and on each side of the tilted up, along the heading, how many frames hold lines there, how many of
+    /// those hold a fair part of the edges of the column's frames and of those how many show them, and how much of
+    /// the lines they hold.
+    struct FramesPastAPole {
+        int showing = 0;
+        int withLines = 0;
+        int showingElsewhere = 0;
+        int frames[2] = {0, 0};
+        int framesWithEdges[2] = {0, 0};
+        int framesShowing[2] = {0, 0};
+        double lines[2] = {0, 0};
+    };
+    FramesPastAPole framesPastAPole(const Uprights& uprights, int peak, double turn) const;
     /// Makes `up` (of upThroughAPole()) vertical, the column looking up more than down, and centres it.
     void standThroughAPole(const tvec3<double>& up);
     /// For a pair of circular fisheyes a quarter apart whose upright lines (`uprights`, as readUprights() reads them)
@@ -497,6 +513,10 @@ private:
     /// more than as they lie and clearly more than tilted to lay the other lens onto the other pole; nothing
     /// elsewhere. The images are left as they were.
     std::optional<tvec3<double>> lensOnAPoleBySky(const Uprights& uprights, double told) const;
+    /// Of the two images, the one that `tiltedUp` lays nearer a pole: how much brighter, in 8-bit steps, the half of
+    /// its circle toward where the other looks is than the other half, by `samples` (seenDirections()), either way;
+    /// infinite where a half holds no sample.
+    double lopsidedAtAPole(const std::vector<Seen>& samples, const tvec3<double>& tiltedUp) const;
 
     // The lenses of rigs and pairs of fisheyes that see all round (horizon_rigs.cpp).
 
