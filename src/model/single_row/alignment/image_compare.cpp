@@ -48,7 +48,11 @@ void forEachPair(const PanoImage& a, const PanoImage& b, const trect& area, tpoi
     }
 }
 
-template <class A, class B, class Value>
+/// Whether Differences::spread() will be asked: only then are the squares summed, which the searches of document
+/// scans, comparing one overlap after another, would otherwise pay for at every pixel.
+enum class Spread { unused, wanted };
+
+template <class A, class B, Spread spread, class Value>
 Differences differencesOf(const PanoImage& a, const PanoImage& b, const trect& area, tpoint shift, Value value)
 {
     Differences result;
@@ -58,7 +62,8 @@ Differences differencesOf(const PanoImage& a, const PanoImage& b, const trect& a
         for (int c = 0; c < 3; ++c) {
             const int difference = std::abs(value(highByte(first, c)) - value(highByte(second, c)));
             result.sums[c] += difference;
-            result.squares[c] += int64_t(difference) * difference;
+            if constexpr (spread == Spread::wanted)
+                result.squares[c] += int64_t(difference) * difference;
         }
     });
     return result;
@@ -102,15 +107,16 @@ Moments momentsOf(const PanoImage& a, const PanoImage& b, const trect& area, tpo
     return result;
 }
 
-/// Pairs the pixels of `a` inside `area` with those `shift` further on in `b`, both seen through `value`.
-template <class Value = std::identity>
+/// Pairs the pixels of `a` inside `area` with those `shift` further on in `b`, both seen through `value`. The squares
+/// stay zero unless `spread` is wanted.
+template <Spread spread = Spread::unused, class Value = std::identity>
 Differences differences(const PanoImage& a, const PanoImage& b, trect area, tpoint shift, Value value = {})
 {
     area = area.intersected(a.bounds()).intersected({-shift.x, -shift.y, b.width() - shift.x, b.height() - shift.y});
     Differences result;
     dispatchAmong<Pixel8, Pixel16>(a.pixelType(), [&]<class A>(A) {
-        dispatchAmong<Pixel8, Pixel16>(b.pixelType(),
-                                       [&]<class B>(B) { result = differencesOf<A, B>(a, b, area, shift, value); });
+        dispatchAmong<Pixel8, Pixel16>(
+            b.pixelType(), [&]<class B>(B) { result = differencesOf<A, B, spread>(a, b, area, shift, value); });
     });
     return result;
 }
@@ -153,7 +159,8 @@ double ImageCompare::std_compare(const PanoImage& a, const PanoImage& b, tpoint 
 double ImageCompare::std_compare(const PanoImage& a, const PanoImage& b, tpoint position, bool withSpread,
                                  const trect& within)
 {
-    const Differences found = differences(a, b, within, position * -1);
+    const Differences found = withSpread ? differences<Spread::wanted>(a, b, within, position * -1)
+                                         : differences(a, b, within, position * -1);
     const double mean = found.count >= 2 && coversEnough(found, sharedArea(a, b, position)) ? found.mean() : worstScore;
     if (!withSpread)
         return mean;

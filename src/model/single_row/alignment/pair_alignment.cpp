@@ -386,8 +386,13 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         }
         return position;
     };
+    // Both refinements of a place and its judging ask this of the same positions, each time over the whole overlap.
+    std::map<std::pair<int, int>, double> unexplainedBefore;
     const auto unexplainedLitEvenly = [&](tpoint position) {
-        return 1 - ImageCompare::correlation(leftJudged, rightJudged, position);
+        const auto [known, isNew] = unexplainedBefore.try_emplace({position.x, position.y});
+        if (isNew)
+            known->second = 1 - ImageCompare::correlation(leftJudged, rightJudged, position);
+        return known->second;
     };
     const auto refinedPlace = [&](tpoint coarse) {
         const tpoint asLit = refinedOn(refinements.front(), coarse);
