@@ -70,18 +70,25 @@ TEST(ScanLight, APageLitUnevenlyIsComparedLitEvenlyAndOtherPagesAsTheyAre)
 
 TEST(ScanLight, TheShadowOfTheLidAlongAnEdgeIsLeftOutOfTheCopyAndThePrintBesideItKept)
 {
-    // Lit falling by 8 %, with the lid's dark shadow 25 pixels deep along one edge.
+    // The lid's dark shadow lies along one edge of a page lit falling across it, or lit evenly.
     struct Case {
         const char* edge;
-        bool inShadow(int x, int y) const { return edge[0] == 'f' ? y >= 375 : x < 25; }
+        int depth;
+        double falloff;
+        bool inShadow(int x, int y) const { return edge[0] == 'f' ? y >= 400 - depth : x < depth; }
         QPoint shadowed, beside;
     };
-    const Case cases[] = {{"foot", {300, 390}, {300, 372}}, {"left side", {10, 200}, {27, 200}}};
+    const Case cases[] = {
+        {"foot", 25, 0.08, {300, 390}, {300, 372}},
+        {"left side", 25, 0.08, {10, 200}, {27, 200}},
+        {"foot of a page lit evenly", 25, 0, {300, 390}, {300, 372}},
+        {"foot, a quarter of the page deep", 100, 0.08, {300, 302}, {300, 298}},
+    };
     for (const Case& lid : cases) {
         SCOPED_TRACE(lid.edge);
         const auto page = painted(600, 400, [&](int x, int y) {
             const bool ink = y % 24 >= 6 && y % 24 < 14 && x % 70 >= 8 && x % 70 < 58 && y > 30 && y < 370;
-            const double value = lid.inShadow(x, y) ? 35 : (ink ? 40 : 240) * (1 - 0.08 * x / 599.0);
+            const double value = lid.inShadow(x, y) ? 35 : (ink ? 40 : 240) * (1 - lid.falloff * x / 599.0);
             const auto v = uint8_t(std::clamp(std::lround(value + (x * 7 + y * 13) % 5 - 2), 0L, 255L));
             return Pixel8{v, v, v, 0};
         });

@@ -741,6 +741,29 @@ const std::vector<DocumentCase>& documentCases()
          {},
          {45, 38, 50},
          true},
+        // A flatbed lights its glass evenly: the lid's shadow is all that sets the scans' light apart, and it fits
+        // itself as well as where the light falls across them.
+        {"a calendar in two scans lit evenly with the lid's shadow along their foot",
+         calendarPage(),
+         900,
+         {{0, 0}, {350, 6}},
+         true,
+         false,
+         {},
+         {},
+         {},
+         {40, 22}},
+        // A book too thick for the lid to close leaves a shadow across more than an eighth of each scan.
+        {"a sparse rota in two scans lit unevenly with a deep shadow of the lid along their foot",
+         sparseRotaPage(),
+         1200,
+         {{0, 0}, {264, 7}},
+         true,
+         false,
+         {},
+         {0.08, -0.08},
+         {},
+         {190, 160}},
     };
     return cases;
 }
@@ -808,7 +831,12 @@ TEST(SingleRowStitch, ADocumentLitFromAboveOrShadowedByTheLidIsLaidByWhatItsScan
 
 TEST(SingleRowStitch, ADocumentShadowedByTheLidAlongItsFootOrRightSideIsLaidByWhatItsScansShowWhereTheyMeet)
 {
-    layDocuments(11, documentCases().size());
+    layDocuments(11, 13);
+}
+
+TEST(SingleRowStitch, ADocumentLitEvenlyOrDeeplyShadowedByTheLidIsLaidByWhatItsScansShowWhereTheyMeet)
+{
+    layDocuments(13, documentCases().size());
 }
 
 TEST(SingleRowStitch, AReplacedImageTakesTheOldOnesPlace)

@@ -73,16 +73,18 @@ private:
 
 /// Empties the lines along each edge of `scan`, lit evenly to `paper`, that show no paper: the shadow of the lid's
 /// edge or of the scanner's frame, which lies at the same edge of every scan wherever the page lies, so that scans
-/// would agree best where those bands meet rather than where their print does.
-void leaveOutLidEdges(PanoImage& scan, double paper)
+/// would agree best where those bands meet rather than where their print does. A band counts only where the line at
+/// the edge is darker against the paper than `edgeBelow`. Whether it emptied any.
+bool leaveOutLidEdges(PanoImage& scan, double paper, double edgeBelow)
 {
     // A line shows paper where its brightest fifth is at least this bright against the paper; one of print does.
     constexpr double paperShare = 0.2, paperAtLeast = 0.85;
-    // A band of the lid reaches at most this share of the side into a scan.
-    constexpr int mostBandShare = 8;
+    // A band of the lid reaches less than this share of the side into a scan, also where a book too thick for the lid
+    // to close keeps it ajar; a band that reaches further is the page's own dark print, as a photograph.
+    constexpr int mostBandShare = 3;
     const int width = scan.width(), height = scan.height();
     std::vector<int> greys;
-    const auto showsPaper = [&](bool isRow, int index) {
+    const auto brightestFifth = [&](bool isRow, int index) {
         greys.clear();
         const int length = isRow ? width : height;
         for (int i = 0; i < length; ++i) {
@@ -91,19 +93,23 @@ void leaveOutLidEdges(PanoImage& scan, double paper)
                 greys.push_back(pixel[0] + pixel[1] + pixel[2]);
         }
         if (greys.empty())
-            return true;
+            return paper;
         const auto brightest = greys.begin() + ptrdiff_t(double(greys.size()) * (1 - paperShare));
         std::ranges::nth_element(greys, brightest);
-        return *brightest >= paperAtLeast * paper;
+        return double(*brightest);
     };
+    const auto showsPaper = [&](bool isRow, int index) { return brightestFifth(isRow, index) >= paperAtLeast * paper; };
     const auto empty = [&](bool isRow, int index) {
         const int length = isRow ? width : height;
         for (int i = 0; i < length; ++i)
             (isRow ? scan.row<Pixel8>(index)[i] : scan.row<Pixel8>(i)[index]).setEmpty();
     };
+    bool emptied = false;
     for (const bool isRow : {true, false}) {
         const int lines = isRow ? height : width;
         for (const bool fromStart : {true, false}) {
+            if (lines == 0 || brightestFifth(isRow, fromStart ? 0 : lines - 1) >= edgeBelow * paper)
+                continue;
             int band = 0;
             while (band < lines / mostBandShare && !showsPaper(isRow, fromStart ? band : lines - 1 - band))
                 ++band;
@@ -111,8 +117,10 @@ void leaveOutLidEdges(PanoImage& scan, double paper)
                 continue;
             for (int i = 0; i < band; ++i)
                 empty(isRow, fromStart ? i : lines - 1 - i);
+            emptied = emptied || band > 0;
         }
     }
+    return emptied;
 }
 
 } // namespace
@@ -211,11 +219,12 @@ std::unique_ptr<PanoImage> evenlyLitCopy(const PanoImage& scan)
         darkest = std::min(darkest, level);
         sum += level;
     }
-    if (darkest <= 0 || brightest / darkest - 1 <= evenLight)
+    if (darkest <= 0)
         return nullptr;
+    const bool litEvenly = brightest / darkest - 1 <= evenLight;
 
     const double mean = sum / double(places.size());
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height && !litEvenly; ++y) {
         Pixel8* row = copy->row<Pixel8>(y);
         for (int x = 0; x < width; ++x) {
             const auto [u, v] = place(x + 0.5, y + 0.5);
@@ -224,7 +233,11 @@ std::unique_ptr<PanoImage> evenlyLitCopy(const PanoImage& scan)
                 row[x][c] = uint8_t(std::clamp(std::lround(row[x][c] * gain), 0L, 255L));
         }
     }
-    leaveOutLidEdges(*copy, mean);
+    // A flatbed lights its glass evenly, and the lid's shadow along an edge is all that a copy needs to take out; the
+    // shadow is darkest at the edge, far darker than a shaded column or box of the page that a scan may end on.
+    constexpr double anyEdge = 0.85, lidEdge = 0.6;
+    if (!leaveOutLidEdges(*copy, mean, litEvenly ? lidEdge : anyEdge) && litEvenly)
+        return nullptr;
     return copy;
 }
 
