@@ -177,6 +177,14 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
             members, [&](int member) { return std::abs(exposure(list[member]) - exposure(list[frame])) <= step; });
     };
 
+    // A frame that repeats one of the exposures of `members` and was shot at another time than each of them is no
+    // exposure of theirs, however close it lies: the photographer came back to the view, or a row passed it, and took
+    // the frame again. It may lie closer to one exposure than the others do, where the hand drifted between them.
+    const auto shotAgain = [&](const std::vector<int>& members, int frame) {
+        return !addsAnExposure(members, frame) &&
+               std::ranges::all_of(members, [&](int member) { return shotAtAnotherTime(list[member], list[frame]); });
+    };
+
     // Around each image outside the brackets `taken`, the fewest of its nearest frames that make a bracket, and then
     // as many of the next nearest as still make one, each with an exposure of its own. Where two such share a frame,
     // the one that lies closer together wins: a frame shot a little way off a bracket whose exposures coincide finds
@@ -200,26 +208,31 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                 if (other != image)
                     nearest.push_back(other);
             std::ranges::sort(nearest, {}, [&](int other) { return angle(image, other); });
-            size_t others = 1;
-            std::vector<int> members;
-            for (; others < mostExposures && others <= nearest.size(); ++others) {
-                members.assign(nearest.begin(), nearest.begin() + std::ptrdiff_t(others));
-                members.push_back(image);
+            std::vector<int> members = {image};
+            size_t next = 0;
+            bool makesOne = false;
+            for (; next < nearest.size() && members.size() < mostExposures && !makesOne; ++next) {
+                if (shotAgain(members, nearest[next]))
+                    continue;
+                members.push_back(nearest[next]);
                 std::ranges::sort(members);
-                if (isFreeBracket(members))
-                    break;
+                makesOne = isFreeBracket(members);
             }
-            if (others >= mostExposures || others > nearest.size())
+            if (!makesOne)
                 continue;
-            for (; others < mostExposures - 1 && others < nearest.size(); ++others) {
+            int farthest = nearest[next - 1];
+            for (; next < nearest.size() && members.size() < mostExposures; ++next) {
+                if (shotAgain(members, nearest[next]))
+                    continue;
                 std::vector<int> more = members;
-                more.push_back(nearest[others]);
+                more.push_back(nearest[next]);
                 std::ranges::sort(more);
-                if (!addsAnExposure(members, nearest[others]) || !isFreeBracket(more))
+                if (!addsAnExposure(members, nearest[next]) || !isFreeBracket(more))
                     break;
                 members = std::move(more);
+                farthest = nearest[next];
             }
-            candidates.emplace_back(angle(image, nearest[others - 1]), std::move(members));
+            candidates.emplace_back(angle(image, farthest), std::move(members));
         }
         std::ranges::stable_sort(candidates, {}, [](const auto& candidate) { return candidate.first; });
         // Two exposures of a longer bracket that coincide make a bracket of their own, closer together than the

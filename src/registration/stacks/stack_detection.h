@@ -203,8 +203,9 @@ std::vector<tvec3<double>> viewCentres(const ImageList& list);
 /// apart from the others (eachExposureApart()) need not show one view. The next view of a bracketed panorama is a
 /// bracket too: beside the brackets found, exposures that their tags and dates do not tell as a bracket, each apart
 /// from the others and with no frame in a neighbouring view beside them, need lie only twice closer together than to
-/// the exposures of those brackets, and four times closer than to any other frame. Each group is numbered by the places
-/// in `list`, rising.
+/// the exposures of those brackets, and four times closer than to any other frame. A frame that repeats one of their
+/// exposures, shot at another time than each of them, is no exposure of theirs however close it lies; it counts as any
+/// other frame does. Each group is numbered by the places in `list`, rising.
 std::vector<std::vector<int>> closeExposures(const ImageList& list);
 
 /// Makes a stack of each of `brackets` (see closeExposures()) whose frames the other tests left outside every group of

@@ -568,6 +568,9 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     const Frames slowlyLongAfterAFrameAtOneOfItsExposures = {
         {0.6, 0, 0, 0}, {0, 0, -2, 20}, {0.2, 0.1, 0, 34}, {-0.1, 0.2, 2, 48}};
     const Frames slowlyAfterAFrameBeside = {{3, 0, 0, 0}, {0, 0, -2, 8}, {0.4, 0.3, 0, 22}, {-0.3, 0.2, 2, 36}};
+    // Set by hand, drifted past one view 1.5 degrees a frame, and its darkest exposure shot again a quarter of a
+    // minute later, nearer to each of its exposures than the farthest of the others.
+    const Frames darkestShotAgain = {{0, 0, 2, 0}, {1.5, 0, -2, 2}, {3, 0, 0, 4}, {2.2, 0.6, -2, 19}};
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -608,6 +611,7 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
          slowlyLongAfterAFrameAtOneOfItsExposures,
          {{1, 2, 3}}},
         {"set slowly just after a frame beside at one of its exposures", slowlyAfterAFrameBeside, {{1, 2, 3}}},
+        {"drifted, its darkest exposure shot again later among its frames", darkestShotAgain, {{0, 1, 2}}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
