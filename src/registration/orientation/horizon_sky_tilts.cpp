@@ -57,7 +57,7 @@ std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>&
         double above = 0, below = 0;
         int aboveCount = 0, belowCount = 0;
     };
-    const auto brighterAbove = [&](const tvec3<double>& top) {
+    const auto partedBy = [&](const tvec3<double>& top) {
         std::vector<Sides> sides(imageCount);
         for (const Seen& sample : seen) {
             Sides& side = sides[size_t(sample.image)];
@@ -69,13 +69,30 @@ std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>&
                 ++side.belowCount;
             }
         }
+        return sides;
+    };
+    // A lens of a rig that looks at a pole sees only the sky or only the ground as the rig lies, and any tilt shows
+    // it a sliver of the other side at its rim: it tells nothing of the tilt, and is left out where two others part
+    // their pictures as they lie.
+    const auto seesBoth = [](const Sides& side) { return side.aboveCount > 0 && side.belowCount > 0; };
+    const std::vector<Sides> asLevelledSides = partedBy(zenith);
+    const bool leaveOutOneSided = std::ranges::count_if(asLevelledSides, seesBoth) >= 2;
+    std::vector<char> counted;
+    for (const Sides& side : asLevelledSides)
+        counted.push_back(!leaveOutOneSided || seesBoth(side));
+    const double countedImages = double(std::ranges::count(counted, char(1)));
+    const auto brighterAbove = [&](const tvec3<double>& top) {
+        const std::vector<Sides> sides = partedBy(top);
         double difference = 0;
-        for (const Sides& side : sides) {
+        for (size_t image = 0; image < sides.size(); ++image) {
+            const Sides& side = sides[image];
+            if (!counted[image])
+                continue;
             if (side.aboveCount == 0 || side.belowCount == 0)
                 return 0.0;
             difference += side.above / side.aboveCount - side.below / side.belowCount;
         }
-        return difference / double(imageCount);
+        return difference / countedImages;
     };
     const double asItLies = brighterAbove(zenith);
     tvec3<double> best = zenith;

@@ -1271,6 +1271,13 @@ TEST(HorizonSky, FisheyeRigsHeldTiltedAreLevelledByTheirSky)
     const test::Camera square{.width = 60, .height = 60, .hfov = 200};
     const std::vector<test::Camera> three = test::row(square, 3, 120);
     const std::vector<test::Camera> backToBack = test::row(square, 2, 180);
+    const auto withLensAt = [&](double pitch) {
+        test::Camera pole = square;
+        pole.pitch = pitch;
+        std::vector<test::Camera> cameras{pole};
+        cameras.insert(cameras.end(), three.begin(), three.end());
+        return cameras;
+    };
     constexpr HorizonGuess tilted = HorizonGuess::fisheyesTiltedToSky;
     const std::tuple<const char*, std::vector<test::Camera>, std::array<double, 3>, Scenery, double, HorizonGuess>
         cases[] = {
@@ -1278,6 +1285,19 @@ TEST(HorizonSky, FisheyeRigsHeldTiltedAreLevelledByTheirSky)
             {"three round, pitched and rolled by day", three, {40, 15, -25}, skyOverDetailedGround, 0, tilted},
             {"three round, level by day", three, {}, skyOverDetailedGround, 0, HorizonGuess::none},
             {"three round, leaning a little by day", three, {0, 0, 4}, skyOverDetailedGround, 4, HorizonGuess::none},
+            // A lens at a pole sees only the sky or the ground, and any tilt shows it the other side at its rim.
+            {"three round and one at the zenith, level by day",
+             withLensAt(90),
+             {},
+             skyOverDetailedGround,
+             0,
+             HorizonGuess::none},
+            {"three round and one at the nadir, level by day",
+             withLensAt(-90),
+             {},
+             skyOverDetailedGround,
+             0,
+             HorizonGuess::none},
             {"three round, rolled, blank", three, {0, 0, 20}, nullptr, 20, HorizonGuess::none},
             // Snow brighter than the sky looks as a sky seen through a rig held upside down: the rig stays, and says
             // so.
