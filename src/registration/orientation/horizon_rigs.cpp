@@ -32,44 +32,54 @@ double tiltAmidSpread(const std::vector<double>& counts, int peak, int from, int
 
 } // namespace
 
-void HorizonSearch::levelLensesAllRound()
+bool HorizonSearch::levelLensesAllRound()
 {
     if (!allCircularFisheyes())
-        return;
+        return false;
     if (pairFacesApart()) {
-        const std::optional<tvec3<double>> up = upOfPairFacingApart();
-        if (!up)
-            return;
-        PanoramaOrientation::applyUpVector(images_, *up);
-        centre(/*centre360=*/true);
+        bool readNearLevel = false;
+        const std::optional<tvec3<double>> up = upOfPairFacingApart(&readNearLevel);
+        if (!up && !readNearLevel)
+            return false;
+        if (up) {
+            PanoramaOrientation::applyUpVector(images_, *up);
+            centre(/*centre360=*/true);
+        }
         // The tilt is read leaning the pair only a few degrees about its lenses' line; a hand rolls it further,
-        // which the lines tell once the pair stands tilted.
+        // which the lines tell once the pair stands tilted, or stands level toward where its lenses look. There a
+        // lean the tilt's own spread hides leaves the pair as it lies.
         const tvec3<double> toward =
             viewingDirection(images_[0]->projection.orientation) - viewingDirection(images_[1]->projection.orientation);
         if (const std::optional<Uprights> uprights =
                 readUprights(LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples, pastAPole, toward))
-            if (const std::optional<tvec3<double>> leant = leanOfCentredPair(*uprights)) {
+            if (const std::optional<tvec3<double>> leant = leanOfCentredPair(*uprights);
+                leant && (up || toDegrees(std::acos(std::clamp(dot(*leant, zenith), -1.0, 1.0))) >= fisheyesNear)) {
                 PanoramaOrientation::applyUpVector(images_, *leant);
                 centre(/*centre360=*/true);
             }
-        return;
+        return true;
     }
-    // The plane of a rig's views is level only where the rig was.
-    if (images_.size() < 3 || !viewsCircleHorizon(zenith, 180))
-        return;
+    // The plane of a rig's views is level only where the rig was. A lens at a pole, as a rig adds for the zenith or
+    // the nadir, tells no heading to read toward, and its lines meet where the others' do.
+    const std::optional<Ring> ring = images_.size() < 3 ? std::nullopt : ringAbout(zenith, 180);
+    if (!ring || !ring->circles)
+        return false;
     // A lens leant across where it looks reads its tilt too far: the rig is read again as tilted, until what is
     // left is small.
     constexpr int readings = 4;
     constexpr double settled = 0.25; // degrees
     for (int reading = 0; reading < readings; ++reading) {
         const std::optional<RigTilt> tilt = tiltOfRigAllRound();
-        if (!tilt || (reading == 0 && tilt->degrees < fisheyesNear))
-            return;
+        if (!tilt)
+            return reading > 0;
+        if (reading == 0 && tilt->degrees < fisheyesNear)
+            return true;
         PanoramaOrientation::applyUpVector(images_, tilt->up);
         centre(/*centre360=*/true);
         if (tilt->degrees < settled)
-            return;
+            return true;
     }
+    return true;
 }
 
 std::optional<HorizonSearch::RigTilt> HorizonSearch::tiltOfRigAllRound() const
@@ -77,7 +87,14 @@ std::optional<HorizonSearch::RigTilt> HorizonSearch::tiltOfRigAllRound() const
     // Lines that meet by chance meet elsewhere read across: the rig is tilted only where both readings agree. Each
     // tells the tilt toward its heading closely and its lean only roughly, so that each gives the first.
     constexpr double agreeing = 4; // degrees between the ups they tell
-    const tvec3<double> view = viewingDirection(images_[0]->projection.orientation);
+    // A lens at a pole looks toward no heading: the first that looks out along the horizon is read toward.
+    constexpr double nearHorizon = 0.7; // the sine of 45 degrees of height, as a ring's lenses are taken within
+    const auto alongHorizon = [&](const InputImage* image) {
+        return std::abs(dot(viewingDirection(image->projection.orientation), zenith)) <= nearHorizon;
+    };
+    const auto first = std::ranges::find_if(images_, alongHorizon);
+    const tvec3<double> view =
+        viewingDirection((first == images_.end() ? images_.front() : *first)->projection.orientation);
     const tvec3<double> heading = (view - zenith * dot(view, zenith)).normalized();
     const tvec3<double> side = cross(zenith, heading);
     const std::optional<tvec3<double>> toward = upOfRigReadToward(heading);
@@ -168,8 +185,10 @@ std::optional<tvec3<double>> HorizonSearch::upOfRigReadToward(const tvec3<double
     return up;
 }
 
-std::optional<tvec3<double>> HorizonSearch::upOfPairFacingApart() const
+std::optional<tvec3<double>> HorizonSearch::upOfPairFacingApart(bool* readNearLevel) const
 {
+    if (readNearLevel)
+        *readNearLevel = false;
     constexpr double heldTilted = 55; // degrees, past a camera that sees all round pointed halfway to a pole
     if (!allCircularFisheyes() || !pairFacesApart())
         return std::nullopt;
@@ -199,8 +218,11 @@ std::optional<tvec3<double>> HorizonSearch::upOfPairFacingApart() const
     debug_message("The upright lines of the lenses back to back meet %.1f degrees from the zenith, %.1f times as many "
                   "as most tilts gather",
                   told, atPeak / std::max(gathered.most, 1e-9));
-    if (std::abs(told) < fisheyesNear)
+    if (std::abs(told) < fisheyesNear) {
+        if (readNearLevel)
+            *readNearLevel = true;
         return std::nullopt;
+    }
     const double turn = toRadians(told);
     return up * std::cos(turn) + heading * std::sin(turn);
 }

@@ -286,17 +286,28 @@ private:
     /// For circular fisheyes that see all round, which show a sky `asLevelled` steps brighter than the ground as they
     /// lie: the up within 45 degrees of the zenith that parts `seen` into a sky over the ground by 10 steps more than
     /// the zenith does, and above which the pictures are plainer than below, as where their rig was held tilted.
-    /// Nothing where no up parts them so much better, where some image does not show both sides, or where the ground
-    /// is the brighter side. Two lenses back to back level alike however far the body was tilted about their line,
-    /// and rolled, it rolls their frames opposite ways, which the frames' axes take for a lean; a ring of lenses on
-    /// one rig lies in the plane the rig leant to. Only the pictures tell.
-    static std::optional<tvec3<double>> tiltedToSky(const std::vector<Seen>& seen, double asLevelled);
+    /// Nothing where no up parts them so much better, where some image that counts (countedInParting()) does not
+    /// show both sides, or where the ground is the brighter side. Two lenses back to back level alike however far the
+    /// body was tilted about their line, and rolled, it rolls their frames opposite ways, which the frames' axes take
+    /// for a lean; a ring of lenses on one rig lies in the plane the rig leant to. Only the pictures tell. Where an up
+    /// is found and `parted` is given, it is set to how many steps brighter above that up they are.
+    static std::optional<tvec3<double>> tiltedToSky(const std::vector<Seen>& seen, double asLevelled,
+                                                    double* parted = nullptr);
+    /// Which images of `seen` brighterAbove() counts: those that see both sides of the horizon as they lie, where at
+    /// least two do, as a rig's lens at a pole does not; all of them otherwise.
+    static std::vector<char> countedInParting(const std::vector<Seen>& seen);
+    /// How much brighter, in 8-bit steps, the `counted` images of `seen` are on average above the plane across `top`
+    /// than below it; 0 where one of them sees only one side.
+    static double brighterAbove(const std::vector<Seen>& seen, const tvec3<double>& top,
+                                const std::vector<char>& counted);
 
     /// Whether the images look out all round the vertical, no two neighbouring headings more than 150 degrees apart.
     bool viewsAllRound() const;
 
     /// Levels the images to the up that tiltedToSky() finds, where it finds one; returns the guess that is left,
-    /// `kept` where it finds none.
+    /// `kept` where it finds none. Where the lenses' upright lines tell their tilt (levelLensesAllRound()) and, so
+    /// levelled, the pictures part within 10 steps as clearly as at that up, the lines level them instead, and it
+    /// returns `kept`.
     HorizonGuess tiltToSky(HorizonGuess kept);
     HorizonGuess tiltToSky(HorizonGuess kept, const std::vector<Seen>& seen, double asLevelled);
 
@@ -523,20 +534,25 @@ private:
     /// Tilts the lenses of a camera that sees all round, kept as their frames lie, as far as their upright lines
     /// tell: two back to back toward where the first looks (upOfPairFacingApart()), three or more whose views go round
     /// the horizon toward any side (tiltOfRigAllRound(), read again until it settles) where the first reading is
-    /// more than a couple of degrees. Other images are left as they were.
-    void levelLensesAllRound();
+    /// more than a couple of degrees; a lens at a pole may be among them. A pair that stands level toward where its
+    /// lenses look is still leant about their line where the lines tell a lean past a couple of degrees. Returns
+    /// whether the lines told the tilt: tilted the lenses, or showed them within a couple of degrees of level. Other
+    /// images are left as they were, and it returns false.
+    bool levelLensesAllRound();
     /// For the two lenses of a camera that sees all round, kept as their frames lie: the up, tilted toward where the
     /// first lens looks and leaned as readUprights() leans a fisheye's, under which the upright lines that both lenses
     /// show clearly meet, within a tilt that a hand holds such a camera at and more than a couple of degrees from the
-    /// zenith. Nothing elsewhere. The images are left as they were.
-    std::optional<tvec3<double>> upOfPairFacingApart() const;
+    /// zenith. Nothing elsewhere. The images are left as they were. Where `readNearLevel` is given, it is set to
+    /// whether the lines clearly meet within those couple of degrees instead.
+    std::optional<tvec3<double>> upOfPairFacingApart(bool* readNearLevel = nullptr) const;
     /// The up, tilted from the zenith toward the axis across `uprights.heading` only, at which most of the upright
     /// lines of a fisheye pair that lies centred meet at one tilt, read up to a steady hand's roll either way. Nothing
     /// where there they meet not clearly more sharply, against what most tilts gather, than as the pair lies, or
     /// where they meet most at the end of the leans read. The images are left as they were.
     std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
     /// For three lenses or more round a rig: the up under which the upright lines clearly meet, and its tilt from the
-    /// zenith in degrees, where read toward where the first lens looks and across that (upOfRigReadToward()) they
+    /// zenith in degrees, where read toward where the first lens along the horizon looks and across that
+    /// (upOfRigReadToward()) they
     /// tell ups within a few degrees of each other; each reading gives the tilt toward its own heading. Nothing
     /// elsewhere. The images are left as they were.
     struct RigTilt {

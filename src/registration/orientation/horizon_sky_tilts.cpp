@@ -10,6 +10,38 @@
 #include <cmath>
 
 namespace vlx::horizon {
+namespace {
+
+constexpr double clearlyParted = 10; // 8-bit steps, as for the other readings
+
+struct Sides {
+    double above = 0, below = 0;
+    int aboveCount = 0, belowCount = 0;
+
+    bool both() const { return aboveCount > 0 && belowCount > 0; }
+};
+
+/// The samples of each image above and below the plane across `top`; `Seen` is HorizonSearch's, which it keeps to
+/// itself.
+template <class Seen>
+std::vector<Sides> partedBy(const std::vector<Seen>& seen, const tvec3<double>& top)
+{
+    const size_t images = seen.empty() ? 0 : size_t(std::ranges::max(seen, {}, &Seen::image).image) + 1;
+    std::vector<Sides> sides(images);
+    for (const Seen& sample : seen) {
+        Sides& side = sides[size_t(sample.image)];
+        if (dot(sample.direction, top) > 0) {
+            side.above += sample.brightness;
+            ++side.aboveCount;
+        } else {
+            side.below += sample.brightness;
+            ++side.belowCount;
+        }
+    }
+    return sides;
+}
+
+} // namespace
 
 bool HorizonSearch::viewsAllRound() const
 {
@@ -22,6 +54,35 @@ bool HorizonSearch::viewsAllRound() const
     return widestGap(headings) <= widestAllowed;
 }
 
+// A lens of a rig that looks at a pole sees only the sky or only the ground as the
+// rig lies, and any tilt shows it a sliver of the other side at its rim: it tells nothing of the tilt.
+std::vector<char> HorizonSearch::countedInParting(const std::vector<Seen>& seen)
+{
+    const std::vector<Sides> asTheyLie = partedBy(seen, zenith);
+    const bool leaveOutOneSided = std::ranges::count_if(asTheyLie, &Sides::both) >= 2;
+    std::vector<char> counted;
+    for (const Sides& side : asTheyLie)
+        counted.push_back(!leaveOutOneSided || side.both());
+    return counted;
+}
+
+double HorizonSearch::brighterAbove(const std::vector<Seen>& seen, const tvec3<double>& top,
+                                    const std::vector<char>& counted)
+{
+    const std::vector<Sides> sides = partedBy(seen, top);
+    double difference = 0;
+    int images = 0;
+    for (size_t image = 0; image < sides.size(); ++image) {
+        if (!counted[image])
+            continue;
+        if (!sides[image].both())
+            return 0;
+        difference += sides[image].above / sides[image].aboveCount - sides[image].below / sides[image].belowCount;
+        ++images;
+    }
+    return images == 0 ? 0 : difference / images;
+}
+
 HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept)
 {
     const std::vector<Seen> seen = seenDirections();
@@ -30,9 +91,20 @@ HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept)
 
 HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept, const std::vector<Seen>& seen, double asLevelled)
 {
-    const std::optional<tvec3<double>> tilted = tiltedToSky(seen, asLevelled);
+    double partedTilted = 0;
+    const std::optional<tvec3<double>> tilted = tiltedToSky(seen, asLevelled, &partedTilted);
     if (!tilted)
         return kept;
+    // A sky tells a tilt only roughly, and a bright ceiling or a lit wall tilts it further: where the lenses' upright
+    // lines tell how far they leant and the sky parts the pictures about as clearly so, the lines decide.
+    const std::vector<_ImageOrientation> asTheyLie = orientationsOf(images_);
+    if (levelLensesAllRound()) {
+        const std::vector<Seen> byLines = seenDirections();
+        const double partedByLines = brighterAbove(byLines, zenith, countedInParting(byLines));
+        if (partedByLines >= partedTilted - clearlyParted)
+            return kept;
+        setOrientations(images_, asTheyLie);
+    }
     PanoramaOrientation::applyUpVector(images_, *tilted);
     if (skyOverGround(seenDirections(), zenith).value_or(0) < 0)
         orientation_.rotate180_3d();
@@ -40,59 +112,21 @@ HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept, const std::vector<Seen>
     return HorizonGuess::fisheyesTiltedToSky;
 }
 
-std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>& seen, double asLevelled)
+std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>& seen, double asLevelled,
+                                                        double* parted)
 {
-    constexpr double clearly = 10;    // 8-bit steps, as for the other readings
     constexpr double farthest = 45;   // degrees from the zenith: further, the camera's frames lie on their side
     constexpr double coarseStep = 2;  // degrees between the ups tried first
     constexpr double fineStep = 0.25; // and about the best of them
-    if (asLevelled < clearly)
+    if (asLevelled < clearlyParted)
         return std::nullopt; // a ground brighter than its sky parts the pictures as well, tilted either way
     // The samples are parted at the horizon itself: every up within the band that skyOverGround() leaves out parts
     // a sharp horizon alike, so a search with that band would stop anywhere in it. And each image counts alike:
     // weighed by the side it sees less, the image that parts its sky from its ground the more clearly would pull the
     // horizon toward its own middle.
-    const size_t imageCount = seen.empty() ? 0 : size_t(std::ranges::max(seen, {}, &Seen::image).image) + 1;
-    struct Sides {
-        double above = 0, below = 0;
-        int aboveCount = 0, belowCount = 0;
-    };
-    const auto partedBy = [&](const tvec3<double>& top) {
-        std::vector<Sides> sides(imageCount);
-        for (const Seen& sample : seen) {
-            Sides& side = sides[size_t(sample.image)];
-            if (dot(sample.direction, top) > 0) {
-                side.above += sample.brightness;
-                ++side.aboveCount;
-            } else {
-                side.below += sample.brightness;
-                ++side.belowCount;
-            }
-        }
-        return sides;
-    };
-    // A lens of a rig that looks at a pole sees only the sky or only the ground as the rig lies, and any tilt shows
-    // it a sliver of the other side at its rim: it tells nothing of the tilt, and is left out where two others part
-    // their pictures as they lie.
-    const auto seesBoth = [](const Sides& side) { return side.aboveCount > 0 && side.belowCount > 0; };
-    const std::vector<Sides> asLevelledSides = partedBy(zenith);
-    const bool leaveOutOneSided = std::ranges::count_if(asLevelledSides, seesBoth) >= 2;
-    std::vector<char> counted;
-    for (const Sides& side : asLevelledSides)
-        counted.push_back(!leaveOutOneSided || seesBoth(side));
-    const double countedImages = double(std::ranges::count(counted, char(1)));
+    const std::vector<char> counted = countedInParting(seen);
     const auto brighterAbove = [&](const tvec3<double>& top) {
-        const std::vector<Sides> sides = partedBy(top);
-        double difference = 0;
-        for (size_t image = 0; image < sides.size(); ++image) {
-            const Sides& side = sides[image];
-            if (!counted[image])
-                continue;
-            if (side.aboveCount == 0 || side.belowCount == 0)
-                return 0.0;
-            difference += side.above / side.aboveCount - side.below / side.belowCount;
-        }
-        return difference / countedImages;
+        return HorizonSearch::brighterAbove(seen, top, counted);
     };
     const double asItLies = brighterAbove(zenith);
     tvec3<double> best = zenith;
@@ -112,7 +146,7 @@ std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>&
     }
     debug_message("Tilted to the sky, the pictures part %.1f steps brighter above, %.1f as they lie", brightest,
                   asItLies);
-    if (brightest - asItLies < clearly)
+    if (brightest - asItLies < clearlyParted)
         return std::nullopt;
     const tvec3<double> coarse = best;
     const tvec3<double> across = cross(coarse, tvec3<double>{0, 0, 1}).length() > 0.5
@@ -125,6 +159,8 @@ std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>&
     // A sky is plainer than the ground under it; a lit ground under a dark sky is not.
     if (skyOverGround(seen, best, &Seen::texture).value_or(0) >= 0)
         return std::nullopt;
+    if (parted)
+        *parted = brightest;
     return best;
 }
 

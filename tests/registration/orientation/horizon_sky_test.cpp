@@ -1382,6 +1382,7 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraHeldTiltedAreLevelledByTheirUprig
         {"tilted forward 12 degrees in a grey yard", {0, 12, 0}, yardUnderAGreySky},
         // A hand rolls the body about the lenses' line too, further than the tilt is read leaning.
         {"tilted forward 12 degrees, rolled 5", {0, 12, 5}, uprightEdges},
+        {"rolled 7 degrees, not tilted", {0, 0, 7}, uprightEdges},
         {"tilted back 15 degrees, rolled 6 the other way", {30, -15, -6}, uprightEdges},
         {"level", {}, uprightEdges},
         {"level under tall facades", {}, tallFacades},
@@ -1402,12 +1403,23 @@ TEST(HorizonSky, TheLensesOfARigHeldTiltedAreLevelledByTheirUprightLinesTowardAn
     constexpr _CircularCrop circle{0.5, 0.5, 0.95};
     const std::vector<test::Camera> three = test::row(square, 3, 120);
     const std::vector<test::Camera> four = test::row(square, 4, 90);
+    // A rig may add a lens for the nadir or the zenith, first or last.
+    const auto withLensAt = [&](double pitch, bool first) {
+        test::Camera pole = square;
+        pole.pitch = pitch;
+        std::vector<test::Camera> cameras = three;
+        cameras.insert(first ? cameras.begin() : cameras.end(), pole);
+        return cameras;
+    };
     const std::tuple<const char*, std::vector<test::Camera>, std::array<double, 3>, Scenery> cases[] = {
         {"three, tilted toward the first lens", three, {0, 10, 0}, uprightEdges},
         {"three, rolled across the first lens", three, {0, 0, 8}, uprightEdges},
         {"three, tilted and rolled, turned", three, {50, -7, 7}, uprightEdges},
         {"three, tilted 15 degrees in a grey yard", three, {0, 15, 0}, yardUnderAGreySky},
         {"four, tilted back", four, {0, -12, 0}, uprightEdges},
+        {"three and one at the nadir first, tilted", withLensAt(-90, true), {0, 8, 0}, uprightEdges},
+        {"three and one at the zenith last, tilted and rolled", withLensAt(90, false), {20, -6, 5}, uprightEdges},
+        {"three and one at the nadir first, level", withLensAt(-90, true), {}, uprightEdges},
         {"three, level", three, {}, uprightEdges},
         {"four, level under tall facades", four, {}, tallFacades},
     };
