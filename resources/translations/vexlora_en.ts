@@ -5262,6 +5262,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe verraten die Brennweite, mit der sie statt der genannten ausgerichtet wurden, %1, nur auf etwa ±%2 %, und das Panorama kann um etwa %3° zu schmal oder zu breit sein; geben Sie die richtige Brennweite mit -pf an: %4</source>
         <translation>Warning: the overlaps of these images along their open row tell the focal length at which they were aligned in place of the one named, %1, only to about ±%2 %, and the panorama may come out some %3° too narrow or too wide; give the right focal length with -pf: %4</translation>
     </message>
+    <message>
+        <source>Die Bilder von Fischaugen, die rundum sehen, richten sich gleich gut aus, wie weit ihr Halter auch geneigt war, und wurden als gerade gehalten angenommen, da ihr Himmel sie geneigt nur wenig besser teilt und keine aufrechten Linien in ihnen eine Neigung zeigen; war der Halter geneigt, steht der Horizont schief</source>
+        <translation>the images of fisheyes that see all round level alike however far their rig leant, and they were taken as held level, as their sky parts them only a little better tilted and no upright lines in them show a tilt; if the rig leant, the horizon is tilted</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5262,6 +5262,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe verraten die Brennweite, mit der sie statt der genannten ausgerichtet wurden, %1, nur auf etwa ±%2 %, und das Panorama kann um etwa %3° zu schmal oder zu breit sein; geben Sie die richtige Brennweite mit -pf an: %4</source>
         <translation>Avertissement : les recouvrements de ces images le long de leur rangée ouverte ne révèlent la focale à laquelle elles ont été alignées au lieu de celle indiquée, %1, qu&apos;à environ ±%2 % près, et le panorama peut être trop étroit ou trop large d&apos;environ %3° ; indiquez la bonne focale avec -pf : %4</translation>
     </message>
+    <message>
+        <source>Die Bilder von Fischaugen, die rundum sehen, richten sich gleich gut aus, wie weit ihr Halter auch geneigt war, und wurden als gerade gehalten angenommen, da ihr Himmel sie geneigt nur wenig besser teilt und keine aufrechten Linien in ihnen eine Neigung zeigen; war der Halter geneigt, steht der Horizont schief</source>
+        <translation>les images de fisheyes qui voient tout autour se redressent aussi bien quelle que soit l&apos;inclinaison de leur support, et le support a été supposé tenu droit, car leur ciel ne les partage qu&apos;un peu mieux incliné et aucune ligne verticale en elles ne montre d&apos;inclinaison ; si le support penchait, l&apos;horizon penche</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

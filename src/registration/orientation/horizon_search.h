@@ -290,9 +290,11 @@ private:
     /// show both sides, or where the ground is the brighter side. Two lenses back to back level alike however far the
     /// body was tilted about their line, and rolled, it rolls their frames opposite ways, which the frames' axes take
     /// for a lean; a ring of lenses on one rig lies in the plane the rig leant to. Only the pictures tell. Where an up
-    /// is found and `parted` is given, it is set to how many steps brighter above that up they are.
+    /// is found and `parted` is given, it is set to how many steps brighter above that up they are; where the search
+    /// ran and `hinted` is given, it is set to the up that parts them best, clearly or not.
     static std::optional<tvec3<double>> tiltedToSky(const std::vector<Seen>& seen, double asLevelled,
-                                                    double* parted = nullptr);
+                                                    double* parted = nullptr,
+                                                    std::optional<tvec3<double>>* hinted = nullptr);
     /// Which images of `seen` brighterAbove() counts: those that see both sides of the horizon as they lie, where at
     /// least two do, as a rig's lens at a pole does not; all of them otherwise.
     static std::vector<char> countedInParting(const std::vector<Seen>& seen);
@@ -307,7 +309,8 @@ private:
     /// Levels the images to the up that tiltedToSky() finds, where it finds one; returns the guess that is left,
     /// `kept` where it finds none. Where the lenses' upright lines tell their tilt (levelLensesAllRound()) and, so
     /// levelled, the pictures part within 10 steps as clearly as at that up, the lines level them instead, and it
-    /// returns `kept`.
+    /// returns `kept`. Three lenses or more whose sky parts them best, but not clearly, more than 3 degrees from the
+    /// zenith, and whose lines tell no tilt, stay as they lie with rigTakenLevel.
     HorizonGuess tiltToSky(HorizonGuess kept);
     HorizonGuess tiltToSky(HorizonGuess kept, const std::vector<Seen>& seen, double asLevelled);
 

@@ -91,10 +91,19 @@ HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept)
 
 HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept, const std::vector<Seen>& seen, double asLevelled)
 {
+    constexpr double hintedFar = 3; // degrees; within this a level rig's sky leans by its skyline's own slope
     double partedTilted = 0;
-    const std::optional<tvec3<double>> tilted = tiltedToSky(seen, asLevelled, &partedTilted);
-    if (!tilted)
+    std::optional<tvec3<double>> hinted;
+    const std::optional<tvec3<double>> tilted = tiltedToSky(seen, asLevelled, &partedTilted, &hinted);
+    if (!tilted) {
+        // A rig's frames, shot at once, show nothing of how far it leant; a sky that parts the pictures somewhat
+        // better tilted than as they lie hints at it, and where the upright lines do not tell it either the rig is
+        // kept level, and says so.
+        const double hintedTilt = hinted ? toDegrees(std::acos(std::clamp(dot(*hinted, zenith), -1.0, 1.0))) : 0;
+        if (images_.size() > 2 && hintedTilt > hintedFar && !levelLensesAllRound())
+            return HorizonGuess::rigTakenLevel;
         return kept;
+    }
     // A sky tells a tilt only roughly, and a bright ceiling or a lit wall tilts it further: where the lenses' upright
     // lines tell how far they leant and the sky parts the pictures about as clearly so, the lines decide.
     const std::vector<_ImageOrientation> asTheyLie = orientationsOf(images_);
@@ -113,7 +122,7 @@ HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept, const std::vector<Seen>
 }
 
 std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>& seen, double asLevelled,
-                                                        double* parted)
+                                                        double* parted, std::optional<tvec3<double>>* hinted)
 {
     constexpr double farthest = 45;   // degrees from the zenith: further, the camera's frames lie on their side
     constexpr double coarseStep = 2;  // degrees between the ups tried first
@@ -146,6 +155,8 @@ std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>&
     }
     debug_message("Tilted to the sky, the pictures part %.1f steps brighter above, %.1f as they lie", brightest,
                   asItLies);
+    if (hinted)
+        *hinted = best;
     if (brightest - asItLies < clearlyParted)
         return std::nullopt;
     const tvec3<double> coarse = best;

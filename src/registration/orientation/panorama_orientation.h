@@ -110,6 +110,9 @@ enum class HorizonGuess {
     columnOnItsSidePlainEndUp, ///< As columnOnItsSideSkyUp, with up at the end that the images show clearly plainer,
                                ///< as a grey sky is over paving or snow, whichever end is the brighter; it is upside
                                ///< down where that end is plain water or a plain floor.
+    rigTakenLevel, ///< Circular fisheyes round one rig, which level alike however far it leant, were levelled by the
+                   ///< plane of their views, as a rig held level lays it, though their sky parts them somewhat better
+                   ///< tilted, and their upright lines tell no tilt; the horizon is tilted where the rig leant.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

@@ -1267,7 +1267,8 @@ TEST(HorizonSky, FisheyeRigsHeldTiltedAreLevelledByTheirSky)
 {
     // A rig's frames, shot at once, level alike however the whole rig leant: its lenses' line, or the plane of a
     // ring of them, is taken for level. Only a sky tells how far the rig leant, and a small lean, which a sky
-    // hardly tells from an uneven skyline, stays as it is; so do views over part of a turn.
+    // hardly tells from an uneven skyline, stays as it is, said to be taken for level; so do views over part of a
+    // turn.
     const test::Camera square{.width = 60, .height = 60, .hfov = 200};
     const std::vector<test::Camera> three = test::row(square, 3, 120);
     const std::vector<test::Camera> backToBack = test::row(square, 2, 180);
@@ -1284,7 +1285,12 @@ TEST(HorizonSky, FisheyeRigsHeldTiltedAreLevelledByTheirSky)
             {"three round, rolled by day", three, {0, 0, 20}, skyOverDetailedGround, 0, tilted},
             {"three round, pitched and rolled by day", three, {40, 15, -25}, skyOverDetailedGround, 0, tilted},
             {"three round, level by day", three, {}, skyOverDetailedGround, 0, HorizonGuess::none},
-            {"three round, leaning a little by day", three, {0, 0, 4}, skyOverDetailedGround, 4, HorizonGuess::none},
+            {"three round, leaning a little by day",
+             three,
+             {0, 0, 4},
+             skyOverDetailedGround,
+             4,
+             HorizonGuess::rigTakenLevel},
             // A lens at a pole sees only the sky or the ground, and any tilt shows it the other side at its rim.
             {"three round and one at the zenith, level by day",
              withLensAt(90),

@@ -108,6 +108,11 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
                            "Halter auch geneigt war, und wurden nach der Seite ausgerichtet, die sie deutlich heller "
                            "und ruhiger zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, "
                            "steht der Horizont schief");
+    case HorizonGuess::rigTakenLevel:
+        return QObject::tr("Die Bilder von Fischaugen, die rundum sehen, richten sich gleich gut aus, wie weit ihr "
+                           "Halter auch geneigt war, und wurden als gerade gehalten angenommen, da ihr Himmel sie "
+                           "geneigt nur wenig besser teilt und keine aufrechten Linien in ihnen eine Neigung zeigen; "
+                           "war der Halter geneigt, steht der Horizont schief");
     case HorizonGuess::turnedOverToSky:
         return QObject::tr("Die Bilder wurden als mit der Kamera auf dem Kopf aufgenommen angesehen und umgedreht, da "
                            "sie unter dem Horizont eine deutlich hellere und blauere Seite zeigen, wie es der "
