@@ -100,9 +100,9 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     bool skyDeepensAsARow = false;
     bool skyDeepensAlongTheColumn = false;
     bool blueSkyDeepensAsARow = false;
+    const double blueOfTheTop = sidesSeen(asColumnSeen, top, &Seen::blueOverRed).value_or(SidesSeen{}).above;
     if (bluer >= clearly) {
         const auto [asARow, asAColumn] = deepeningsAt(top);
-        const double blueOfTheTop = sidesSeen(asColumnSeen, top, &Seen::blueOverRed).value_or(SidesSeen{}).above;
         debug_message(
             "At its bluer end, %.1f steps blue, the blue deepens by %.2f for each unit of height as a row, by "
             "%.2f as a column",
@@ -112,8 +112,12 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         blueSkyDeepensAsARow = skyDeepensAsARow && blueOfTheTop >= clearly;
     }
     const bool rowOverItsGround = portraitFrames && (*asRow >= clearly || skyDeepensAsARow);
-    const bool skyByItsLook =
-        skyAtOneEnd && brighterEnd && plainEnough && bluerAsRow < clearly && !rowOverItsGround && !blueSkyDeepensAsARow;
+    // An end that is grey itself is bluer only than warm rock or earth at the other end, which snow at the foot of a
+    // cliff under a grey sky is as well, and brighter than that sky: a grey end is a sky by its look only where it is
+    // also the plainer, as a grey sky is over any ground and snow, trodden and shadowed, is not.
+    const bool plainForItsColour = blueOfTheTop >= clearly || busier < 0;
+    const bool skyByItsLook = skyAtOneEnd && brighterEnd && plainEnough && plainForItsColour && bluerAsRow < clearly &&
+                              !rowOverItsGround && !blueSkyDeepensAsARow;
     // A column over a blue pool or a waterfall, or with a tower against its sky over plain paving, shows an end only
     // clearly brighter, and one beside a building a bluer side above its horizon as a row, too; where its upright
     // lines run the length of the column, as they do along a tower or a wood, that brighter end is its top.

@@ -675,9 +675,10 @@ Pixel8 fallUnderADullSky(double heading, double pitch)
 }
 
 /// A white fall down a cliff of rock 25 metres ahead, 80 metres wide and about 45 high, under a plain grey sky and
-/// over grass with a pale pool at the cliff's foot; the camera 1.6 metres above the grass. The fall's edges waver as
-/// they come down, and no line on the cliff runs straight up it.
-Pixel8 fallUnderAGreySkyOverGrass(double heading, double pitch)
+/// over grass with a pale pool at the cliff's foot, or over trodden snow, which outshines the sky and is as grey
+/// but busier, though bluer than the warm rock; the camera 1.6 metres above the ground. The fall's edges waver as they
+/// come down, and no line on the cliff runs straight up it.
+Pixel8 fallUnderAGreySky(double heading, double pitch, bool overSnow)
 {
     constexpr double ahead = 25, eye = 1.6;
     const double yaw = std::atan2(std::sin(heading), std::cos(heading));
@@ -697,7 +698,19 @@ Pixel8 fallUnderAGreySkyOverGrass(double heading, double pitch)
     const double along = far * std::cos(yaw), side = far * std::sin(yaw);
     if (along > 8 && along < ahead && std::abs(side) < 18)
         return {uint8_t(215 + 8 * grain), uint8_t(220 + 8 * grain), uint8_t(215 + 8 * grain), 0};
+    if (overSnow)
+        return {uint8_t(214 + 32 * grain), uint8_t(211 + 32 * grain), uint8_t(209 + 32 * grain), 0};
     return {uint8_t(70 + 50 * grain), uint8_t(100 + 50 * grain), uint8_t(95 + 50 * grain), 0};
+}
+
+Pixel8 fallUnderAGreySkyOverGrass(double heading, double pitch)
+{
+    return fallUnderAGreySky(heading, pitch, /*overSnow=*/false);
+}
+
+Pixel8 fallUnderAGreySkyOverSnow(double heading, double pitch)
+{
+    return fallUnderAGreySky(heading, pitch, /*overSnow=*/true);
 }
 
 /// The tower at the end of a street 18 metres wide between walls whose floors run along the view: with the
@@ -2224,6 +2237,11 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column turned from the grass up a fall under a grey sky", fallColumn, fallUnderAGreySkyOverGrass, 0, skyUp},
         {"column turned the other way from the grass up a fall under a grey sky", turnedOver(fallColumn),
          fallUnderAGreySkyOverGrass, 0, skyUp},
+        // The snow at the fall's foot outshines the sky and is bluer than the rock, but grey itself and busier.
+        {"column turned from the snow up a fall under a grey sky", fallColumn, fallUnderAGreySkyOverSnow, 0,
+         HorizonGuess::columnOnItsSidePlainEndUp},
+        {"column turned the other way from the snow up a fall under a grey sky", turnedOver(fallColumn),
+         fallUnderAGreySkyOverSnow, 0, HorizonGuess::columnOnItsSidePlainEndUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},
