@@ -114,8 +114,10 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     const bool rowOverItsGround = portraitFrames && (*asRow >= clearly || skyDeepensAsARow);
     // An end that is grey itself is bluer only than warm rock or earth at the other end, which snow at the foot of a
     // cliff under a grey sky is as well, and brighter than that sky: a grey end is a sky by its look only where it is
-    // also the plainer, as a grey sky is over any ground and snow, trodden and shadowed, is not.
-    const bool plainForItsColour = blueOfTheTop >= clearly || busier < 0;
+    // also clearly the plainer, as a grey sky is over any ground, even with trees or a tower against it. Trodden
+    // snow is as busy as the cliff over it, or busier.
+    constexpr double plainerAsAGreySky = 0.2; // 8-bit steps of texture
+    const bool plainForItsColour = blueOfTheTop >= clearly || busier <= -plainerAsAGreySky;
     const bool skyByItsLook = skyAtOneEnd && brighterEnd && plainEnough && plainForItsColour && bluerAsRow < clearly &&
                               !rowOverItsGround && !blueSkyDeepensAsARow;
     // A column over a blue pool or a waterfall, or with a tower against its sky over plain paving, shows an end only
