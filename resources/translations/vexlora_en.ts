@@ -5266,6 +5266,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Die Bilder von Fischaugen, die rundum sehen, richten sich gleich gut aus, wie weit ihr Halter auch geneigt war, und wurden als gerade gehalten angenommen, da ihr Himmel sie geneigt nur wenig besser teilt und keine aufrechten Linien in ihnen eine Neigung zeigen; war der Halter geneigt, steht der Horizont schief</source>
         <translation>the images of fisheyes that see all round level alike however far their rig leant, and they were taken as held level, as their sky parts them only a little better tilted and no upright lines in them show a tilt; if the rig leant, the horizon is tilted</translation>
     </message>
+    <message>
+        <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, und da ihre aufrechten Linien nicht zeigen, wie weit sie sich neigt, so geneigt, dass der Horizont dort liegt, wo ein blauer, glatter Himmel an den Boden stößt; ist das kein Himmel oder stößt er an Hügel, steht der Horizont schief</source>
+        <translation>the images were taken for one column tilted up and down and, as their upright lines do not show how far it leans, tilted so that the horizon lies where a plain blue sky meets the ground; if that is no sky or it meets hills, the horizon is tilted</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

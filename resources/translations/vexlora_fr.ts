@@ -5266,6 +5266,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Die Bilder von Fischaugen, die rundum sehen, richten sich gleich gut aus, wie weit ihr Halter auch geneigt war, und wurden als gerade gehalten angenommen, da ihr Himmel sie geneigt nur wenig besser teilt und keine aufrechten Linien in ihnen eine Neigung zeigen; war der Halter geneigt, steht der Horizont schief</source>
         <translation>les images de fisheyes qui voient tout autour se redressent aussi bien quelle que soit l&apos;inclinaison de leur support, et le support a été supposé tenu droit, car leur ciel ne les partage qu&apos;un peu mieux incliné et aucune ligne verticale en elles ne montre d&apos;inclinaison ; si le support penchait, l&apos;horizon penche</translation>
     </message>
+    <message>
+        <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, und da ihre aufrechten Linien nicht zeigen, wie weit sie sich neigt, so geneigt, dass der Horizont dort liegt, wo ein blauer, glatter Himmel an den Boden stößt; ist das kein Himmel oder stößt er an Hügel, steht der Horizont schief</source>
+        <translation>les images ont été prises pour une colonne inclinée de haut en bas et, comme leurs lignes verticales ne montrent pas de combien elle penche, inclinées de sorte que l&apos;horizon se trouve là où un ciel bleu et uni rencontre le sol ; si ce n&apos;est pas un ciel ou s&apos;il rencontre des collines, l&apos;horizon penche</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

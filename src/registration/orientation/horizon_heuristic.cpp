@@ -75,11 +75,26 @@ HorizonGuess HorizonSearch::run()
     const auto byUprights = [&](HorizonGuess guess) {
         bool centredByItsLines = false;
         const HorizonGuess levelled = levelByUprights(guess, &centredByItsLines);
-        if (levelled == HorizonGuess::columnCentred)
-            if (const std::optional<tvec3<double>> up = upThroughAPole()) {
-                debug_message("The column's upright lines stand it through the zenith");
+        if (levelled != HorizonGuess::columnCentred)
+            return centredByItsLines ? HorizonGuess::columnCentredByUprights : levelled;
+        // Lines too faint to tell the lean leave the line where a blue sky meets the ground to tell it; that line
+        // lays a frame level, which no column through the zenith has, so lines that seem to meet past a pole, as
+        // those of a walkway meet at the horizon ahead, are not asked first.
+        if (!centredByItsLines)
+            if (const std::optional<tvec3<double>> up = upBySkyLine()) {
+                PanoramaOrientation::applyUpVector(images_, *up);
+                centre(/*centre360=*/true);
+                return HorizonGuess::columnLevelledBySky;
+            }
+        if (const std::optional<tvec3<double>> up = upThroughAPole()) {
+            debug_message("The column's upright lines stand it through the zenith");
+            standThroughAPole(*up);
+            return HorizonGuess::columnLevelledByUprights;
+        }
+        if (!centredByItsLines)
+            if (const std::optional<tvec3<double>> up = upBySkyLine(/*throughAPole=*/true)) {
                 standThroughAPole(*up);
-                return HorizonGuess::columnLevelledByUprights;
+                return HorizonGuess::columnLevelledBySky;
             }
         return centredByItsLines ? HorizonGuess::columnCentredByUprights : levelled;
     };

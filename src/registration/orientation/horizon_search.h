@@ -492,6 +492,17 @@ private:
                                                     std::optional<tvec3<double>>* leant = nullptr,
                                                     int* framesShowing = nullptr) const;
 
+    // Levelling a column by where its sky meets the ground (horizon_column_skyline.cpp).
+
+    /// For a column centred on the horizon whose upright lines do not tell its lean: the up, tilted about the
+    /// column's axis only, that lays the horizon where its pictures part most sharply into a band clearly bluer above
+    /// than below and no busier, as a blue sky over the ground, where that lays its top or its lowest frame level to a
+    /// hand's start off, as a column shot from level down or up has it, and parts them clearly more sharply than any
+    /// tilt within that start of the column centred. Only tilts that carry no view past a pole are read, or with
+    /// `throughAPole` only those that do, as for a column shot from level over the zenith. Nothing elsewhere, and for
+    /// circular fisheyes. The images are left as they were.
+    std::optional<tvec3<double>> upBySkyLine(bool throughAPole = false) const;
+
     // Lines that meet at or past a pole (horizon_poles.cpp).
 
     /// For a column that its upright lines do not level short of a pole: the up under which they meet past one,

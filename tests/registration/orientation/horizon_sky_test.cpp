@@ -1750,6 +1750,7 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
     constexpr HorizonGuess byUprights = HorizonGuess::columnLevelledByUprights;
     constexpr HorizonGuess centred = HorizonGuess::columnCentred;
     constexpr HorizonGuess centredByLines = HorizonGuess::columnCentredByUprights;
+    constexpr HorizonGuess bySky = HorizonGuess::columnLevelledBySky;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
         {"a tower from its foot", column(0, 75), uprightEdges, 0, byUprights},
         {"a well from its rim", column(0, -75), uprightEdges, 0, byUprights},
@@ -1837,7 +1838,13 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
          mastBeforeABroadWall, 0, byUprights},
         {"a mast through the zenith before a broad wall, from level by wider steps",
          landscape({0, 25, 50, 75, 100, 125, 150}), mastBeforeABroadWall, 0, byUprights},
-        {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
+        // Without upright lines, a blue sky meeting the ground lays the frame that holds that line level; a column shot
+        // as far up as down has its sky meet the ground in its middle, as it lies.
+        {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 0, bySky},
+        {"from the horizon down, no upright lines", column(0, -75), skyOverGround, 0, bySky},
+        {"from the horizon up by hand, no upright lines", column(-4, 71), skyOverGround, 0, bySky},
+        {"as far up as down, no upright lines", column(-60, 60), skyOverGround, 0, centred},
+        {"from the horizon over the zenith, no upright lines", column(0, 150), skyOverGround, 0, bySky},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {

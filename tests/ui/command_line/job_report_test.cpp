@@ -1034,6 +1034,10 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "up and down with the camera on its side, and laid with the end up that they show far bluer and plainer, as "
          "a clear sky, though both ends are about as bright; if that end is blue water or glass, the panorama is "
          "upside down: photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::columnLevelledBySky,
+         "Warning: which way is up is a guess: the images were taken for one column tilted up and down and, as their "
+         "upright lines do not show how far it leans, tilted so that the horizon lies where a plain blue sky meets the "
+         "ground; if that is no sky or it meets hills, the horizon is tilted: photo0.png, photo1.png, photo2.png"},
     };
     for (const auto& [guess, line] : bySky) {
         SceneProject bySkyScene(ProcessingStep::exposureCorrected);

@@ -168,6 +168,11 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, und so geneigt, "
                            "dass sich die aufrechten Linien in ihnen im Zenit treffen; stehen diese Linien nicht "
                            "aufrecht, steht der Horizont schief");
+    case HorizonGuess::columnLevelledBySky:
+        return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, und da ihre "
+                           "aufrechten Linien nicht zeigen, wie weit sie sich neigt, so geneigt, dass der Horizont "
+                           "dort liegt, wo ein blauer, glatter Himmel an den Boden stößt; ist das kein Himmel oder "
+                           "stößt er an Hügel, steht der Horizont schief");
     case HorizonGuess::facingApartTiltedAlike:
         return QObject::tr("Die Bilder blicken voneinander weg, wie Rücken an Rücken stehende Objektive, was zeigt, "
                            "wie weit sie zusammen geneigt sind, aber nicht, wie weit jedes, und sie wurden als gleich "
