@@ -86,8 +86,13 @@ bool PanoramaMultiRow::zoomTurnedForEachShotUnderOneTag(const std::vector<FocalL
         std::ranges::max(settings, {}, [](const FocalLengthGroup& group) { return group.images.size(); }).images.size();
     const double step = middleStepBetweenSettings(settings);
     const double pieces = std::clamp(std::pow(widest, widthsApartOfPieces), stepOfPiecesAtLeast, stepOfPiecesAtMost);
-    if (int(settings.size()) * framesPerSetting <= images.size() && step >= pieces)
+    if (int(settings.size()) * framesPerSetting <= images.size() && step >= pieces) {
+        debug_message("Under one length that every file names, the pictures show %d settings %.3f times wide, the "
+                      "middle step between neighbouring ones %.3f (pieces of a zoom turned freely below %.3f): the "
+                      "settings stand as the pictures show them",
+                      int(settings.size()), widest, step, pieces);
         return false;
+    }
     const size_t refiled = refiledBesideOneTag(imageMatch.getPairsList(), filed, settings, widest, bend).size();
     const bool turned = int(most) * mostSharePerSetting <= images.size() && int(refiled) * 2 > images.size();
     debug_message("Under one length that every file names, the pictures show %d settings, the middle step between "

@@ -494,12 +494,20 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
     // 28 mm, the frames of the ring, whose lengths scatter by a few hundredths, went to lenses a hundredth apart and
     // four of them were reported at 29 mm. Where such a setting holds a step of half a tenth, the steps of a zoom
     // may lie a little less than a tenth apart, and these pairs show too little to tell.
+    // The points' error is that of their pixels' spread, which a turn stretches across the overlaps of wide frames
+    // more than through their rays, by which the ratios here are taken. Where the pairs close a loop or more for each
+    // image, what they miss about lengths of their own shows their error itself: three rows of ten 90-degree frames of
+    // a zoom turned freely missed settings a tenth wide by three times that, below half again the points' error, and
+    // went to five lenses a tenth wide, doubled by a degree.
     const std::vector<double> ofSettings = lengthsOfSettings(relative, 1 + widest, 1 + widest / 2);
     const double missOfSettings = ofSettings.empty() ? missOfOne : rootMeanSquareMiss([&ofSettings](auto image) {
         return std::log(ofSettings.at(size_t(image)));
     });
+    const bool loopsShowTheError = pairsBeyond >= int(relative.size());
     const bool settingsWithin =
-        severalSettings && (ofSettings.empty() || showSettings(missOfSettings, /*rowsApart=*/false));
+        severalSettings &&
+        (ofSettings.empty() || showSettings(missOfSettings, /*rowsApart=*/false) ||
+         (loopsShowTheError && missOfSettings > missOfOneSetting && missOfSettings > clearlyOwn * missOfEach));
     // A refinement's fewer points scatter more about lengths of their own: a phone's frame 7 % shorter among a
     // camera's, told apart from scratch, seemed to fit the camera's length as well, went back under its lens and laid
     // the ring down half a degree off, without a word.
