@@ -149,8 +149,10 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     if (lenses.zoomTurned)
         lenses.focal = FocalRange{lenses.focal.start};
     if (mayFindFocalLengths(lenses.lengths, options.config, lensType()) || lenses.zoomTurned) {
+        // Scans of one original at several scales show many settings as well; only tags make them photographs.
+        const bool tagged = lenses.lengths.front().focalLength > 0;
         if (std::optional<std::vector<FocalLengthGroup>> scans =
-                lenses.mayBeFlat && !lenses.zoomTurned ? flatOriginalGroups(lenses.earlier) : std::nullopt)
+                lenses.mayBeFlat && !(lenses.zoomTurned && tagged) ? flatOriginalGroups(lenses.earlier) : std::nullopt)
             lenses.lengths = *std::move(scans);
         else
             groupBySeenSettings(lenses);
@@ -239,9 +241,10 @@ bool PanoramaMultiRow::zoomTurnedForEachShot(const LensGrouping& lenses)
     // torn by 0.4-0.6 degrees, between 24 and 50 mm by 0.4-14. Each frame's length is then found as where no file
     // names one and the zoom drifts, starting from the tag, and a refinement of the same images finds them so again.
     if (!lenses.refine)
-        zoomTurnedFromScratch = zoomTurnedForEachShotUnderOneTag(lenses.lengths)
-                                    ? std::vector<InputImage*>(images.begin(), images.end())
-                                    : std::vector<InputImage*>{};
+        zoomTurnedFromScratch =
+            zoomTurnedForEachShotUnderOneTag(lenses.lengths) || zoomTurnedForEachShotWithoutTags(lenses.lengths)
+                ? std::vector<InputImage*>(images.begin(), images.end())
+                : std::vector<InputImage*>{};
     return !images.empty() && std::ranges::equal(zoomTurnedFromScratch, images);
 }
 

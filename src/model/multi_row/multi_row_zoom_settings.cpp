@@ -34,6 +34,42 @@ double middleStepBetweenSettings(const std::vector<FocalLengthGroup>& settings)
     return *middle;
 }
 
+/// How the settings that the pictures show lie, as seenFocalLengthGroups() gives them, each `widest` times its shortest
+/// wide, for `imageCount` images.
+struct SettingsShown {
+    size_t most = 0;   ///< images at the setting that holds the most
+    double step = 0;   ///< as middleStepBetweenSettings() gives it
+    double pieces = 0; ///< the step below which the settings are pieces of a zoom turned freely
+    /// More settings than half as many as the images, or settings lying nearer one another than a user would choose
+    /// them, as of a zoom turned for nearly every shot.
+    bool nearlyOnePerShot = false;
+    /// A quarter of the images or fewer at each setting, a third where the settings lie as pieces.
+    bool fewAtEach = false;
+};
+
+SettingsShown settingsShown(const std::vector<FocalLengthGroup>& settings, double widest, int imageCount)
+{
+    // Groups of one width cut a zoom turned freely into pieces whose neighbours lie one to three widths apart, where
+    // the settings that a user chooses lie a tenth apart or more: a middle step between the groups under four widths,
+    // and under 8 % however wide they are, shows such pieces, as does one under 5 % however narrow.
+    // The pieces fill as the ratios crowd, which the pictures show nearer to one another than the truth: of three rows
+    // of ten frames between 18 and 27 mm, a piece 2.5 % wide held eight.
+    constexpr int mostSharePerSetting = 4, mostSharePerPiece = 3;
+    constexpr int framesPerSetting = 2;
+    constexpr double widthsApartOfPieces = 4;
+    constexpr double stepOfPiecesAtLeast = 1.05, stepOfPiecesAtMost = 1.08;
+
+    SettingsShown shown;
+    shown.most =
+        std::ranges::max(settings, {}, [](const FocalLengthGroup& group) { return group.images.size(); }).images.size();
+    shown.step = middleStepBetweenSettings(settings);
+    shown.pieces = std::clamp(std::pow(widest, widthsApartOfPieces), stepOfPiecesAtLeast, stepOfPiecesAtMost);
+    shown.nearlyOnePerShot = int(settings.size()) * framesPerSetting > imageCount || shown.step < shown.pieces;
+    shown.fewAtEach =
+        int(shown.most) * (shown.step < shown.pieces ? mostSharePerPiece : mostSharePerSetting) <= imageCount;
+    return shown;
+}
+
 } // namespace
 
 bool PanoramaMultiRow::settingsStillShown()
@@ -56,16 +92,8 @@ bool PanoramaMultiRow::zoomTurnedForEachShotUnderOneTag(const std::vector<FocalL
     // A tag may name the setting of a quarter of the frames at most, the pictures must refile most of them, and show
     // more settings than half as many as the frames, so that most frames lie at one of their own, or settings lying
     // nearer one another than a user would choose them. Frames of a zoom used at a few settings keep being refiled
-    // beside the tag. Groups of one width cut a zoom turned freely into pieces whose neighbours lie one to three
-    // widths apart, where the settings that a user chooses lie a tenth apart or more: a middle step between the
-    // groups under four widths, and under 8 % however wide they are, shows such pieces, as does one under 5 % however
-    // narrow. Two rows of 12 shot anywhere between 24 and 40 mm came out as 9-11 such groups 1.8-2.6 widths apart,
-    // were refiled by them and torn by 0.2-0.9 degrees.
-    constexpr int mostSharePerSetting = 4;
-    constexpr int framesPerSetting = 2;
-    constexpr double widthsApartOfPieces = 4;
-    constexpr double stepOfPiecesAtLeast = 1.05, stepOfPiecesAtMost = 1.08;
-
+    // beside the tag. Two rows of 12 shot anywhere between 24 and 40 mm came out as 9-11 groups 1.8-2.6 widths
+    // apart, were refiled by them and torn by 0.2-0.9 degrees.
     const std::vector<double> filed = namedFocalLengths(images);
     if (!mayRefile(named, lensType()) || named.size() != 1 || options.config.focalMode == FocalMode::fixed ||
         std::ranges::find(filed, 0.0) != filed.end())
@@ -82,25 +110,51 @@ bool PanoramaMultiRow::zoomTurnedForEachShotUnderOneTag(const std::vector<FocalL
                       "length is its own");
         return true;
     }
-    const size_t most =
-        std::ranges::max(settings, {}, [](const FocalLengthGroup& group) { return group.images.size(); }).images.size();
-    const double step = middleStepBetweenSettings(settings);
-    const double pieces = std::clamp(std::pow(widest, widthsApartOfPieces), stepOfPiecesAtLeast, stepOfPiecesAtMost);
-    if (int(settings.size()) * framesPerSetting <= images.size() && step >= pieces) {
+    const SettingsShown shown = settingsShown(settings, widest, images.size());
+    if (!shown.nearlyOnePerShot) {
         debug_message("Under one length that every file names, the pictures show %d settings %.3f times wide, the "
                       "middle step between neighbouring ones %.3f (pieces of a zoom turned freely below %.3f): the "
                       "settings stand as the pictures show them",
-                      int(settings.size()), widest, step, pieces);
+                      int(settings.size()), widest, shown.step, shown.pieces);
         return false;
     }
     const size_t refiled = refiledBesideOneTag(imageMatch.getPairsList(), filed, settings, widest, bend).size();
-    const bool turned = int(most) * mostSharePerSetting <= images.size() && int(refiled) * 2 > images.size();
+    const bool turned = shown.fewAtEach && int(refiled) * 2 > images.size();
     debug_message("Under one length that every file names, the pictures show %d settings, the middle step between "
                   "neighbouring ones %.3f (pieces of a zoom turned freely below %.3f), the most at one of them %d "
                   "images, and refile %d of %d: %s",
-                  int(settings.size()), step, pieces, int(most), int(refiled), int(images.size()),
+                  int(settings.size()), shown.step, shown.pieces, int(shown.most), int(refiled), int(images.size()),
                   turned ? "the zoom was turned for nearly every shot, and each frame's length is its own"
                          : "the length stands where the pictures show no other");
+    return turned;
+}
+
+bool PanoramaMultiRow::zoomTurnedForEachShotWithoutTags(const std::vector<FocalLengthGroup>& named)
+{
+    // Where no file names a length, the settings that the pictures show are the lenses, and pieces of a zoom turned
+    // freely share lenses a group wide: three rows of ten 90-degree frames shot anywhere between 18 and 27 mm came out
+    // as ten groups 2 % wide and were torn by half a degree, a ring of 16 between 28 and 40 mm by 0.14 degrees. Lengths
+    // that drift already get a lens each, and two or three settings are a user's; a fisheye's and a scanner's scale
+    // are judged otherwise.
+    constexpr size_t fewestPieces = 3;
+    if (named.size() != 1 || named.front().focalLength > 0 || isFisheye(lensType()) ||
+        options.config.focalMode != FocalMode::automatic)
+        return false;
+    bool drifting = false;
+    double widest = 1.1;
+    const std::vector<FocalLengthGroup> settings =
+        seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
+                              /*settingsSeenBefore=*/false, /*oneSettingSeenBefore=*/false, &widest);
+    if (drifting || settings.size() < fewestPieces)
+        return false;
+    const SettingsShown shown = settingsShown(settings, widest, images.size());
+    const bool turned = shown.nearlyOnePerShot && shown.fewAtEach;
+    debug_message("Where no file names a length, the pictures show %d settings %.3f times wide, the middle step "
+                  "between neighbouring ones %.3f (pieces of a zoom turned freely below %.3f), the most at one of them "
+                  "%d images: %s",
+                  int(settings.size()), widest, shown.step, shown.pieces, int(shown.most),
+                  turned ? "the zoom was turned for nearly every shot, and each frame's length is its own"
+                         : "the settings stand as the pictures show them");
     return turned;
 }
 

@@ -214,6 +214,10 @@ public:
     /// show nearly every image at a setting of its own, or settings only a few of their groups' widths apart, so that
     /// the length names the setting of none: a zoom turned for each shot. Logs the reading.
     bool zoomTurnedForEachShotUnderOneTag(const std::vector<FocalLengthGroup>& named);
+    /// The same where no file names a length, `named` one group without one: the pairs show at least three settings and
+    /// nearly every image at one of its own, or settings only a few of their groups' widths apart, and no more than a
+    /// quarter of the images at any. Not for a fisheye, nor where the user gives a length. Logs the reading.
+    bool zoomTurnedForEachShotWithoutTags(const std::vector<FocalLengthGroup>& named);
     /// The images, which name no focal length, grouped by the scales at which their control points show them as
     /// scans of one flat original, of whatever sizes; none where they show photographs. `earlier` is what an earlier
     /// alignment that took them for scans found of how far their points lie off. Sets `flatOriginal` and

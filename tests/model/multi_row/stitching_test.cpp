@@ -568,6 +568,26 @@ TEST(Stitching, GivesEachFrameOfAZoomTurnedFreelyUnderOneTagItsOwnLength)
     }
 }
 
+TEST(Stitching, GivesEachFrameOfAZoomTurnedFreelyThatNoFileNamesALengthForItsOwnLength)
+{
+    // A ring of 16 whose zoom was set anew for each shot, up to 45 % longer, and whose files name no length. The
+    // lengths that the pictures show went to groups a few hundredths wide, whose frames shared lenses: such rings came
+    // out torn by a seventh of a degree, three rows of wide frames by half a degree.
+    const std::vector<double> longer = {1.00, 1.21, 1.06, 1.38, 1.12, 1.29, 1.03, 1.45,
+                                        1.17, 1.09, 1.33, 1.24, 1.02, 1.41, 1.14, 1.27};
+    std::vector<Camera> cameras = row({.width = 300, .height = 400, .hfov = 62, .distortion = 0.02}, 16, 22.5);
+    for (size_t i = 0; i < cameras.size(); ++i)
+        cameras[i].hfov = 2 * toDegrees(std::atan(std::tan(toRadians(62) / 2) / longer[i]));
+    SceneProject scene(Step::imagesLoaded, cameras);
+    PanoramaMultiRow& engine = scene.engine;
+    engine.StitchMultirow({.quiet = true});
+
+    ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+    EXPECT_LT(alignmentError(engine, cameras), 0.1);
+    for (int i = 0; i < engine.images.size(); ++i)
+        EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.015) << i;
+}
+
 TEST(Stitching, GivesEachFrameOfTwoRowsOfAZoomTurnedFreelyUnderOneTagItsOwnLength)
 {
     // Two rows of 12 shot anywhere between 24 and 30 mm, every file naming 28. The lengths that the pictures show
