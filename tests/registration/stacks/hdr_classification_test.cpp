@@ -571,6 +571,14 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     // Set by hand, drifted past one view 1.5 degrees a frame, and its darkest exposure shot again a quarter of a
     // minute later, nearer to each of its exposures than the farthest of the others.
     const Frames darkestShotAgain = {{0, 0, 2, 0}, {1.5, 0, -2, 2}, {3, 0, 0, 4}, {2.2, 0.6, -2, 19}};
+    // Fired in one go and drifted past one view, its middle exposure shot again 25 seconds later between the last two;
+    // five set by hand a degree a frame, the second shot again half a minute later; and three set by hand, shot again
+    // whole half a minute later a little aside: two brackets of one view.
+    const Frames inOneGoMiddleShotAgain = {{0, 0, -2, 5}, {2, 0.5, 0, 5}, {4, 1, 2, 6}, {3, 0.2, 0, 30}};
+    const Frames fiveOneShotAgain = {{0, 0, -2, 0}, {1, 0, -1, 2}, {2, 0, 0, 4},
+                                     {3, 0, 1, 6},  {4, 0, 2, 8},  {2.5, 0.5, -1, 30}};
+    const Frames shotAgainWhole = {{0, 0, 0, 0},      {1.5, 0, -2, 2},    {3, 0, 2, 4},
+                                   {0.7, 0.4, 0, 30}, {2.2, 0.5, -2, 32}, {3.6, 0.2, 2, 34}};
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -612,6 +620,10 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
          {{1, 2, 3}}},
         {"set slowly just after a frame beside at one of its exposures", slowlyAfterAFrameBeside, {{1, 2, 3}}},
         {"drifted, its darkest exposure shot again later among its frames", darkestShotAgain, {{0, 1, 2}}},
+        {"fired in one go, its middle exposure shot again later among its frames", inOneGoMiddleShotAgain, {{0, 1, 2}}},
+        {"five set by hand, one shot again later among them", fiveOneShotAgain, {{0, 1, 2, 3, 4}}},
+        {"set by hand and shot again whole later", shotAgainWhole, {{0, 1, 2}, {3, 4, 5}}},
+        {"the darkest in a row, shot again later among its frames", inARow(darkestShotAgain), {{3, 4, 5}}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
