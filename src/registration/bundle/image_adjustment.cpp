@@ -297,9 +297,16 @@ RowLengthDoubt ImageAdjustment::overruledAlongRowAgain(ImagePairsList& pairs, bo
     // the points overruled it, the length and the turns moved together along a valley whose points fit nearly alike:
     // the fit stopped where its steps no longer paid, short of where the points fit best. A row of 200 mm frames
     // that the files named 170 stopped at 186 mm, its points missing less at every length up to 195, and came out
-    // 7.7 % too wide. Laid for the length where they fit best, the row is fitted once more from there.
+    // 7.7 % too wide. Laid for the length where they fit best, the row is fitted once more from there. That place is
+    // told only as closely as the points know the length, and nearer than a few of their standard errors it moves
+    // with their noise: a row of 180 mm frames named 210 had been fitted at 180 and was laid again at 174, 3.2 % off
+    // where the points knew the length to 5.3 %. There the row keeps its fit, and its doubt is told as it stands.
     RowLengthDoubt doubt = lengthDoubtAlongRow(pairs);
-    if (doubt.toldAtAll() && doubt.least != 1) {
+    if (doubt.least != 1 && !doubt.leastClearlyElsewhere())
+        debug_message("Along an open row of a long lens the points fit best at %.3f times the length that they put "
+                      "in place of the named one, within %.1f of their standard errors of it: the row stays as it is",
+                      doubt.least, std::abs(doubt.least - 1) / doubt.aboutLeast);
+    if (doubt.leastClearlyElsewhere()) {
         debug_message("Along an open row of a long lens the points fit best at %.3f times the length that they put "
                       "in place of the named one: the row is laid for that length and fitted again",
                       doubt.least);

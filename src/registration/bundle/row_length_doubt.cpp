@@ -95,13 +95,15 @@ RowLengthDoubt RowLengthDoubt::fromMisses(const std::function<Misses(double scal
     }
     const double byPairs = std::sqrt(pulls) / (2 * parabola.rise);
     const auto offLeast = [&](double about) { return leastAtLength ? about : std::hypot(about, at - 1); };
-    const double spread = offLeast(std::max(byPoints, byPairs));
+    const double aboutLeast = std::max(byPoints, byPairs);
+    const double spread = offLeast(aboutLeast);
     const double pointsAlone = offLeast(byPoints);
     constexpr double unbounded = std::numeric_limits<double>::infinity();
     const double leastAt = leastAtLength ? 1 : at;
     if (spread >= 1)
-        return {unbounded, unbounded, true, pointsAlone < 1 ? pointsAlone : unbounded, false, false, leastAt};
-    return {spread, spread * span, true, pointsAlone, false, false, leastAt};
+        return {unbounded, unbounded, true,    pointsAlone < 1 ? pointsAlone : unbounded,
+                false,     false,     leastAt, aboutLeast < 1 ? aboutLeast : unbounded};
+    return {spread, spread * span, true, pointsAlone, false, false, leastAt, aboutLeast};
 }
 
 } // namespace vlx::VxRegistration

@@ -32,13 +32,17 @@ struct RowLengthDoubt {
     bool overruled = false;
     /// Where the points fit best, as a share of the length judged: 1 where they are least there.
     double least = 1;
+    /// The standard error of where the points fit best, as a share of the length judged, apart from how far that
+    /// lies from it: least - 1 is told by the points only where it comes to several of these. 0 where it was not
+    /// judged, infinite where the points do not tell the length.
+    double aboutLeast = 0;
 
     /// The points fit no worse with the length a little shorter or longer, or so little worse that its standard
     /// error comes to the length itself: no figure says how far the width may be off.
     static RowLengthDoubt notToldAtAll()
     {
         constexpr double unbounded = std::numeric_limits<double>::infinity();
-        return {unbounded, unbounded, true, unbounded};
+        return {unbounded, unbounded, true, unbounded, false, false, 1, unbounded};
     }
 
     /// The sums of squares of the points' misses in pixels, one for each overlap, and how many points they count.
@@ -67,8 +71,18 @@ struct RowLengthDoubt {
         if (!(spread > 0) || !toldAtAll() || !(share > spread))
             return *this;
         if (share >= 1)
-            return {notToldAtAll().spread, notToldAtAll().degrees, turnSeen, byPoints, named, overruled, least};
-        return {share, degrees * share / spread, turnSeen, byPoints, named, overruled, least};
+            return {
+                notToldAtAll().spread, notToldAtAll().degrees, turnSeen, byPoints, named, overruled, least, aboutLeast};
+        return {share, degrees * share / spread, turnSeen, byPoints, named, overruled, least, aboutLeast};
+    }
+
+    /// Whether the points put the length where they fit best so far from the one judged that their own scatter
+    /// hardly could: by three standard errors of that place or more, which noise alone reaches about once in
+    /// three hundred and seventy rows. Nearer, the place moves with the noise of the points from row to row.
+    bool leastClearlyElsewhere() const
+    {
+        constexpr double clearly = 3;
+        return toldAtAll() && aboutLeast > 0 && std::abs(least - 1) >= clearly * aboutLeast;
     }
 
     /// Whether the width may be off by so much that the length is taken for not found.

@@ -11,6 +11,7 @@
 
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <ranges>
 #include <span>
 
@@ -980,39 +981,71 @@ TEST(BundleAdjustment, AnOpenRowOfALongLensHeldAtTheLengthNamedForItTellsWhereIt
     }
 }
 
-TEST(BundleAdjustment, AnOpenRowOfALongLensNamedWronglyComesOutWhereItsPointsFitBestAndTellsHowClosely)
+/// The length at the centre of the first image's frame as `shoot` was aligned, over the true one.
+double foundOverTrueLength(const Shoot& shoot)
 {
-    // Nine frames as through a 200 mm lens, 10 degrees wide, each overlapping the next by a third and shaken a
-    // little, with many points in each overlap; the files name 170 mm or 230 mm. Held at the named length while the
-    // images were added, the turns were laid for it, and the length that the points put in its place stopped on the
-    // way, 2-6 % off, where they still fitted better further on; nothing told how closely they knew it.
-    for (const double named : {0.85, 1.15}) {
-        SCOPED_TRACE(named);
-        std::vector<Camera> cameras =
-            test::row({.width = 640, .height = 480, .hfov = 10.3, .distortion = 0.006}, 9, 6.7);
-        for (size_t i = 0; i < cameras.size(); ++i) {
-            cameras[i].pitch = 0.3 * std::sin(double(i));
-            cameras[i].roll = 0.5 * std::cos(double(i));
-        }
-        Shoot shoot(cameras, named, 150);
+    const tImageProjection& projection = shoot.images[0]->projection;
+    const std::array<double, 4> terms = projection.lens->coefficients();
+    return projection.planeDistance(shoot.images.fullsize(0)->dimension()) /
+           (1 - std::accumulate(terms.begin(), terms.end(), 0.0)) / shoot.cameras.front().focalDistance();
+}
+
+/// Nine frames as through a 200 mm lens, 10 degrees wide, each overlapping the next by a third and shaken a little,
+/// with `points` in each overlap, and a lens that the files name at `named` times its length, aligned.
+struct LongLensRowNamedWrongly {
+    Shoot shoot;
+    std::optional<ImageAdjustment> adjustment;
+
+    LongLensRowNamedWrongly(double named, size_t points) : shoot(cameras(), named, points)
+    {
         lensImageGroup& lens = shoot.lenses.front();
         lens.namedFocalLength = lens.focalLength;
         lens.focalMin = 0.85 * lens.namedFocalLength;
         lens.focalMax = 1.15 * lens.namedFocalLength;
         shoot.match.createSets();
-        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
-        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+        adjustment.emplace(&shoot.images, &shoot.lenses, nullptr);
+        adjustment->bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+    }
 
-        const RowLengthDoubt doubt = adjustment.rowLengthDoubt();
-        ASSERT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
-        const tImageProjection& projection = shoot.images[0]->projection;
-        const std::array<double, 4> terms = projection.lens->coefficients();
-        const double found = projection.planeDistance(shoot.images.fullsize(0)->dimension()) /
-                             (1 - std::accumulate(terms.begin(), terms.end(), 0.0));
-        EXPECT_NEAR(found / cameras.front().focalDistance(), 1, 0.02);
+    static std::vector<Camera> cameras()
+    {
+        std::vector<Camera> row = test::row({.width = 640, .height = 480, .hfov = 10.3, .distortion = 0.006}, 9, 6.7);
+        for (size_t i = 0; i < row.size(); ++i) {
+            row[i].pitch = 0.3 * std::sin(double(i));
+            row[i].roll = 0.5 * std::cos(double(i));
+        }
+        return row;
+    }
+};
+
+TEST(BundleAdjustment, AnOpenRowOfALongLensNamedWronglyTellsADoubtThatHoldsTheLengthItsPointsPutInPlace)
+{
+    // The files name 170 mm or 230 mm. Held at the named length while the images were added, the turns were laid for
+    // it, and the length that the points put in its place stopped on the way, 2-6 % off, as far as the points know it
+    // by; nothing told how closely that was.
+    for (const double named : {0.85, 1.15}) {
+        SCOPED_TRACE(named);
+        LongLensRowNamedWrongly row(named, 150);
+
+        const RowLengthDoubt doubt = row.adjustment->rowLengthDoubt();
+        ASSERT_EQ(row.shoot.match.getLargestImgSet()->imageIndices().size(), row.shoot.cameras.size());
         EXPECT_TRUE(doubt.overruled);
         EXPECT_GT(doubt.spread, 0);
+        EXPECT_LT(std::abs(foundOverTrueLength(row.shoot) - 1), doubt.spread);
     }
+}
+
+TEST(BundleAdjustment, AnOpenRowOfALongLensNamedWronglyKeepsTheLengthItsPointsPutInPlaceWhereTheyTellNoClearlyBetterOne)
+{
+    // Named 230 mm, with few points in each overlap, the row was fitted at its length, and its points fit best 5 %
+    // shorter, where they know the length only to about as much: that place moves with their noise, and the row
+    // laid there came out 5 % too narrow.
+    LongLensRowNamedWrongly row(1.15, 30);
+
+    const RowLengthDoubt doubt = row.adjustment->rowLengthDoubt();
+    ASSERT_TRUE(doubt.overruled);
+    EXPECT_NEAR(foundOverTrueLength(row.shoot), 1, 0.01);
+    EXPECT_LT(std::abs(doubt.least - 1), doubt.spread);
 }
 
 TEST(BundleAdjustment, AnOpenRowThroughAStrongBarrelWhoseShotsOverlapWidelyKeepsEveryPairAndTellsOfNoneDropped)

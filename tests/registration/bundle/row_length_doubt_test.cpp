@@ -8,20 +8,23 @@ namespace {
 TEST(RowLengthDoubt, TellsHowFarTheAlignedLengthMayBeFromWhereThePointsFitBest)
 {
     // A hundred points, each missing by 1 at the scale where they fit best, and their sum of squares rising as a
-    // parabola about it: the scale's standard error is 1 / sqrt(rise).
+    // parabola about it: the scale's standard error is 1 / sqrt(rise), and where it lies off the aligned length by
+    // three of these or more, the points put the length clearly elsewhere.
     struct Case {
         const char* misses;
         double best, rise;
         double spread; ///< 0 for not told at all
+        bool clearlyElsewhere = true;
     };
     constexpr double points = 100;
-    for (const auto& [misses, best, rise, spread] :
-         {Case{"least at the aligned length", 1, 1e6, 0.001},
+    for (const auto& [misses, best, rise, spread, clearlyElsewhere] :
+         {Case{"least at the aligned length", 1, 1e6, 0.001, false},
           // No less at either step about the aligned length: told about it, as the misses there are.
-          Case{"least a little short of it", 0.99, 1e6, 0.00141},
+          Case{"least a little short of it", 0.99, 1e6, 0.00141, false},
           // Through the three lengths about the aligned one alone, this was told as 1.5 %.
           Case{"least well short of it", 0.85, 1e6, 0.15},
           Case{"least well beyond it, rising slowly", 1.3, 1e3, 0.3017},
+          Case{"least short of it within its own error", 0.98, 1e3, 0.0374, false},
           // Found up to half and twice the length, the ends of the search, and not beyond.
           Case{"least at two thirds of it", 0.65, 1e6, 0.35}, Case{"least at 1.8 times it", 1.8, 1e6, 0.8},
           Case{"least short of half of it", 0.4, 1e6, 0}, Case{"ever less towards twice the length", 3, 1e3, 0},
@@ -37,6 +40,7 @@ TEST(RowLengthDoubt, TellsHowFarTheAlignedLengthMayBeFromWhereThePointsFitBest)
         }
         EXPECT_NEAR(doubt.spread, spread, 0.0002);
         EXPECT_NEAR(doubt.degrees, 60 * spread, 0.02);
+        EXPECT_EQ(doubt.leastClearlyElsewhere(), clearlyElsewhere);
     }
 }
 
