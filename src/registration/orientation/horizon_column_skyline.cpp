@@ -30,6 +30,9 @@ constexpr double sameLine = 0.97; // of the sharpest parting, that the tilts par
 // Steps of blue over red: a blue sky holds some tens more than the ground under it, which a frame's fall of light
 // toward its corners scales alike in every channel. Brightness alone would part each frame along its lower side.
 constexpr double clearlyBluer = 2 * clearly;
+// Of how far an image's samples reach to either side of the column, where its outer parts begin: a skyline runs
+// across the whole frame, while a sky seen through an opening overhead meets its rim along a short stretch only.
+constexpr double outerPart = 0.5;
 
 } // namespace
 
@@ -57,23 +60,33 @@ std::optional<tvec3<double>> HorizonSearch::upBySkyLine(bool throughAPole) const
         const double turn = toRadians(degrees);
         return zenith * std::cos(turn) + heading * std::sin(turn);
     };
-    std::vector<int> samplesOf;
-    for (const Seen& sample : seen) {
-        if (size_t(sample.image) >= samplesOf.size())
-            samplesOf.resize(size_t(sample.image) + 1);
-        ++samplesOf[size_t(sample.image)];
-    }
+    // The axis the column is tilted about, which runs along its horizon whatever the tilt.
+    const tvec3<double> across = cross(zenith, heading).normalized();
+    size_t images = 0;
+    for (const Seen& sample : seen)
+        images = std::max(images, size_t(sample.image) + 1);
+    std::vector<double> reachOf(images, 0);
+    for (const Seen& sample : seen)
+        reachOf[size_t(sample.image)] =
+            std::max(reachOf[size_t(sample.image)], std::abs(dot(sample.direction, across)));
+    // Whether a sample lies in its image's outer part toward `toward` of the column (+1 or -1), or anywhere for 0.
+    const auto inPart = [&](const Seen& sample, int toward) {
+        return toward == 0 || toward * dot(sample.direction, across) >= outerPart * reachOf[size_t(sample.image)];
+    };
     // How much more of `measure` the samples in the band just above the horizon of `top` show than those in the
     // band just below it, clear of the line by `clearBy` (a sine), each image against itself and weighted by the side
-    // of the band it shows less; nothing where no image shows both sides.
-    const auto partedAt = [&](const tvec3<double>& top, double Seen::*measure,
-                              double clearBy = 0) -> std::optional<double> {
+    // of the band it shows less, over the images' parts toward `toward`; nothing where no image shows both sides.
+    const auto partedAt = [&](const tvec3<double>& top, double Seen::*measure, double clearBy = 0,
+                              int toward = 0) -> std::optional<double> {
         struct Sides {
             double above = 0, below = 0;
-            int aboveCount = 0, belowCount = 0;
+            int aboveCount = 0, belowCount = 0, samples = 0;
         };
-        std::vector<Sides> sides(samplesOf.size());
+        std::vector<Sides> sides(images);
         for (const Seen& sample : seen) {
+            if (!inPart(sample, toward))
+                continue;
+            ++sides[size_t(sample.image)].samples;
             const double height = dot(sample.direction, top);
             if (std::abs(height) >= besideTheLine || std::abs(height) < clearBy)
                 continue;
@@ -90,7 +103,7 @@ std::optional<tvec3<double>> HorizonSearch::upBySkyLine(bool throughAPole) const
         for (size_t image = 0; image < sides.size(); ++image) {
             const Sides& side = sides[image];
             const int count = std::min(side.aboveCount, side.belowCount);
-            if (count < shareBeside * samplesOf[image])
+            if (count < shareBeside * side.samples)
                 continue;
             difference += count * (side.above / side.aboveCount - side.below / side.belowCount);
             weight += count;
@@ -130,11 +143,15 @@ std::optional<tvec3<double>> HorizonSearch::upBySkyLine(bool throughAPole) const
     // one shot as far up as down lies centred, as it does already, and its sky meets the ground about its middle.
     const bool fromLevel = std::abs(tilt + highest) <= handsStart || std::abs(tilt + lowest) <= handsStart;
     const double plainer = -partedAt(up, &Seen::texture, clearOfTheLine).value_or(0);
+    // A skyline parts the frames along all their width, so both outer parts show it.
+    const double alongTheLine = std::min(partedAt(up, &Seen::blueOverRed, 0, -1).value_or(0),
+                                         partedAt(up, &Seen::blueOverRed, 0, 1).value_or(0));
     debug_message("The column's pictures part most sharply %.1f steps bluer above than below %.1f degrees from the "
-                  "zenith, %.1f steps plainer; %.1f steps within %.0f degrees of it; as it lies, its frames look from "
-                  "%.1f to %.1f degrees up",
-                  sharpest->bluer, tilt, plainer, nearTheMiddle, handsStart, lowest, highest);
-    if (!fromLevel || sharpest->bluer < clearlyBluer || sharpest->bluer < nearTheMiddle + clearly || plainer < -asPlain)
+                  "zenith, %.1f steps plainer, %.1f steps bluer in the frames' outer parts on either side; %.1f steps "
+                  "within %.0f degrees of it; as it lies, its frames look from %.1f to %.1f degrees up",
+                  sharpest->bluer, tilt, plainer, alongTheLine, nearTheMiddle, handsStart, lowest, highest);
+    if (!fromLevel || sharpest->bluer < clearlyBluer || sharpest->bluer < nearTheMiddle + clearly ||
+        plainer < -asPlain || alongTheLine < clearly)
         return std::nullopt;
     return up;
 }

@@ -496,7 +496,8 @@ private:
 
     /// For a column centred on the horizon whose upright lines do not tell its lean: the up, tilted about the
     /// column's axis only, that lays the horizon where its pictures part most sharply into a band clearly bluer above
-    /// than below and no busier, as a blue sky over the ground, where that lays its top or its lowest frame level to a
+    /// than below and no busier, in the outer parts of the frames to both sides as well, as a blue sky over the ground
+    /// and not the rim of an opening overhead, where that lays its top or its lowest frame level to a
     /// hand's start off, as a column shot from level down or up has it, and parts them clearly more sharply than any
     /// tilt within that start of the column centred. Only tilts that carry no view past a pole are read, or with
     /// `throughAPole` only those that do, as for a column shot from level over the zenith. Nothing elsewhere, and for

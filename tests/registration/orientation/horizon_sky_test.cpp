@@ -840,6 +840,19 @@ Pixel8 railwayUnderFoliage(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A stairwell under a skylight: a blue sky only within 12 degrees of the zenith, red walls with fine detail round
+/// it, a grey floor. The rim of the skylight parts the frame looking up into a sky above and walls below, as a skyline
+/// would, though only along a short stretch of any line across it.
+Pixel8 skylightOverAStairwell(double yaw, double pitch)
+{
+    if (pitch < toRadians(12.0) - std::numbers::pi / 2)
+        return {230, 210, 190, 0};
+    const double detail = std::sin(40 * (yaw + pitch)) * std::sin(40 * (yaw - pitch));
+    if (pitch < 0)
+        return {uint8_t(60 + 30 * detail), uint8_t(80 + 30 * detail), uint8_t(150 + 40 * detail), 0};
+    return {uint8_t(110 + 40 * detail), uint8_t(110 + 40 * detail), uint8_t(110 + 40 * detail), 0};
+}
+
 /// A plain grey world with one dark, straight pole in it, seen from a column of views at heading 0 that looks 30
 /// degrees down at its foot: the pole crosses the middle of that lowest view and leans away from the column's plane,
 /// out of sight of the views above the next one.
@@ -1846,6 +1859,9 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
         {"as far up as down, no upright lines", column(-60, 60), skyOverGround, 0, centred},
         {"from the horizon over the zenith, no upright lines", column(0, 150), skyOverGround, 0, bySky},
         {"one pole across the foot, no upright lines", short3(-30, 50), poleAcrossTheFoot, 10, centred},
+        // The rim of a skylight parts the frame looking up as sharply, but its sky does not reach across the frame.
+        {"from level up a stairwell to its skylight, no upright lines", column(0, 80), skylightOverAStairwell, 40,
+         centred},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
