@@ -37,26 +37,35 @@ bool HorizonSearch::levelLensesAllRound()
     if (!allCircularFisheyes())
         return false;
     if (pairFacesApart()) {
-        bool readNearLevel = false;
-        const std::optional<tvec3<double>> up = upOfPairFacingApart(&readNearLevel);
-        if (!up && !readNearLevel)
-            return false;
-        if (up) {
-            PanoramaOrientation::applyUpVector(images_, *up);
-            centre(/*centre360=*/true);
-        }
         // The tilt is read leaning the pair only a few degrees about its lenses' line; a hand rolls it further,
         // which the lines tell once the pair stands tilted, or stands level toward where its lenses look. There a
-        // lean the tilt's own spread hides leaves the pair as it lies.
-        const tvec3<double> toward =
-            viewingDirection(images_[0]->projection.orientation) - viewingDirection(images_[1]->projection.orientation);
-        if (const std::optional<Uprights> uprights =
-                readUprights(LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples, pastAPole, toward))
-            if (const std::optional<tvec3<double>> leant = leanOfCentredPair(*uprights);
-                leant && (up || toDegrees(std::acos(std::clamp(dot(*leant, zenith), -1.0, 1.0))) >= fisheyesNear)) {
-                PanoramaOrientation::applyUpVector(images_, *leant);
+        // lean the tilt's own spread hides leaves the pair as it lies. A lean of many degrees misreads the tilt
+        // toward where the lenses look, which is read again once the pair is leant back, until neither is left.
+        constexpr int readings = 3;
+        for (int reading = 0; reading < readings; ++reading) {
+            bool readNearLevel = false;
+            const std::optional<tvec3<double>> up = upOfPairFacingApart(&readNearLevel);
+            if (!up && !readNearLevel)
+                return reading > 0;
+            if (up) {
+                PanoramaOrientation::applyUpVector(images_, *up);
                 centre(/*centre360=*/true);
             }
+            const tvec3<double> toward = viewingDirection(images_[0]->projection.orientation) -
+                                         viewingDirection(images_[1]->projection.orientation);
+            bool leaning = false;
+            if (const std::optional<Uprights> uprights = readUprights(LinesWhere::anywhere, /*shortOfRims=*/false,
+                                                                      EdgeDirections::ofSamples, pastAPole, toward))
+                if (const std::optional<tvec3<double>> leant = leanOfCentredPair(*uprights)) {
+                    leaning = toDegrees(std::acos(std::clamp(dot(*leant, zenith), -1.0, 1.0))) >= fisheyesNear;
+                    if (up || leaning) {
+                        PanoramaOrientation::applyUpVector(images_, *leant);
+                        centre(/*centre360=*/true);
+                    }
+                }
+            if (!leaning)
+                return true;
+        }
         return true;
     }
     // The plane of a rig's views is level only where the rig was. A lens at a pole, as a rig adds for the zenith or
@@ -229,9 +238,9 @@ std::optional<tvec3<double>> HorizonSearch::upOfPairFacingApart(bool* readNearLe
 
 std::optional<tvec3<double>> HorizonSearch::leanOfCentredPair(const Uprights& uprights) const
 {
-    // The pair's lean was taken between what its views and its frames' axes tell, which leaves it leant by at most
-    // three quarters of a roll held steady through both frames: this reaches past a roll of ten degrees.
-    constexpr double farthestSideways = 8; // degrees
+    // The pair's lean was taken between what its views and its frames' axes tell, which leaves a body rolled about
+    // its lenses' line leant by about as much as it was rolled, and a hand holding it out rolls it by tens of degrees.
+    constexpr double farthestSideways = 25; // degrees
     constexpr double sidewaysStep = 0.25;
     constexpr double clearlySharper = 1.1; // times how sharply, against most tilts, they meet as the pair lies
     const auto& [heading, lowest, highest, ofImages, all, first, last, up] = uprights;

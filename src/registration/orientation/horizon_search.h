@@ -550,7 +550,8 @@ private:
     /// tell: two back to back toward where the first looks (upOfPairFacingApart()), three or more whose views go round
     /// the horizon toward any side (tiltOfRigAllRound(), read again until it settles) where the first reading is
     /// more than a couple of degrees; a lens at a pole may be among them. A pair that stands level toward where its
-    /// lenses look is still leant about their line where the lines tell a lean past a couple of degrees. Returns
+    /// lenses look is still leant about their line where the lines tell a lean past a couple of degrees, and a pair so
+    /// leant is read again, as leaning misreads its tilt, until no such lean is left. Returns
     /// whether the lines told the tilt: tilted the lenses, or showed them within a couple of degrees of level. Other
     /// images are left as they were, and it returns false.
     bool levelLensesAllRound();
@@ -561,9 +562,9 @@ private:
     /// whether the lines clearly meet within those couple of degrees instead.
     std::optional<tvec3<double>> upOfPairFacingApart(bool* readNearLevel = nullptr) const;
     /// The up, tilted from the zenith toward the axis across `uprights.heading` only, at which most of the upright
-    /// lines of a fisheye pair that lies centred meet at one tilt, read up to a steady hand's roll either way. Nothing
-    /// where there they meet not clearly more sharply, against what most tilts gather, than as the pair lies, or
-    /// where they meet most at the end of the leans read. The images are left as they were.
+    /// lines of a fisheye pair that lies centred meet at one tilt, read up to 25 degrees either way, as a hand rolls it
+    /// held out. Nothing where there they meet not clearly more sharply, against what most tilts gather, than as the
+    /// pair lies, or where they meet most at the end of the leans read. The images are left as they were.
     std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
     /// For three lenses or more round a rig: the up under which the upright lines clearly meet, and its tilt from the
     /// zenith in degrees, where read toward where the first lens along the horizon looks and across that

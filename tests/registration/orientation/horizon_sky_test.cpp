@@ -1415,6 +1415,8 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraHeldTiltedAreLevelledByTheirUprig
         // A hand rolls the body about the lenses' line too, further than the tilt is read leaning.
         {"tilted forward 12 degrees, rolled 5", {0, 12, 5}, uprightEdges},
         {"rolled 7 degrees, not tilted", {0, 0, 7}, uprightEdges},
+        {"rolled 14 degrees, not tilted", {0, 0, 14}, uprightEdges},
+        {"tilted back 10 degrees, rolled 20", {30, -10, 20}, uprightEdges},
         {"tilted back 15 degrees, rolled 6 the other way", {30, -15, -6}, uprightEdges},
         {"level", {}, uprightEdges},
         {"level under tall facades", {}, tallFacades},
