@@ -118,8 +118,9 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // snow is as busy as the cliff over it, or busier.
     constexpr double plainerAsAGreySky = 0.2; // 8-bit steps of texture
     const bool plainForItsColour = blueOfTheTop >= clearly || busier <= -plainerAsAGreySky;
-    const bool skyByItsLook = skyAtOneEnd && brighterEnd && plainEnough && plainForItsColour && bluerAsRow < clearly &&
-                              !rowOverItsGround && !blueSkyDeepensAsARow;
+    const bool looksASkyButForItsTexture =
+        skyAtOneEnd && brighterEnd && plainEnough && bluerAsRow < clearly && !rowOverItsGround && !blueSkyDeepensAsARow;
+    const bool skyByItsLook = looksASkyButForItsTexture && plainForItsColour;
     // A column over a blue pool or a waterfall, or with a tower against its sky over plain paving, shows an end only
     // clearly brighter, and one beside a building a bluer side above its horizon as a row, too; where its upright
     // lines run the length of the column, as they do along a tower or a wood, that brighter end is its top.
@@ -219,8 +220,11 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         }
     }
     if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !columnByItsDeepening && !columnByItsPlainEnd) {
-        // Nor are they said to be a column where their upright lines stand as the row lies.
-        const bool portraitRowUnderASky = rowOverItsGround || (portraitFrames && uprightsTellARowAsItLies(top));
+        // Nor are they said to be a column where their upright lines stand as the row lies. A grey end that looks a
+        // sky in all but being the plainer may still be one, though: a tower's floors stand as the row lies as well,
+        // and the row stays in doubt, which the line says.
+        const bool portraitRowUnderASky =
+            rowOverItsGround || (portraitFrames && !looksASkyButForItsTexture && uprightsTellARowAsItLies(top));
         const bool brighterEndAlone = brighterEnd && bluerAsRow < clearly;
         return (skyAtOneEnd || brighterEndAlone || blueEnd) && !portraitRowUnderASky
                    ? std::optional(HorizonGuess::pairKeptAsItLies)

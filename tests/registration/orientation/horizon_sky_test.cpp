@@ -584,9 +584,10 @@ Pixel8 towerFaceOverPaving(double yaw, double pitch)
 
 /// A tower 16 metres wide and 60 high faced squarely across a paved square, 30 metres ahead, under `sky` (of the sine
 /// of the height): its floors run across its face every 3.5 metres, `floors` times as dark as the piers that run up
-/// it every 4. The paving is `paving` bright on average, its pattern repeating `stones` times in 2 pi metres.
+/// it every 4, `piers` times as dark as they may be. The paving is `paving` bright on average, its pattern repeating
+/// `stones` times in 2 pi metres, and `warmth` steps redder than grey and as much less blue.
 Pixel8 towerUnder(double yaw, double pitch, double floors, Pixel8 (*sky)(double height), double paving = 120,
-                  double stones = 3)
+                  double stones = 3, double warmth = 0, double piers = 1)
 {
     constexpr double ahead = 30, halfWidth = 8, tower = 60, eye = 1.6;
     const tvec3<double> direction{std::cos(pitch) * std::sin(yaw), -std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
@@ -602,11 +603,13 @@ Pixel8 towerUnder(double yaw, double pitch, double floors, Pixel8 (*sky)(double 
     if (toTower < toGround) {
         const tvec3<double> at = direction * toTower;
         if (std::abs(at.x) < halfWidth && at.y + eye < tower)
-            return grey(150 - 110 * std::min(1.0, lineAt(at.x, 4, 0.3) + floors * lineAt(at.y + eye, 3.5, 0.3)));
+            return grey(150 -
+                        110 * std::min(1.0, piers * lineAt(at.x, 4, 0.3) + floors * lineAt(at.y + eye, 3.5, 0.3)));
     }
     if (std::isfinite(toGround)) {
         const tvec3<double> at = direction * toGround;
-        return grey(paving + 40 * std::sin(stones * at.x) * std::sin(stones * at.z));
+        const Pixel8 stone = grey(paving + 40 * std::sin(stones * at.x) * std::sin(stones * at.z));
+        return {uint8_t(std::max(0.0, stone[0] - warmth)), stone[1], uint8_t(std::min(255.0, stone[2] + warmth)), 0};
     }
     return sky(direction.y);
 }
@@ -622,6 +625,18 @@ Pixel8 towerUnderAGreySky(double yaw, double pitch)
 Pixel8 towerWithClearFloorsUnderAGreySky(double yaw, double pitch)
 {
     return towerUnder(yaw, pitch, 0.3, [](double) { return Pixel8{212, 212, 212, 0}; });
+}
+
+/// The grey sky over warm brick paving, which leaves the sky the bluer end though grey itself and no plainer than the
+/// foot, over a tower whose floors show far more clearly than its faint piers.
+Pixel8 towerWithStrongFloorsUnderAGreySkyOverBrick(double yaw, double pitch)
+{
+    return towerUnder(
+        yaw, pitch, 0.8,
+        [](double) {
+            return Pixel8{212, 212, 212, 0};
+        },
+        100, 3, 25, 0.3);
 }
 
 /// A dull grey sky over pale paving of small setts that outshines it, no bluer, over the tower whose floors show
@@ -2243,6 +2258,12 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
          towerWithClearFloorsUnderAGreySky, 0, skyUp},
         {"column of landscape frames turned the other way up a tower with clear floors under a grey sky",
          turnedOver(towerColumn), towerWithClearFloorsUnderAGreySky, 0, skyUp},
+        // The grey sky is the bluer end only for the brick, and no plainer than the foot: the floors keep the row,
+        // which stays in doubt.
+        {"column of landscape frames turned up a tower under a grey sky over brick", towerColumn,
+         towerWithStrongFloorsUnderAGreySkyOverBrick, asItLies, inDoubt},
+        {"column of landscape frames turned the other way up a tower under a grey sky over brick",
+         turnedOver(towerColumn), towerWithStrongFloorsUnderAGreySkyOverBrick, asItLies, inDoubt},
         // The paving outshines the dull sky: the brighter end is the foot, and the plainer is the top.
         {"column of landscape frames turned up a tower under a dull sky over pale paving", towerColumn,
          towerUnderADullSkyOverPalePaving, 0, HorizonGuess::columnOnItsSidePlainEndUp},
