@@ -61,8 +61,9 @@ std::vector<char> HorizonSearch::countedInParting(const std::vector<Seen>& seen)
     const std::vector<Sides> asTheyLie = partedBy(seen, zenith);
     const bool leaveOutOneSided = std::ranges::count_if(asTheyLie, &Sides::both) >= 2;
     std::vector<char> counted;
+    counted.reserve(asTheyLie.size());
     for (const Sides& side : asTheyLie)
-        counted.push_back(!leaveOutOneSided || side.both());
+        counted.push_back(static_cast<char>(!leaveOutOneSided || side.both()));
     return counted;
 }
 
