@@ -34,8 +34,7 @@ std::vector<std::vector<tvec3<double>>> HorizonSearch::viewRows(const tvec3<doub
     return rows;
 }
 
-double HorizonSearch::unslantedHeightRange(std::span<const std::pair<double, tvec3<double>>> views,
-                                           const tvec3<double>& up)
+double unslantedHeightRange(std::span<const std::pair<double, tvec3<double>>> views, const tvec3<double>& up)
 {
     constexpr size_t fewest = 4; // three to fit the height and its slant, one to see how well
     // Degrees of lean: a hand holds a camera crooked by up to some 12 degrees without seeing it, and that leans
@@ -73,7 +72,7 @@ double HorizonSearch::unslantedHeightRange(std::span<const std::pair<double, tve
     return highest - lowest;
 }
 
-HorizonSearch::Fit HorizonSearch::fitted(const std::vector<Rise>& rises, int freedoms)
+Fit fitted(const std::vector<Rise>& rises, int freedoms)
 {
     Fit fit;
     for (const Rise& rise : rises) {
@@ -95,7 +94,7 @@ HorizonSearch::Fit HorizonSearch::fitted(const std::vector<Rise>& rises, int fre
     return fit;
 }
 
-double HorizonSearch::moved(const Fit& candidate, const Fit& fit)
+double moved(const Fit& candidate, const Fit& fit)
 {
     double sum = 0;
     for (size_t i = 0; i < 3; ++i)
@@ -105,7 +104,7 @@ double HorizonSearch::moved(const Fit& candidate, const Fit& fit)
     return sum;
 }
 
-bool HorizonSearch::addedViewsKeepToRows(const Fit& candidate, const Fit& fit, int added, double scatter)
+bool addedViewsKeepToRows(const Fit& candidate, const Fit& fit, int added, double scatter)
 {
     constexpr double viewsWithin = 3; // times the spread of the added views' squares
     const double viewsOff = candidate.residuals - fit.residuals - moved(candidate, fit);
@@ -113,21 +112,21 @@ bool HorizonSearch::addedViewsKeepToRows(const Fit& candidate, const Fit& fit, i
     return viewsOff <= viewsExpected * scatter;
 }
 
-bool HorizonSearch::keepsTo(const Fit& candidate, const Fit& fit, int added)
+bool keepsTo(const Fit& candidate, const Fit& fit, int added)
 {
     constexpr double within = 4; // times the scatter, that the rises move off their best fit
     const double scatter = std::max(fit.scatter, handShake * handShake);
     return moved(candidate, fit) <= within * scatter && addedViewsKeepToRows(candidate, fit, added, scatter);
 }
 
-bool HorizonSearch::viewsTellMore(const Fit& candidate, const Fit& fit)
+bool viewsTellMore(const Fit& candidate, const Fit& fit)
 {
     // The variance of the roll shrinks by more than half once the views count.
     constexpr double halved = 2;
     return inverse(fit.normal)(2, 2) > halved * inverse(candidate.normal)(2, 2);
 }
 
-bool HorizonSearch::agrees(const Fit& candidate, const Fit& fit, int added)
+bool agrees(const Fit& candidate, const Fit& fit, int added)
 {
     constexpr double clearly = 2; // times the error of the roll that `fit` tells
     const double scatter = std::max(fit.scatter, handShake * handShake);
@@ -136,7 +135,7 @@ bool HorizonSearch::agrees(const Fit& candidate, const Fit& fit, int added)
            std::abs(roll) >= clearly * std::sqrt(scatter * inverse(fit.normal)(2, 2)) && keepsTo(candidate, fit, added);
 }
 
-bool HorizonSearch::pathTellsCrookedRoll(const Fit& candidate, const Fit& fit, int added, bool scatterShown)
+bool pathTellsCrookedRoll(const Fit& candidate, const Fit& fit, int added, bool scatterShown)
 {
     constexpr double ownScatter = 9; // times the rises' own scatter: three times their error
     // The least a steady hand rolls each frame, against the scatter that two or three frames' worth of freedoms
@@ -151,9 +150,8 @@ bool HorizonSearch::pathTellsCrookedRoll(const Fit& candidate, const Fit& fit, i
     return shift <= ownScatter * own && shift <= level && addedViewsKeepToRows(candidate, fit, added, scatter);
 }
 
-HorizonSearch::RowReadings HorizonSearch::readRows(const std::vector<std::vector<tvec3<double>>>& rows,
-                                                   const tvec3<double>& up, const tvec3<double>& across,
-                                                   const tvec3<double>& along)
+RowReadings readRows(const std::vector<std::vector<tvec3<double>>>& rows, const tvec3<double>& up,
+                     const tvec3<double>& across, const tvec3<double>& along)
 {
     RowReadings read;
     for (const std::vector<tvec3<double>>& row : rows) {
@@ -194,15 +192,15 @@ HorizonSearch::RowReadings HorizonSearch::readRows(const std::vector<std::vector
     return read;
 }
 
-double HorizonSearch::missed(const std::vector<Rise>& from, const Fit& fit, std::vector<Rise> into)
+double missed(const std::vector<Rise>& from, const Fit& fit, std::vector<Rise> into)
 {
     for (size_t i = 0; i < into.size(); ++i)
         into[i].rise = -std::inner_product(from[i].terms.begin(), from[i].terms.end(), fit.solution.begin(), 0.0);
     return fitted(into, 1).residuals;
 }
 
-std::optional<std::pair<double, double>> HorizonSearch::risingAimLean(const std::vector<Rise>& axes,
-                                                                      const RowReadings& rows, double scatter)
+std::optional<std::pair<double, double>> risingAimLean(const std::vector<Rise>& axes, const RowReadings& rows,
+                                                       double scatter)
 {
     constexpr double clearlyBetter = 2; // times the scatter: odds of e to one
     constexpr double apart = 3;         // times the scatter, that the rising reading misses the level one
@@ -377,7 +375,7 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up, double e
     return (up + across * a + along * b).normalized();
 }
 
-std::array<double, 3> HorizonSearch::solved(const tmatrix3x3<double>& normal, const std::array<double, 3>& right)
+std::array<double, 3> solved(const tmatrix3x3<double>& normal, const std::array<double, 3>& right)
 {
     const tmatrix3x3<double> inverted = inverse(normal);
     std::array<double, 3> solution{};

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/math/angle_units.h"
-#include "core/pixel/pixel.h"
 #include "registration/orientation/panorama_orientation.h"
+#include "registration/orientation/row_fits.h"
+#include "registration/orientation/sky_readings.h"
 #include "registration/orientation/upright_lines.h"
 
 #include <algorithm>
@@ -41,12 +42,6 @@ struct UpCandidate {
     bool tiltedAlike = false;      ///< The images face apart along one line and are taken as tilted alike.
     double extraRoll = 0;          ///< Degrees taken off every frame's roll in the reading that found it.
 };
-
-/// Luma of an 8-bit sRGB pixel, in 8-bit steps.
-inline double brightness(const Pixel8& pixel)
-{
-    return 0.2126 * pixel.c[channel::red] + 0.7152 * pixel.c[channel::green] + 0.0722 * pixel.c[channel::blue];
-}
 
 /// The widest gap between `angles` round the circle, in degrees; `angles` holds at least one.
 inline double widestGap(std::vector<double> angles)
@@ -130,53 +125,8 @@ private:
     // over to it (horizon_sky_turns.cpp), standing a column stored turned (horizon_turned_columns.cpp), and tilting
     // them to it (horizon_sky_tilts.cpp).
 
-    /// A direction that the images show, in the world as they lie now, and how bright it is there in 8-bit steps.
-    struct Seen {
-        tvec3<double> direction;
-        double brightness = 0;
-        double texture = 0;     ///< How far the brightness changes to the next pixels across and down, on average.
-        double blueness = 0;    ///< How much of the blue there the red lacks: 0 for grey, below for warm colours.
-        double blueOverRed = 0; ///< The same in 8-bit steps, which a dark colour cannot make large.
-        int image = 0;          ///< Its index in the images.
-    };
-
     /// The images' pixels on a coarse grid, inside their circles; nothing where some image's pixels are not in memory.
     std::vector<Seen> seenDirections() const;
-
-    /// Of the samples, how many have to show the side of the horizon that the images see less, weighted as
-    /// skyOverGround() weighs them: enough for any reading, or, where the images are known to lie one way up or the
-    /// other, as thinly as a sky over a strip of ground is seen through a camera tilted up.
-    static constexpr double seenEnough = 0.1;
-    static constexpr double seenThinly = 0.02;
-
-    /// How much brighter, in 8-bit steps, the images show what lies clearly above the horizon of `top` than what lies
-    /// clearly below it, or by how much more of another `measure` of the samples. Nothing where either side is seen by
-    /// fewer than `fewest` of the samples.
-    static std::optional<double> skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top,
-                                               double Seen::*measure = &Seen::brightness, double fewest = seenEnough);
-
-    /// What skyOverGround() compares: the difference, and the mean of `measure` on the side of `top`, weighted alike.
-    struct SidesSeen {
-        double difference = 0;
-        double above = 0;
-    };
-
-    static std::optional<SidesSeen> sidesSeen(const std::vector<Seen>& seen, const tvec3<double>& top,
-                                              double Seen::*measure, double fewest = seenEnough);
-
-    /// `seen`, or where no image shows both sides of the horizon of `top` clearly, as in rows shot above and below it,
-    /// `seen` as one image, so that one image's sky is compared with another's ground.
-    static std::vector<Seen> acrossImagesWhereNeeded(std::vector<Seen> seen, const tvec3<double>& top);
-
-    /// How much bluer (by Seen::blueness) the samples on the side of `top`, clear of the horizon, are farther from it
-    /// than nearer it, each image against itself; nothing where no image shows that side both near and far.
-    static std::optional<double> deepening(const std::vector<Seen>& seen, const tvec3<double>& top);
-
-    /// How much bluer (by Seen::blueness) the samples on the side of `top`, clear of the horizon, grow for each unit
-    /// of the sine of their height above it, each image against itself and by its samples at least half as blue (by
-    /// Seen::blueOverRed) as its side is on the whole, read between the medians of their lower and upper half; nothing
-    /// where no image shows that side at heights that differ.
-    static std::optional<double> deepeningWithHeight(const std::vector<Seen>& seen, const tvec3<double>& top);
 
     /// The up of the images read with the camera on its side, where that levels them as well as they lie now.
     std::optional<tvec3<double>> upOnItsSide() const;
@@ -245,31 +195,6 @@ private:
     /// column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
-    /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more
-    /// textured, as a skyline is against a sky: the correlation of their brightness with their texture, negated, each
-    /// image against itself. Nothing where no image shows that side.
-    static std::optional<double> darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top);
-
-    /// Whether the side of the horizon away from `brighter`, though the darker, is the sky: far bluer than the side of
-    /// `brighter` and clearly plainer, as a clear sky is over sunlit sand, snow or pale paving, which outshine it, and
-    /// blue as a sky is (skyBlueOver()). A grey sky over blue water or glass is the plainer of the two and not the
-    /// bluer, and answers no; so does a pale ceiling over a blue floor.
-    static bool blueSkyAgainst(const std::vector<Seen>& seen, const tvec3<double>& brighter, double fewest);
-
-    /// Whether the bluer side of the horizon away from `brighter` is blue as a clear sky is over the side of
-    /// `brighter`, whose samples are `blueOfBrighter` steps of blue over red: that side is warm, as sunlit sand or a
-    /// lit street is, or the blue deepens away from the horizon (deepeningWithHeight()), as a clear sky's does over
-    /// snow or pale paving; a blue floor, a pool or water under a grey sky keeps its blue, and answers no.
-    static bool skyBlueOver(const std::vector<Seen>& seen, const tvec3<double>& brighter, double blueOfBrighter);
-
-    /// For images laid on their side that show the side now up `asLevelled` steps clearly brighter than the other:
-    /// laidOnItsSideSkyUp where that side shows a sky, by a skyline where it is not far the warmer, by being the
-    /// plainer or the bluer, and `guess`, which names the side of the images taken for up, where the darker side
-    /// stands behind a skyline while the brighter is not clearly the bluer, or where neither side shows a sky. The
-    /// images lie as they are. `fewest` is as for skyOverGround().
-    static HorizonGuess skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess,
-                                     double fewest);
-
     /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly
     /// brighter and bluer than what lies above it, and plainly blue, as a clear sky over the ground is; a bright ground
     /// (snow, sand, a lit floor) is darker than a clear sky or less blue, a blue floor or a lit pool does not deepen in
@@ -282,26 +207,6 @@ private:
     /// them on their side instead where that way up shows a sky over the ground, as turnToSky() does for a pair that
     /// lies as it was shot. Returns the guess that is left: none where the pictures show the horizon as they lie.
     HorizonGuess turnBackToBackToSky();
-
-    /// For circular fisheyes that see all round, which show a sky `asLevelled` steps brighter than the ground as they
-    /// lie: the up within 45 degrees of the zenith that parts `seen` into a sky over the ground by 10 steps more than
-    /// the zenith does, and above which the pictures are plainer than below, as where their rig was held tilted.
-    /// Nothing where no up parts them so much better, where some image that counts (countedInParting()) does not
-    /// show both sides, or where the ground is the brighter side. Two lenses back to back level alike however far the
-    /// body was tilted about their line, and rolled, it rolls their frames opposite ways, which the frames' axes take
-    /// for a lean; a ring of lenses on one rig lies in the plane the rig leant to. Only the pictures tell. Where an up
-    /// is found and `parted` is given, it is set to how many steps brighter above that up they are; where the search
-    /// ran and `hinted` is given, it is set to the up that parts them best, clearly or not.
-    static std::optional<tvec3<double>> tiltedToSky(const std::vector<Seen>& seen, double asLevelled,
-                                                    double* parted = nullptr,
-                                                    std::optional<tvec3<double>>* hinted = nullptr);
-    /// Which images of `seen` brighterAbove() counts: those that see both sides of the horizon as they lie, where at
-    /// least two do, as a rig's lens at a pole does not; all of them otherwise.
-    static std::vector<char> countedInParting(const std::vector<Seen>& seen);
-    /// How much brighter, in 8-bit steps, the `counted` images of `seen` are on average above the plane across `top`
-    /// than below it; 0 where one of them sees only one side.
-    static double brighterAbove(const std::vector<Seen>& seen, const tvec3<double>& top,
-                                const std::vector<char>& counted);
 
     /// Whether the images look out all round the vertical, no two neighbouring headings more than 150 degrees apart.
     bool viewsAllRound() const;
@@ -641,93 +546,6 @@ private:
     /// a candidate until the frames' axes are seen to agree.
     std::vector<std::vector<tvec3<double>>> viewRows(const tvec3<double>& up, bool slanted) const;
 
-    /// The range, in degrees, of the heights `views` have above the horizon of `up` (each paired with its view)
-    /// once the slant that a lean of `up` gives them is fitted and taken out: infinite for fewer than four views,
-    /// for views too close in heading to tell a slant, and for a slant steeper than a crooked camera leans `up`.
-    static double unslantedHeightRange(std::span<const std::pair<double, tvec3<double>>> views,
-                                       const tvec3<double>& up);
-
-    /// One rise fitted by least squares: of a frame's horizontal axis, by its roll, or of a view off its row's
-    /// mean, with the terms of the lean across and along and of the roll, and how much the rise counts.
-    struct Rise {
-        std::array<double, 3> terms;
-        double rise = 0;
-        double weight = 0;
-    };
-
-    /// The lean and roll that fit `rises` best, with their normal equations and the scatter left per freedom.
-    struct Fit {
-        tmatrix3x3<double> normal = tmatrix3x3<double>::zero();
-        std::array<double, 3> right{};
-        std::array<double, 3> solution{};
-        double scatter = 0;
-        double residuals = 0;
-    };
-
-    static Fit fitted(const std::vector<Rise>& rises, int freedoms);
-
-    /// How much further the rises of `fit` are off with the lean and roll of `candidate`, in squared radians.
-    static double moved(const Fit& candidate, const Fit& fit);
-
-    /// Whether the views that `candidate` adds to `fit` keep to their rows as a hand's shake of `scatter` leaves them,
-    /// within three times the spread of their squares.
-    static bool addedViewsKeepToRows(const Fit& candidate, const Fit& fit, int added, double scatter);
-
-    /// Whether `candidate`, the fit with views added that `fit` leaves out (`added` freedoms more), tells the same
-    /// lean and roll as `fit`: the lean and roll of `candidate` leave `fit`'s rises within a few times their scatter
-    /// of where they fit best, and the added views keep to the candidate's rows as a hand's shake leaves them, within
-    /// three times the spread of their squares. A scatter below a hand's shake, as a few frames give by chance,
-    /// counts as that shake.
-    static bool keepsTo(const Fit& candidate, const Fit& fit, int added);
-
-    /// Whether the views that `candidate` adds to `fit` tell the shared roll more than the frames' axes alone do,
-    /// shaken alike: the roll's variance, per unit of scatter, is less than half of that of `fit` once they count.
-    static bool viewsTellMore(const Fit& candidate, const Fit& fit);
-
-    /// Whether `candidate` keeps to `fit` as keepsTo() asks, and the roll that `fit` tells alone is clearly there
-    /// and of the same sign.
-    static bool agrees(const Fit& candidate, const Fit& fit, int added);
-
-    /// Whether the views of rows that keep one tilt once a lean's slant is taken out, added by `candidate`, tell the
-    /// lean of a camera held crooked where the frames' axes cannot tell it themselves: the views keep to their rows
-    /// as keepsTo() asks, the axes keep to the candidate's lean and roll within three times their own scatter, or a
-    /// steady hand's, and they fit that lean and roll at least as well as they fit a camera held level, whose aim
-    /// would then have risen or fallen along the row. Without `scatterShown`, the frames are too few to show their
-    /// own scatter, and a hand's shake is taken for it.
-    static bool pathTellsCrookedRoll(const Fit& candidate, const Fit& fit, int added, bool scatterShown);
-
-    /// The rises of rows' views read three ways, each view's rise paired across them: `level` as a row shot at one
-    /// tilt, the lean alone raising its views off their mean; `rising` as one whose aim rose or fell steadily along
-    /// it, with a third term for that rise: the view's heading off the row's mean, in radians about `up`; and
-    /// `unrisen` as `level` with each row's steady rise fitted and taken out of its rises and terms.
-    struct RowReadings {
-        std::vector<Rise> level;
-        std::vector<Rise> rising;
-        std::vector<Rise> unrisen;
-    };
-
-    /// The views of `rows` read the three ways about `up`, with the lean's terms along `across` and `along`.
-    static RowReadings readRows(const std::vector<std::vector<tvec3<double>>>& rows, const tvec3<double>& up,
-                                const tvec3<double>& across, const tvec3<double>& along);
-
-    /// How far, in squared radians, the rises `into` fit best where they are those that `fit` of `from` predicts;
-    /// `from` and `into` pair their rises one by one.
-    static double missed(const std::vector<Rise>& from, const Fit& fit, std::vector<Rise> into);
-
-    /// The lean of a single row that holds every frame where its aim rose or fell steadily along it, the camera
-    /// held level. Such an aim slants the row's views as a crooked camera's lean does, and over part of a turn the
-    /// views and the frames' axes tell the two apart only by how the frames' rolls and the views' heights follow
-    /// the row's curve: a crooked camera rolls every frame alike, which a lean gives the frames in the middle of
-    /// the row but not at its ends. So the row is read both ways, `axes` (the frames' rises, with the roll as
-    /// their third term) with its views at one height and a shared roll, and with its views rising steadily and
-    /// no roll, and the rising reading is taken where it fits clearly better, by two of the frames' `scatter` at
-    /// least, and where the two readings lie far enough apart that chance does not make the one look like the
-    /// other: the rising reading misses what the level one predicts by three of that scatter at least. Its lean is
-    /// then fitted with the line along the row taken out of the views and a roll weighed against how crooked a
-    /// hand holds the camera, as the frames may still be rolled a little. Nothing where the row reads as level.
-    static std::optional<std::pair<double, double>> risingAimLean(const std::vector<Rise>& axes,
-                                                                  const RowReadings& rows, double scatter);
-
     /// The up nearest `up` that levels the frames' horizontal axes once the roll that they all share is taken out.
     /// A camera held crooked raises every frame's horizontal axis by that roll times the cosine of the frame's tilt, so
     /// where the frames are tilted apart, as in columns side by side or rows above each other, the roll is told from a
@@ -796,9 +614,6 @@ private:
     };
     /// Lays the images as layAsARowOnItsSide() does, without a word.
     LaidOnItsSide laidOnItsSide(const tvec3<double>& sideUp) const;
-
-    /// The least-squares solution of the normal equations `normal` x = `right`.
-    static std::array<double, 3> solved(const tmatrix3x3<double>& normal, const std::array<double, 3>& right);
 
     // Columns (horizon_columns.cpp).
 

@@ -29,7 +29,7 @@ double blueness(const Pixel8& pixel)
 
 } // namespace
 
-std::vector<HorizonSearch::Seen> HorizonSearch::seenDirections() const
+std::vector<Seen> HorizonSearch::seenDirections() const
 {
     std::vector<Seen> seen;
     for (int index = 0; index < std::ssize(images_); ++index) {
@@ -79,15 +79,15 @@ std::vector<HorizonSearch::Seen> HorizonSearch::seenDirections() const
     return seen;
 }
 
-std::optional<double> HorizonSearch::skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top,
-                                                   double Seen::*measure, double fewest)
+std::optional<double> skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top, double Seen::*measure,
+                                    double fewest)
 {
     const std::optional<SidesSeen> sides = sidesSeen(seen, top, measure, fewest);
     return sides ? std::optional(sides->difference) : std::nullopt;
 }
 
-std::optional<HorizonSearch::SidesSeen>
-HorizonSearch::sidesSeen(const std::vector<Seen>& seen, const tvec3<double>& top, double Seen::*measure, double fewest)
+std::optional<SidesSeen> sidesSeen(const std::vector<Seen>& seen, const tvec3<double>& top, double Seen::*measure,
+                                   double fewest)
 {
     // Clear of the horizon, where either side shows both. Each image is compared with itself, so that the exposure
     // of one image against another does not count; an image counts by the side of its samples that it sees less.
@@ -123,8 +123,7 @@ HorizonSearch::sidesSeen(const std::vector<Seen>& seen, const tvec3<double>& top
     return SidesSeen{difference / weight, above / weight};
 }
 
-std::vector<HorizonSearch::Seen> HorizonSearch::acrossImagesWhereNeeded(std::vector<Seen> seen,
-                                                                        const tvec3<double>& top)
+std::vector<Seen> acrossImagesWhereNeeded(std::vector<Seen> seen, const tvec3<double>& top)
 {
     if (!skyOverGround(seen, top))
         for (Seen& sample : seen)
@@ -132,7 +131,7 @@ std::vector<HorizonSearch::Seen> HorizonSearch::acrossImagesWhereNeeded(std::vec
     return seen;
 }
 
-std::optional<double> HorizonSearch::deepening(const std::vector<Seen>& seen, const tvec3<double>& top)
+std::optional<double> deepening(const std::vector<Seen>& seen, const tvec3<double>& top)
 {
     // Each image is parted at the mean height of its samples on that side and compared with itself, so that its white
     // balance does not count.
@@ -173,7 +172,7 @@ std::optional<double> HorizonSearch::deepening(const std::vector<Seen>& seen, co
     return weight > 0 ? std::optional(difference / weight) : std::nullopt;
 }
 
-std::optional<double> HorizonSearch::darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top)
+std::optional<double> darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top)
 {
     // Each image against itself, as its exposure sets its brightness and its size how far neighbours differ; the
     // correlation, negated, counts by the image's samples on that side.
@@ -210,7 +209,7 @@ std::optional<double> HorizonSearch::darkerWhereTextured(const std::vector<Seen>
     return weight > 0 ? std::optional(darker / weight) : std::nullopt;
 }
 
-std::optional<double> HorizonSearch::deepeningWithHeight(const std::vector<Seen>& seen, const tvec3<double>& top)
+std::optional<double> deepeningWithHeight(const std::vector<Seen>& seen, const tvec3<double>& top)
 {
     // A slope in each image against itself, so that neither its white balance nor how far up and down its view reaches
     // counts; an image counts by its samples on that side. Only the samples at least half as blue as that side of the
@@ -266,7 +265,7 @@ std::optional<double> HorizonSearch::deepeningWithHeight(const std::vector<Seen>
     return weight > 0 ? std::optional(slope / weight) : std::nullopt;
 }
 
-bool HorizonSearch::skyBlueOver(const std::vector<Seen>& seen, const tvec3<double>& brighter, double blueOfBrighter)
+bool skyBlueOver(const std::vector<Seen>& seen, const tvec3<double>& brighter, double blueOfBrighter)
 {
     // A pale ceiling over a blue carpet or a blue-painted floor, or a grey sky over blue water seen from a height, is
     // white or grey, where sunlit sand or a lit street at dusk lacks some 40 to 90 steps of blue. Over snow or pale
@@ -284,7 +283,7 @@ bool HorizonSearch::skyBlueOver(const std::vector<Seen>& seen, const tvec3<doubl
     return deeper >= deepensAsASky;
 }
 
-bool HorizonSearch::blueSkyAgainst(const std::vector<Seen>& seen, const tvec3<double>& brighter, double fewest)
+bool blueSkyAgainst(const std::vector<Seen>& seen, const tvec3<double>& brighter, double fewest)
 {
     // Sunlit sand is far the warmer of the two and snow far the greyer, by some 60 to 130 steps; a grey sky over blue
     // water may be as far from its colour, but it is the plainer half, where the waves are not. A dim ceiling over a

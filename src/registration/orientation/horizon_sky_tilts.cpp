@@ -21,9 +21,7 @@ struct Sides {
     bool both() const { return aboveCount > 0 && belowCount > 0; }
 };
 
-/// The samples of each image above and below the plane across `top`; `Seen` is HorizonSearch's, which it keeps to
-/// itself.
-template <class Seen>
+/// The samples of each image above and below the plane across `top`.
 std::vector<Sides> partedBy(const std::vector<Seen>& seen, const tvec3<double>& top)
 {
     const size_t images = seen.empty() ? 0 : size_t(std::ranges::max(seen, {}, &Seen::image).image) + 1;
@@ -56,7 +54,7 @@ bool HorizonSearch::viewsAllRound() const
 
 // A lens of a rig that looks at a pole sees only the sky or only the ground as the
 // rig lies, and any tilt shows it a sliver of the other side at its rim: it tells nothing of the tilt.
-std::vector<char> HorizonSearch::countedInParting(const std::vector<Seen>& seen)
+std::vector<char> countedInParting(const std::vector<Seen>& seen)
 {
     const std::vector<Sides> asTheyLie = partedBy(seen, zenith);
     const bool leaveOutOneSided = std::ranges::count_if(asTheyLie, &Sides::both) >= 2;
@@ -67,8 +65,7 @@ std::vector<char> HorizonSearch::countedInParting(const std::vector<Seen>& seen)
     return counted;
 }
 
-double HorizonSearch::brighterAbove(const std::vector<Seen>& seen, const tvec3<double>& top,
-                                    const std::vector<char>& counted)
+double brighterAbove(const std::vector<Seen>& seen, const tvec3<double>& top, const std::vector<char>& counted)
 {
     const std::vector<Sides> sides = partedBy(seen, top);
     double difference = 0;
@@ -122,8 +119,8 @@ HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept, const std::vector<Seen>
     return HorizonGuess::fisheyesTiltedToSky;
 }
 
-std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>& seen, double asLevelled,
-                                                        double* parted, std::optional<tvec3<double>>* hinted)
+std::optional<tvec3<double>> tiltedToSky(const std::vector<Seen>& seen, double asLevelled, double* parted,
+                                         std::optional<tvec3<double>>* hinted)
 {
     constexpr double farthest = 45;   // degrees from the zenith: further, the camera's frames lie on their side
     constexpr double coarseStep = 2;  // degrees between the ups tried first
@@ -135,9 +132,7 @@ std::optional<tvec3<double>> HorizonSearch::tiltedToSky(const std::vector<Seen>&
     // weighed by the side it sees less, the image that parts its sky from its ground the more clearly would pull the
     // horizon toward its own middle.
     const std::vector<char> counted = countedInParting(seen);
-    const auto brighterAbove = [&](const tvec3<double>& top) {
-        return HorizonSearch::brighterAbove(seen, top, counted);
-    };
+    const auto brighterAbove = [&](const tvec3<double>& top) { return horizon::brighterAbove(seen, top, counted); };
     const double asItLies = brighterAbove(zenith);
     tvec3<double> best = zenith;
     double brightest = asItLies;

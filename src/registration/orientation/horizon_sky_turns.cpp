@@ -391,8 +391,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     return rowAsColumn ? turnOverToSky(guess) : guess;
 }
 
-HorizonGuess HorizonSearch::skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess,
-                                         double fewest)
+HorizonGuess skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess, double fewest)
 {
     constexpr double silhouettes = 0.1; // of the correlation; a skyline gives a sky 0.14 to 0.36, a ground 0.07 at most
     constexpr double plainer = 1;       // 8-bit steps of texture, as for a sky below an upright camera
