@@ -396,6 +396,8 @@ private:
                                                     bool* nearTheMiddle = nullptr,
                                                     std::optional<tvec3<double>>* leant = nullptr,
                                                     int* framesShowing = nullptr) const;
+    /// The steps upByColumnUprights() reads the column's lines in (horizon_column_uprights.cpp).
+    struct ColumnLines;
 
     // Levelling a column by where its sky meets the ground (horizon_column_skyline.cpp).
 
