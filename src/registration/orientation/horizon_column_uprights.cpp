@@ -119,7 +119,7 @@ int HorizonSearch::ColumnLines::peakOf(const Uprights& read) const
 
 bool HorizonSearch::ColumnLines::read()
 {
-    std::optional<Uprights> read = search.readUprights();
+    std::optional<Uprights> read = search.uprights_.readUprights();
     if (!read)
         return false;
     // The upper lens of a fisheye pair may be tipped back past the zenith, or the lower one past the nadir: read
@@ -127,8 +127,8 @@ bool HorizonSearch::ColumnLines::read()
     // the pair so tilted still looking up and down, that reading is taken. Otherwise the tilts are read as before,
     // as what most tilts gather depends on how many are read.
     if (fisheyes && images.size() == 2)
-        if (std::optional<Uprights> further = search.readUprights(LinesWhere::anywhere, /*shortOfRims=*/false,
-                                                                  EdgeDirections::ofSamples, fisheyesPastAPole)) {
+        if (std::optional<Uprights> further = search.uprights_.readUprights(
+                LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples, fisheyesPastAPole)) {
             const int there = peakOf(*further);
             const double tiltThere = tiltOf(there);
             const bool beyond = there < read->first || there > read->last;
@@ -174,7 +174,7 @@ std::optional<int> HorizonSearch::ColumnLines::standingPeak() const
         const double turn = toRadians(tiltOf(sharpest));
         PanoramaOrientation::applyUpVector(images, up * std::cos(turn) + heading * std::sin(turn));
         const std::optional<LinesWhere> side =
-            search.sidePairUprightsStandOn(/*whereBothSidesShow=*/true).value_or(std::nullopt);
+            search.uprights_.sidePairUprightsStandOn(/*whereBothSidesShow=*/true).value_or(std::nullopt);
         setOrientations(images, saved);
         debug_message("Tilted by %.1f degrees, where they gather %.1f times as much as most tilts, the pair's "
                       "upright lines stand %s",

@@ -52,7 +52,8 @@ std::optional<bool> firstOfPairAtThePolesLooksUp(const Images& images)
 HorizonSearch::HorizonSearch(PanoramaOrientation& orientation, const Images& images, GridAlign& grid,
                              const HorizonOptions& options)
     : orientation_(orientation), images_(images), grid_(grid), options_(options), rollOffset_(grid.rotate()),
-      size_(images.front()->workImage ? tInputSize::work : tInputSize::full), testRoll_(imagesAreUpright())
+      size_(images.front()->workImage ? tInputSize::work : tInputSize::full), testRoll_(imagesAreUpright()),
+      uprights_(images, size_, allCircularFisheyes())
 {
 }
 

@@ -124,7 +124,7 @@ std::optional<tvec3<double>> HorizonSearch::upThroughAPole(int* shownBy) const
 {
     if (allCircularFisheyes())
         return std::nullopt;
-    const std::optional<Uprights> uprights = readUprights();
+    const std::optional<Uprights> uprights = uprights_.readUprights();
     if (!uprights)
         return std::nullopt;
     const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;

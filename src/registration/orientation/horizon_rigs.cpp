@@ -54,8 +54,8 @@ bool HorizonSearch::levelLensesAllRound()
             const tvec3<double> toward = viewingDirection(images_[0]->projection.orientation) -
                                          viewingDirection(images_[1]->projection.orientation);
             bool leaning = false;
-            if (const std::optional<Uprights> uprights = readUprights(LinesWhere::anywhere, /*shortOfRims=*/false,
-                                                                      EdgeDirections::ofSamples, pastAPole, toward))
+            if (const std::optional<Uprights> uprights = uprights_.readUprights(
+                    LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples, pastAPole, toward))
                 if (const std::optional<tvec3<double>> leant = leanOfCentredPair(*uprights)) {
                     leaning = toDegrees(std::acos(std::clamp(dot(*leant, zenith), -1.0, 1.0))) >= fisheyesNear;
                     if (up || leaning) {
@@ -138,8 +138,8 @@ std::optional<tvec3<double>> HorizonSearch::upOfRigReadToward(const tvec3<double
     // lens's fall to black and the circle's own error leave them.
     constexpr double wellShortOfRims = 20; // samples, a twentieth of the frame
     const std::vector<UprightTilts> read =
-        uprightTilts(axis, heading, sideways, LinesWhere::anywhere,
-                     /*shortOfRims=*/true, EdgeDirections::ofSamples, wellShortOfRims);
+        uprights_.uprightTilts(axis, heading, sideways, LinesWhere::anywhere,
+                               /*shortOfRims=*/true, EdgeDirections::ofSamples, wellShortOfRims);
     if (read.size() != sideways.size())
         return std::nullopt;
     const int from = binOf(-heldTilted) + window, to = binOf(heldTilted) - window;
@@ -204,8 +204,8 @@ std::optional<tvec3<double>> HorizonSearch::upOfPairFacingApart(bool* readNearLe
     // The two lenses' views all but cancel: the pair is tilted toward where the first of them looks.
     const tvec3<double> toward =
         viewingDirection(images_[0]->projection.orientation) - viewingDirection(images_[1]->projection.orientation);
-    const std::optional<Uprights> uprights =
-        readUprights(LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples, pastAPole, toward);
+    const std::optional<Uprights> uprights = uprights_.readUprights(LinesWhere::anywhere, /*shortOfRims=*/false,
+                                                                    EdgeDirections::ofSamples, pastAPole, toward);
     if (!uprights)
         return std::nullopt;
     const auto& [heading, lowest, highest, ofImages, all, first, last, up] = *uprights;
@@ -248,7 +248,7 @@ std::optional<tvec3<double>> HorizonSearch::leanOfCentredPair(const Uprights& up
     for (double side = -farthestSideways; side <= farthestSideways + sidewaysStep / 2; side += sidewaysStep)
         sideways.push_back(side);
     const tvec3<double> axis = cross(heading, zenith).normalized();
-    const std::vector<UprightTilts> read = uprightTilts(axis, heading, sideways);
+    const std::vector<UprightTilts> read = uprights_.uprightTilts(axis, heading, sideways);
     if (read.size() != sideways.size())
         return std::nullopt;
     // As for the few leans readUprights() tries, the lean where most lines meet at one tilt; but a lean that only

@@ -480,7 +480,7 @@ HorizonSearch::RowAxis HorizonSearch::turningAxis(const tvec3<double>& up, doubl
         // Three frames' axes fit the plane that `up` lays through them nearly as well as a shared roll: a crooked
         // camera and a level one whose aim followed a slope, which the chord then rises along, read alike, and only
         // upright lines in the pictures, standing about the one or the other, tell which.
-        const std::optional<tvec3<double>> upright = upByUprights(axis, up);
+        const std::optional<tvec3<double>> upright = uprights_.upByUprights(axis, up);
         if (!upright)
             return {.axis = std::nullopt, .leanUntold = true};
         if (*upright == up)

@@ -5,6 +5,7 @@
 #include "registration/orientation/row_fits.h"
 #include "registration/orientation/sky_readings.h"
 #include "registration/orientation/upright_lines.h"
+#include "registration/orientation/upright_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,10 @@
 #include <utility>
 #include <vector>
 
-// The search for the horizon, one class over several topics: the levelling itself, which side the sky is on, the
-// upright lines and what they level (a column, a column through a pole, the lenses of a rig), rings, rows and their
-// common roll, and columns, each in a source file of its own.
+// The search for the horizon: the levelling itself, which side the sky is on, what the upright lines level (a column,
+// a column through a pole, the lenses of a rig), rings, rows and their common roll, and columns, each in a source file
+// of its own. It reads the sky's samples, the rows' fits and the upright lines apart (sky_readings.h, row_fits.h,
+// upright_reader.h).
 
 namespace vlx::horizon {
 
@@ -63,6 +65,11 @@ public:
     HorizonGuess run();
 
 private:
+    using UprightTilts = UprightReader::UprightTilts;
+    using Uprights = UprightReader::Uprights;
+    using AsTheyLie = UprightReader::AsTheyLie;
+    using UprightsAboutTheHorizon = UprightReader::UprightsAboutTheHorizon;
+
     // The levelling, and the choice among the principal axes (horizon_heuristic.cpp).
 
     /// Something other than the alignment tells which way up the images are.
@@ -219,52 +226,9 @@ private:
     HorizonGuess tiltToSky(HorizonGuess kept);
     HorizonGuess tiltToSky(HorizonGuess kept, const std::vector<Seen>& seen, double asLevelled);
 
-    // Upright lines (horizon_uprights.cpp).
+    // Upright lines read with the images laid on their side (horizon_uprights_on_side.cpp); the others are read by
+    // `uprights_`.
 
-    /// The tilts about the horizontal line `axis` that the images' upright lines tell, for each image a histogram of
-    /// `uprightBins` bins from -90 to 90 degrees: a line that stands upright in the world lies on a great circle
-    /// through the zenith, and every straight edge that runs across `axis` in a frame is counted at the tilt that
-    /// turns the zenith onto its circle, by its contrast. Tilting the zenith by an angle toward `heading` raises a
-    /// view toward `heading` by as much. The tilts are read for each of the `sideways` leans (degrees) of the zenith
-    /// toward `axis` first: the result holds, for each lean, each image's histogram, and the same of all images
-    /// split by where the lines stand (`ofQuadrants`): those ahead to the right of `heading` or behind to its left,
-    /// and the others. A lean the world does not have moves the tilts those two tell apart, one up, one down. `where`
-    /// leaves out the edges on one side of the horizon. Empty where some image's pixels are not in memory.
-    struct UprightTilts {
-        std::vector<std::vector<double>> ofImages;
-        std::array<std::vector<double>, 2> ofQuadrants;
-    };
-    /// With `shortOfRims`, circular fisheyes are read only inside their image circles, short of them by
-    /// `rimMargin` samples where given (a few where not), and, for lenses wider than a half sphere, only within a
-    /// quarter turn of where they look.
-    std::vector<UprightTilts> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
-                                           const std::vector<double>& sideways, LinesWhere where = LinesWhere::anywhere,
-                                           bool shortOfRims = false,
-                                           EdgeDirections directions = EdgeDirections::ofSamples,
-                                           std::optional<double> rimMargin = std::nullopt) const;
-
-    /// The images' upright lines as they lie: how far the views rise, toward which heading, and the tilts that the
-    /// lines tell of each image (`ofImages`) and of all (`all`), of which those from bin `first` to `last` carry
-    /// no view further than `pastPoles` degrees past a pole, less a window at either end. The tilts are those from
-    /// `up`: the zenith, or for circular fisheyes the zenith leaned sideways, toward the axis across `heading`, as far
-    /// as the lines gather most sharply or, where that clearly differs, as far as the quadrants' lines agree on their
-    /// tilt. Nothing where the views look at a pole or their pixels are not in memory. `where` is as for
-    /// uprightTilts(). With `toward`, the tilts are those toward that heading (its part along the horizon), not
-    /// toward where the images look on the whole, as for the lenses of a camera that sees all round, whose views all
-    /// but cancel.
-    struct Uprights {
-        tvec3<double> heading;
-        double lowest = 90, highest = -90; ///< Degrees above the horizon.
-        std::vector<std::vector<double>> ofImages;
-        std::vector<double> all;
-        int first = 0, last = 0;
-        tvec3<double> up;
-    };
-
-    std::optional<Uprights> readUprights(LinesWhere where = LinesWhere::anywhere, bool shortOfRims = false,
-                                         EdgeDirections directions = EdgeDirections::ofSamples,
-                                         double pastPoles = pastAPole,
-                                         std::optional<tvec3<double>> toward = std::nullopt) const;
     /// readUprights() of the images laid as a row on their side, `sideUp` made vertical and the roll their frames
     /// share taken out (laidOnItsSide()), the edges' directions read from the cells' means: a crooked camera on its
     /// side rolls the row's upright lines off the pixels' columns, and leans the plane of the frames' axes with them.
@@ -274,38 +238,10 @@ private:
     /// Lays the images as uprightsLaidOnItsSide() reads them, and tells how the edges' directions are read so.
     EdgeDirections layToReadOnItsSide(const tvec3<double>& sideUp) const;
 
-    /// How sharply the images' upright lines gather as they lie, in times what most tilts gather: at the sharpest
-    /// tilt, at the zenith, and at the sharpest tilt within the lean that centring may leave a column with.
-    struct AsTheyLie {
-        double sharpest = 0;
-        double atZenith = 0;
-        double nearZenith = 0;
-    };
-
-    /// Nothing where readUprights() gives nothing.
-    std::optional<AsTheyLie> uprightsAsTheyLie() const;
-
     /// How many times as much as most tilts the images' upright lines gather at the zenith, read a quarter turned as
     /// a row on its side (uprightsLaidOnItsSide()); 0 where they cannot be read so. Where `framesShowingThem` is given,
     /// it is set to how many images hold a fair part of the lines gathered there. The images are left as they were.
     double uprightsAsARowOnItsSide(int* framesShowingThem = nullptr, bool shortOfRims = false) const;
-    /// As uprightsAsARowOnItsSide(), with `up` made vertical.
-    double uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem = nullptr, bool shortOfRims = false) const;
-    /// How many times as much as most tilts the lines of `uprights` gather at its zenith; `framesShowingThem` as for
-    /// uprightsAsARowOnItsSide().
-    static double gatheredAtZenith(const std::optional<Uprights>& uprights, int* framesShowingThem);
-    /// How many times as much as most tilts the lines of `uprights` gather at their sharpest tilt; 0 where there are
-    /// none.
-    static double sharpestOf(const std::optional<Uprights>& uprights);
-    /// For two circular fisheyes that lie as a row shot upright: whether their upright lines, read inside the image
-    /// circles with `sideUp` (the up of the quarter turned reading) made vertical, clearly meet at its zenith, and
-    /// clearly more than at the zenith as they lie. The images are left as they were.
-    bool uprightsTellAPairOnItsSide(const tvec3<double>& sideUp) const;
-    /// Which of two ups the images' upright lines stand under: `turned` where they clearly meet at its zenith, and
-    /// clearly more than at that of `kept`; `kept` where they clearly meet at its zenith, and at least as much as at
-    /// the other's; nothing where neither. The images are left as they were.
-    std::optional<tvec3<double>> upByUprights(const tvec3<double>& turned, const tvec3<double>& kept) const;
-
     /// Whether the images' upright lines, read a quarter turned as a row on its side, gather at its zenith clearly more
     /// sharply than at any tilt of the images as they lie, and most of the images show them there, while as they lie
     /// they do not clearly meet at the zenith, unless `evenWhereTheyMeetAtTheZenith`. The images are left as they
@@ -316,27 +252,6 @@ private:
     /// the images' upright lines clearly gather at the zenith, and twice as much as on the other; nothing where
     /// neither does. The images are left as they were.
     std::optional<LinesWhere> uprightsStandOnOneSide(const tvec3<double>& up) const;
-
-    /// As the images lie, the side of the horizon on which a fisheye pair's upright lines clearly gather at the
-    /// zenith, three times as much as on the other: aboveTheHorizon or belowTheHorizon, or an empty side where neither
-    /// does. With `whereBothSidesShow`, read as uprightsAboutTheHorizon() reads them so. Nothing where they cannot be
-    /// read.
-    std::optional<std::optional<LinesWhere>> sidePairUprightsStandOn(bool whereBothSidesShow) const;
-
-    /// How many times as much as most tilts the images' upright lines gather at the zenith as they lie, counting the
-    /// edges above the horizon and those below it apart. Nothing where readUprights() gives nothing.
-    struct UprightsAboutTheHorizon {
-        double above = 0;
-        double below = 0;
-    };
-
-    /// `directions` as for uprightTilts(). Where `whereTheyMeetMost`, at the tilt where all of them gather most
-    /// sharply instead of at the zenith, as for a column whose lean is not yet known. With `whereBothSidesShow`,
-    /// circular fisheyes are read inside their image circles and only where each shows both sides of the horizon
-    /// alike; nothing, too, where most tilts gather nothing at all.
-    std::optional<UprightsAboutTheHorizon>
-    uprightsAboutTheHorizon(EdgeDirections directions = EdgeDirections::ofSamples, bool whereTheyMeetMost = false,
-                            bool whereBothSidesShow = false) const;
 
     /// Whether the images' upright lines tell a row standing as it lies, where it may as well be a column on its side
     /// with `columnUp` for up: as they lie they clearly meet at the zenith, and three times as sharply as they gather
@@ -749,6 +664,7 @@ private:
     tInputSize size_;
     bool testRoll_;
     double meanRoll_ = 0; ///< After the first levelling.
+    UprightReader uprights_;
 };
 
 } // namespace vlx::horizon

@@ -206,7 +206,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         constexpr double gatherClearly = 5; // times what most tilts gather, as the lines of a row's buildings do
         constexpr double farMore = 3;       // times as much as the lines on the other side gather
         constexpr double plainSky = 1;      // 8-bit steps of texture; a sky shows hardly any, a ground several
-        const std::optional<UprightsAboutTheHorizon> lines = uprightsAboutTheHorizon();
+        const std::optional<UprightsAboutTheHorizon> lines = uprights_.uprightsAboutTheHorizon();
         if (!lines || lines->below < gatherClearly || lines->below < farMore * lines->above)
             return false;
         const std::vector<Seen> laid = seenDirections();
@@ -231,14 +231,14 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         std::optional<UprightsAboutTheHorizon> evenly;
         if (whereBothSidesShow) {
             if (const std::optional<std::optional<LinesWhere>> side =
-                    sidePairUprightsStandOn(/*whereBothSidesShow=*/true);
+                    uprights_.sidePairUprightsStandOn(/*whereBothSidesShow=*/true);
                 side && *side)
                 return **side == LinesWhere::belowTheHorizon;
-            evenly = uprightsAboutTheHorizon(EdgeDirections::ofSamples, /*whereTheyMeetMost=*/false,
-                                             /*whereBothSidesShow=*/true);
+            evenly = uprights_.uprightsAboutTheHorizon(EdgeDirections::ofSamples, /*whereTheyMeetMost=*/false,
+                                                       /*whereBothSidesShow=*/true);
         }
         const std::optional<LinesWhere> side =
-            sidePairUprightsStandOn(/*whereBothSidesShow=*/false).value_or(std::nullopt);
+            uprights_.sidePairUprightsStandOn(/*whereBothSidesShow=*/false).value_or(std::nullopt);
         if (!side)
             return std::nullopt;
         const bool below = side == LinesWhere::belowTheHorizon;
@@ -260,7 +260,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         // few degrees off, only a little sharper, is the spread of the same lines: the pair stays centred.
         if (sideUp && pairAsItLies) {
             centre(/*centre360=*/true);
-            const double atCentredZenith = uprightsAtZenith(zenith, nullptr, /*shortOfRims=*/true);
+            const double atCentredZenith = uprights_.uprightsAtZenith(zenith, nullptr, /*shortOfRims=*/true);
             debug_message("Turned and centred, the pair's upright lines gather at the zenith %.1f times as much as "
                           "most tilts",
                           atCentredZenith);
@@ -312,7 +312,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // horizon, while as it lies they stand on neither.
     if (pairAsItLies && sideUp) {
         const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
-        const bool turnedClearly = uprightsTellAPairOnItsSide(*sideUp);
+        const bool turnedClearly = uprights_.uprightsTellAPairOnItsSide(*sideUp);
         const bool rowStandsOnOneSide = pairUpsideDownByUprights(/*whereBothSidesShow=*/false).has_value();
         PanoramaOrientation::applyUpVector(images_, *sideUp);
         centre(/*centre360=*/true);
@@ -334,7 +334,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
                 setOrientations(images_, centred);
             }
         }
-        const bool columnMeets = uprightsAtZenith(zenith, nullptr, /*shortOfRims=*/true) >= clearlyAbove;
+        const bool columnMeets = uprights_.uprightsAtZenith(zenith, nullptr, /*shortOfRims=*/true) >= clearlyAbove;
         const std::optional<bool> upsideDown = pairUpsideDownByUprights(/*whereBothSidesShow=*/true);
         if (upsideDown && (turnedClearly || (columnMeets && !rowStandsOnOneSide))) {
             if (*upsideDown)

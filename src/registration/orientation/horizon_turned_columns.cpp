@@ -265,7 +265,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // horizon more than below it, the column is not stood on that end, and the row stays in doubt.
     if (columnByItsLines) {
         const std::optional<UprightsAboutTheHorizon> lines =
-            uprightsAboutTheHorizon(EdgeDirections::ofSamples, /*whereTheyMeetMost=*/true);
+            uprights_.uprightsAboutTheHorizon(EdgeDirections::ofSamples, /*whereTheyMeetMost=*/true);
         // Pale sand or snow at the foot of a cliff, a tower or a wood outshines a blue sky. Stood on it, the column's
         // lines gather clearly below its horizon and hardly above it, while its other end is clearly the bluer: stood
         // on that end instead, the lines rise above the camera, with the sky over them.

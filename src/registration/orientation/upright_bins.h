@@ -2,7 +2,8 @@
 
 // How upright lines are counted: the tilts they tell, in bins of half a degree, and how sharply they gather at one.
 
-#include "registration/orientation/horizon_search.h"
+#include "core/math/matrix.h"
+#include "registration/orientation/upright_lines.h"
 
 #include <algorithm>
 #include <functional>

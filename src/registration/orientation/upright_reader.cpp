@@ -1,10 +1,11 @@
-#include "registration/orientation/horizon_search.h"
+#include "registration/orientation/upright_reader.h"
 
 #include "color/internal_cms.h"
 #include "core/interface/debug_message.h"
 #include "geometry/mapping/mapper.h"
 #include "photo/pano_image.h"
 #include "registration/image_angles.h"
+#include "registration/orientation/sky_readings.h"
 #include "registration/orientation/upright_bins.h"
 
 #include <algorithm>
@@ -43,8 +44,13 @@ std::optional<double> leanWhereQuadrantsAgree(const std::vector<double>& sideway
 
 } // namespace
 
-std::vector<HorizonSearch::UprightTilts>
-HorizonSearch::uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
+UprightReader::UprightReader(const PanoramaOrientation::Images& images, tInputSize size, bool circularFisheyes)
+    : images_(images), size_(size), circularFisheyes_(circularFisheyes)
+{
+}
+
+std::vector<UprightReader::UprightTilts>
+UprightReader::uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading,
                             const std::vector<double>& sideways, LinesWhere where, bool shortOfRims,
                             EdgeDirections directions, std::optional<double> rimMargin) const
 {
@@ -306,7 +312,7 @@ int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<d
     return other;
 }
 
-std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere where, bool shortOfRims,
+std::optional<UprightReader::Uprights> UprightReader::readUprights(LinesWhere where, bool shortOfRims,
                                                                    EdgeDirections directions, double pastPoles,
                                                                    std::optional<tvec3<double>> toward) const
 {
@@ -333,7 +339,7 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
     constexpr double sidewaysStep = 0.25;
     constexpr double clearlyAnotherLean = 1.5; // degrees, well past how closely the quadrants tell it
     std::vector<double> sideways{0};
-    if (allCircularFisheyes()) {
+    if (circularFisheyes_) {
         sideways.clear();
         for (double side = -farthestSideways; side <= farthestSideways + sidewaysStep / 2; side += sidewaysStep)
             sideways.push_back(side);
@@ -394,41 +400,7 @@ std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights(LinesWhere wh
     return uprights;
 }
 
-double HorizonSearch::uprightsAsARowOnItsSide(int* framesShowingThem, bool shortOfRims) const
-{
-    if (framesShowingThem)
-        *framesShowingThem = 0;
-    const std::optional<tvec3<double>> up = upOnItsSide();
-    if (!up)
-        return 0;
-    const double atZenith = gatheredAtZenith(uprightsLaidOnItsSide(*up, shortOfRims), framesShowingThem);
-    debug_message("Read as a row on its side, the images' upright lines gather at the zenith %.1f times as much as "
-                  "most tilts",
-                  atZenith);
-    return atZenith;
-}
-
-EdgeDirections HorizonSearch::layToReadOnItsSide(const tvec3<double>& sideUp) const
-{
-    if (allCircularFisheyes()) {
-        PanoramaOrientation::applyUpVector(images_, sideUp);
-        return EdgeDirections::ofSamples;
-    }
-    laidOnItsSide(sideUp);
-    return EdgeDirections::ofCellMeans;
-}
-
-std::optional<HorizonSearch::Uprights> HorizonSearch::uprightsLaidOnItsSide(const tvec3<double>& sideUp,
-                                                                            bool shortOfRims) const
-{
-    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-    const EdgeDirections directions = layToReadOnItsSide(sideUp);
-    std::optional<Uprights> laid = readUprights(LinesWhere::anywhere, shortOfRims, directions);
-    setOrientations(images_, saved);
-    return laid;
-}
-
-double HorizonSearch::uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem, bool shortOfRims) const
+double UprightReader::uprightsAtZenith(const tvec3<double>& up, int* framesShowingThem, bool shortOfRims) const
 {
     const std::vector<_ImageOrientation> saved = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, up);
@@ -437,7 +409,7 @@ double HorizonSearch::uprightsAtZenith(const tvec3<double>& up, int* framesShowi
     return gatheredAtZenith(turned, framesShowingThem);
 }
 
-double HorizonSearch::gatheredAtZenith(const std::optional<Uprights>& uprights, int* framesShowingThem)
+double UprightReader::gatheredAtZenith(const std::optional<Uprights>& uprights, int* framesShowingThem)
 {
     if (framesShowingThem)
         *framesShowingThem = 0;
@@ -458,7 +430,7 @@ double HorizonSearch::gatheredAtZenith(const std::optional<Uprights>& uprights, 
     return atLevel / std::max(gathered.most, 1e-9);
 }
 
-double HorizonSearch::sharpestOf(const std::optional<Uprights>& uprights)
+double UprightReader::sharpestOf(const std::optional<Uprights>& uprights)
 {
     if (!uprights)
         return 0;
@@ -468,7 +440,7 @@ double HorizonSearch::sharpestOf(const std::optional<Uprights>& uprights)
     return *sharpest / std::max(gathered.most, 1e-9);
 }
 
-bool HorizonSearch::uprightsTellAPairOnItsSide(const tvec3<double>& sideUp) const
+bool UprightReader::uprightsTellAPairOnItsSide(const tvec3<double>& sideUp) const
 {
     // Both readings are taken at their zenith alone. Read as a column, how far the pair is tilted is a guess, but a
     // window wide enough for it finds the vanishing point of a street's level lines as often as not, far more
@@ -481,8 +453,8 @@ bool HorizonSearch::uprightsTellAPairOnItsSide(const tvec3<double>& sideUp) cons
     return turned >= clearlyAbove && turned >= clearlyMoreUpright * asTheyLie;
 }
 
-std::optional<HorizonSearch::UprightsAboutTheHorizon>
-HorizonSearch::uprightsAboutTheHorizon(EdgeDirections directions, bool whereTheyMeetMost, bool whereBothSidesShow) const
+std::optional<UprightReader::UprightsAboutTheHorizon>
+UprightReader::uprightsAboutTheHorizon(EdgeDirections directions, bool whereTheyMeetMost, bool whereBothSidesShow) const
 {
     // The rim of an image circle is no line of the scene, and crosses the horizon wherever the lens looks.
     const bool shortOfRims = whereBothSidesShow;
@@ -517,24 +489,7 @@ HorizonSearch::uprightsAboutTheHorizon(EdgeDirections directions, bool whereThey
     return about;
 }
 
-std::optional<LinesWhere> HorizonSearch::uprightsStandOnOneSide(const tvec3<double>& up) const
-{
-    // A wall's upright lines rise far above a camera held at the height of a head and reach only a little below it;
-    // the facade of a column read on its side lies as far on either side of the horizon as the column's two halves.
-    constexpr double clearlyMoreOnOneSide = 2; // times what gathers on the other side
-    // Read as the row is read on its side (uprightsLaidOnItsSide()).
-    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-    const std::optional<UprightsAboutTheHorizon> lines = uprightsAboutTheHorizon(layToReadOnItsSide(up));
-    setOrientations(images_, saved);
-    if (!lines)
-        return std::nullopt;
-    const auto [more, less] = std::minmax(lines->above, lines->below, std::greater{});
-    if (more < clearlyAbove || more < clearlyMoreOnOneSide * less)
-        return std::nullopt;
-    return lines->above >= lines->below ? LinesWhere::aboveTheHorizon : LinesWhere::belowTheHorizon;
-}
-
-std::optional<std::optional<LinesWhere>> HorizonSearch::sidePairUprightsStandOn(bool whereBothSidesShow) const
+std::optional<std::optional<LinesWhere>> UprightReader::sidePairUprightsStandOn(bool whereBothSidesShow) const
 {
     // The camera stands at the foot of the walls, whose edges rise far above it and reach only a little below it.
     constexpr double gatherClearly = 3; // times what most tilts gather, as a fisheye's upright lines do
@@ -549,7 +504,7 @@ std::optional<std::optional<LinesWhere>> HorizonSearch::sidePairUprightsStandOn(
     return lines->below > lines->above ? LinesWhere::belowTheHorizon : LinesWhere::aboveTheHorizon;
 }
 
-std::optional<tvec3<double>> HorizonSearch::upByUprights(const tvec3<double>& turned, const tvec3<double>& kept) const
+std::optional<tvec3<double>> UprightReader::upByUprights(const tvec3<double>& turned, const tvec3<double>& kept) const
 {
     const double atTurned = uprightsAtZenith(turned);
     const double atKept = uprightsAtZenith(kept);
@@ -563,7 +518,7 @@ std::optional<tvec3<double>> HorizonSearch::upByUprights(const tvec3<double>& tu
     return std::nullopt;
 }
 
-std::optional<HorizonSearch::AsTheyLie> HorizonSearch::uprightsAsTheyLie() const
+std::optional<UprightReader::AsTheyLie> UprightReader::uprightsAsTheyLie() const
 {
     const std::optional<Uprights> uprights = readUprights();
     if (!uprights)
@@ -584,89 +539,6 @@ std::optional<HorizonSearch::AsTheyLie> HorizonSearch::uprightsAsTheyLie() const
                   "at the zenith, %.1f times near it",
                   asTheyLie.sharpest, asTheyLie.atZenith, asTheyLie.nearZenith);
     return asTheyLie;
-}
-
-bool HorizonSearch::uprightsTellARowAsItLies(const tvec3<double>& columnUp) const
-{
-    const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
-    if (!asTheyLie || asTheyLie->atZenith < clearlyAbove)
-        return false;
-    // A frontal wall's level lines meet at a row's zenith too, but the column's upright lines then gather as sharply.
-    return asTheyLie->atZenith >= clearlyMoreUpright * uprightsAsAColumnOnItsSide(columnUp);
-}
-
-double HorizonSearch::uprightsAsAColumnOnItsSide(const tvec3<double>& columnUp) const
-{
-    // A column is centred on the horizon however it was shot, so its own lines may meet anywhere along its plane:
-    // read so, the sharpest tilt counts. Stood on `columnUp` alone, though, it leans to the side as far as its frames
-    // were rolled together, which no tilt along its plane takes back; levelled as a row is levelled with that roll
-    // taken out, its lines meet overhead.
-    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-    PanoramaOrientation::applyUpVector(images_, columnUp);
-    const double asItStands = sharpestOf(readUprights());
-    setOrientations(images_, saved);
-    const double rollTakenOut = sharpestOf(uprightsLaidOnItsSide(columnUp));
-    debug_message("Read as a column on its side, the images' upright lines gather at most %.1f times as much as most "
-                  "tilts, %.1f times with the roll of its frames taken out",
-                  asItStands, rollTakenOut);
-    return std::max(asItStands, rollTakenOut);
-}
-
-std::optional<HorizonSearch::ColumnOrRow> HorizonSearch::uprightsOfAColumnOnItsSide(const tvec3<double>& columnUp) const
-{
-    // The mirror of uprightsTellARowAsItLies(): a tower's edges or a wood's trunks run the length of a column and meet
-    // beyond its top, wherever it was tilted, while the lines across its view at its foot and top that meet at the
-    // zenith of the row it lies as are few. A room's door frames and shelves stand the other way round.
-    const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
-    if (!asTheyLie)
-        return std::nullopt;
-    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-    PanoramaOrientation::applyUpVector(images_, columnUp);
-    const double asStood = sharpestOf(readUprights());
-    setOrientations(images_, saved);
-    const ColumnOrRow lines{uprightsAsAColumnOnItsSide(columnUp), asStood, asTheyLie->atZenith};
-    debug_message("Read as a column on its side, the images' upright lines gather at most %.1f times as much as most "
-                  "tilts; as they lie, %.1f times at the zenith",
-                  lines.asAColumn, lines.asARow);
-    return lines;
-}
-
-bool HorizonSearch::uprightsTellAColumnAsItLies() const
-{
-    const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
-    if (!asTheyLie || asTheyLie->nearZenith < clearlyAbove)
-        return false;
-    // A row stored turned shows its own upright lines meet at its zenith read on its side, far more sharply than
-    // anything gathers as it lies. A column's own lines meet at or near its zenith as it lies, and a sunlit wall
-    // beside it may part its frames side to side more clearly than its sky and its ground do; read on its side, the
-    // lines across the view at its foot or top gather as sharply only by chance. The rims of circular fisheyes, which
-    // meet there too, are left out.
-    const double asARow = uprightsAsARowOnItsSide(nullptr, /*shortOfRims=*/true);
-    // Lines a row's trees or masts leave across its frames may gather near the zenith as the frames lie, too: off
-    // the zenith they tell a column only where the frames can be read as a row and fail that reading.
-    if (asTheyLie->atZenith < clearlyAbove && asARow <= 0)
-        return false;
-    return asARow < clearlyMoreAsARow * asTheyLie->sharpest;
-}
-
-bool HorizonSearch::uprightsTellARowOnItsSide(bool evenWhereTheyMeetAtTheZenith) const
-{
-    const std::optional<AsTheyLie> asTheyLie = uprightsAsTheyLie();
-    if (!asTheyLie)
-        return false;
-    // A column's level lines along its axis, as of a railing across the view from a walkway, may gather as sharply
-    // read on its side as a row's upright lines do; but its own upright lines then meet at its zenith as it lies.
-    // So do the level lines of a row facing a wall across a street, though: its kerbs, joints and rows of windows
-    // meet ahead along the street, a quarter turn from where the row faces, where a column's zenith would lie.
-    if (asTheyLie->atZenith >= clearlyAbove && !evenWhereTheyMeetAtTheZenith)
-        return false;
-    // A row's upright lines are the buildings all along it, in most of its frames; lines that gather so from only a
-    // few neighbouring frames are those of a column's foot or top, as a railing, paving or a bridge across the view.
-    int framesShowingThem = 0;
-    const double asARow = uprightsAsARowOnItsSide(&framesShowingThem);
-    debug_message("Read as a row on its side, %d of %zu images show those lines", framesShowingThem, images_.size());
-    return asARow >= clearlyAbove && asARow >= clearlyMoreAsARow * asTheyLie->sharpest &&
-           2 * size_t(framesShowingThem) > images_.size();
 }
 
 } // namespace vlx::horizon
