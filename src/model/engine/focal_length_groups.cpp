@@ -112,7 +112,42 @@ std::vector<double> namedFocalLengths(std::span<InputImage* const> images)
     for (size_t i = 0; i < real.size(); ++i)
         if (real[i] > 0 && equivalent[i] <= 0)
             return real;
-    return equivalent;
+    return equivalentsByCropFactor(real, equivalent, camerasNamed(images));
+}
+
+std::vector<double> equivalentsByCropFactor(const std::vector<double>& real, const std::vector<double>& equivalent,
+                                            const std::vector<int>& cameraOf)
+{
+    std::vector<double> lengths = equivalent;
+    const auto camera = [&cameraOf](size_t image) { return image < cameraOf.size() ? cameraOf[image] : -1; };
+    std::set<int> bodies;
+    for (size_t i = 0; i < real.size(); ++i)
+        bodies.insert(camera(i));
+    const auto apart = [](double a, double b) { return std::abs(a / b - 1) > sameLength; };
+    for (const int body : bodies) {
+        std::vector<size_t> both;
+        for (size_t i = 0; i < real.size(); ++i)
+            if (camera(i) == body && real[i] > 0 && equivalent[i] > 0)
+                both.push_back(i);
+        // Only where the rounded equivalents join lengths that the body names apart does it need its factor: a prime,
+        // or settings of a zoom whole millimetres apart, keep the lengths that they have always been filed at.
+        const bool joinedApart = std::ranges::any_of(both, [&](size_t i) {
+            return std::ranges::any_of(
+                both, [&](size_t j) { return !apart(equivalent[i], equivalent[j]) && apart(real[i], real[j]); });
+        });
+        if (!joinedApart)
+            continue;
+        double realSum = 0, equivalentSum = 0;
+        for (const size_t i : both) {
+            realSum += real[i];
+            equivalentSum += equivalent[i];
+        }
+        const double factor = equivalentSum / realSum;
+        for (const size_t i : both)
+            lengths[i] = real[i] * factor;
+        debug_message("35 mm focal lengths of camera %d from its own lengths at a crop factor of %.3f", body, factor);
+    }
+    return lengths;
 }
 
 std::vector<FocalLengthGroup> focalLengthGroups(std::span<InputImage* const> images)

@@ -25,6 +25,16 @@ struct FocalLengthGroup {
 /// image names none.
 std::vector<double> namedFocalLengths(std::span<InputImage* const> images);
 
+/// The 35 mm equivalents of the lengths that the files name, one by image: `real` the lenses' own and `equivalent`
+/// the 35 mm lengths (0 where a file names none), `cameraOf` the camera by image as camerasNamed() gives it (empty or
+/// -1 for none, one body). A body may write the 35 mm length in whole millimetres but its own to a tenth: where the
+/// equivalents of a body's frames lie within a hundredth of each other, as one setting's do, while their own lengths
+/// lie further apart, each frame of that body that names both gets its own length times the body's crop factor, the
+/// ratio of the sums of both tags over those frames, so that 18.5 and 19.0 mm behind a factor of 1.5 stay apart
+/// instead of both becoming 28 mm. The equivalents of every other body stay as they are.
+std::vector<double> equivalentsByCropFactor(const std::vector<double>& real, const std::vector<double>& equivalent,
+                                            const std::vector<int>& cameraOf);
+
 /// The images by the focal lengths in their EXIF data. The first group holds the first image, and every image that
 /// names no focal length; the others follow in the order of their first images. Lengths less than a hundredth apart
 /// are one, as a zoom lens stopped at one setting writes them. No group without images.

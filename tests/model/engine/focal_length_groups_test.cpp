@@ -62,6 +62,9 @@ TEST(FocalLengthGroups, GroupsTheImagesByTheFocalLengthsOfTheirFiles)
         {"none names one", {{0, 0}, {0, 0}}, {{{0, 1}}, {0}}},
         // Only one camera is known with its equivalent: the lenses' own lengths compare alike.
         {"unlike kinds", {{280, 42}, {280, 0}}, {{{0, 1}}, {28}}},
+        // A crop body rounds its 35 mm lengths to whole millimetres: 18.5 and 19.0 mm both read 28.
+        {"a zoom on a crop body", {{185, 28}, {190, 28}, {240, 36}}, {{{0}, {1}, {2}}, {27.68, 28.42, 35.90}}},
+        {"a prime on a crop body", {{179, 27}, {179, 27}}, {{{0, 1}}, {27}}},
     };
     for (const auto& shot : cases) {
         PhotoSet images;
@@ -70,6 +73,28 @@ TEST(FocalLengthGroups, GroupsTheImagesByTheFocalLengthsOfTheirFiles)
         expectGrouping(focalLengthGroups(images), shot.grouping, shot.shooting, 0.05);
     }
     EXPECT_TRUE(focalLengthGroups(PhotoSet()).empty());
+}
+
+TEST(FocalLengthGroups, TakesEachBodysEquivalentsFromItsOwnLengthsAndCropFactor)
+{
+    const struct {
+        const char* bodies;
+        std::vector<double> real, equivalent;
+        std::vector<int> cameraOf;
+        std::vector<double> lengths;
+    } cases[] = {
+        {"two crop bodies", {18.5, 19.0, 50.0, 55.0}, {28, 28, 80, 88}, {0, 0, 1, 1}, {27.63, 28.37, 80.0, 88.0}},
+        {"a full-frame body", {24.0, 24.4}, {24.0, 24.4}, {}, {24.0, 24.4}},
+        {"settings a step of the zoom apart", {16.0, 18.7, 23.3}, {24, 28, 35}, {0, 0, 0}, {24, 28, 35}},
+        {"from the camera database", {18.5, 19.0}, {27.75, 28.5}, {0, 0}, {27.75, 28.5}},
+        {"a frame without a 35 mm length", {18.5, 19.0, 24.0}, {28, 28, 0}, {0, 0, 0}, {27.63, 28.37, 0}},
+    };
+    for (const auto& shot : cases) {
+        const std::vector<double> lengths = equivalentsByCropFactor(shot.real, shot.equivalent, shot.cameraOf);
+        ASSERT_EQ(lengths.size(), shot.lengths.size()) << shot.bodies;
+        for (size_t i = 0; i < lengths.size(); ++i)
+            EXPECT_NEAR(lengths[i], shot.lengths[i], 0.01) << shot.bodies << " " << i;
+    }
 }
 
 TEST(FocalLengthGroups, GivesEachFrameALensOfItsOwnWhereTheFilesNameAZoomTurnedWhileShooting)
