@@ -152,11 +152,24 @@ std::vector<double> equivalentsByCropFactor(const std::vector<double>& real, con
 
 std::vector<FocalLengthGroup> focalLengthGroups(std::span<InputImage* const> images)
 {
-    return namedFocalLengthGroups(namedFocalLengths(images));
+    // A lens's own length is written to a tenth of a millimetre; its 35 mm equivalent takes that step times the
+    // ratio of the two.
+    constexpr double ownLengthStep = 0.1;
+
+    const std::vector<double> named = namedFocalLengths(images);
+    std::vector<double> steps(named.size());
+    for (size_t i = 0; i < named.size(); ++i)
+        if (double own = 0, equivalent = 0;
+            PanoramaMetadata::getExifFocalLength(own, equivalent, images[i]->metadata.exif.get()) && own > 0)
+            steps[i] = ownLengthStep * named[i] / own;
+    return namedFocalLengthGroups(named, steps);
 }
 
-std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& named)
+std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& named, const std::vector<double>& steps)
 {
+    // One setting writes lengths a step apart at most; further apart, they are two, however near.
+    constexpr double stepsOfOneSetting = 1.5;
+
     std::vector<FocalLengthGroup> groups;
     if (named.empty())
         return groups;
@@ -167,8 +180,10 @@ std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& 
         if (length > 0 && group->focalLength <= 0) {
             group->focalLength = length;
         } else if (length > 0) {
-            group = std::ranges::find_if(groups, [length](const FocalLengthGroup& candidate) {
-                return std::abs(length / candidate.focalLength - 1) <= sameLength;
+            const double step = i < steps.size() ? steps[i] : 0;
+            group = std::ranges::find_if(groups, [length, step](const FocalLengthGroup& candidate) {
+                return std::abs(length / candidate.focalLength - 1) <= sameLength &&
+                       !(step > 0 && std::abs(length - candidate.focalLength) > stepsOfOneSetting * step);
             });
             if (group == groups.end())
                 group = groups.insert(group, {length, {}});

@@ -37,11 +37,15 @@ std::vector<double> equivalentsByCropFactor(const std::vector<double>& real, con
 
 /// The images by the focal lengths in their EXIF data. The first group holds the first image, and every image that
 /// names no focal length; the others follow in the order of their first images. Lengths less than a hundredth apart
-/// are one, as a zoom lens stopped at one setting writes them. No group without images.
+/// are one, as a zoom lens stopped at one setting writes them, unless the files name them more than a step and a half
+/// of their own tenths of a millimetre apart: a zoom turned from 30.0 to 30.2 mm took two lengths. No group without
+/// images.
 std::vector<FocalLengthGroup> focalLengthGroups(std::span<InputImage* const> images);
 
-/// The same for the lengths `named` one by image, as namedFocalLengths() gives them or as they are corrected.
-std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& named);
+/// The same for the lengths `named` one by image, as namedFocalLengths() gives them or as they are corrected; `steps`,
+/// where given, holds by image the step in which its length is written, in the same unit, 0 where it is not known.
+std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& named,
+                                                     const std::vector<double>& steps = {});
 
 /// Whether the lengths `named` one by image, 0 where an image names none, show a zoom turned while shooting: read in
 /// the order given, as shot, those of the images that name one step through three lengths or more, every step less

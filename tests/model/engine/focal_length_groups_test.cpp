@@ -65,6 +65,7 @@ TEST(FocalLengthGroups, GroupsTheImagesByTheFocalLengthsOfTheirFiles)
         // A crop body rounds its 35 mm lengths to whole millimetres: 18.5 and 19.0 mm both read 28.
         {"a zoom on a crop body", {{185, 28}, {190, 28}, {240, 36}}, {{{0}, {1}, {2}}, {27.68, 28.42, 35.90}}},
         {"a prime on a crop body", {{179, 27}, {179, 27}}, {{{0, 1}}, {27}}},
+        {"a zoom turned by two tenths", {{300, 30}, {302, 30}, {300, 30}}, {{{0, 2}, {1}}, {30, 30.2}}},
     };
     for (const auto& shot : cases) {
         PhotoSet images;
