@@ -153,6 +153,8 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
                 refiledImages.clear();
             }
             rowsAtOneLengthOf.assign(images.begin(), images.end());
+            framesApartFromScratch = {.images = {images.begin(), images.end()},
+                                      .apart = bundle.framesApartFromTheirTags()};
             // A pair dropped or left out is gone from the matches, and a later alignment of the same ones cannot
             // tell of it.
             const auto keepTold = [](std::vector<std::pair<int, int>>& told,

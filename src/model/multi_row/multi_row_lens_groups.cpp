@@ -167,6 +167,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     if (!lenses.found && !isFisheye(lensType()))
         lenses.lengths =
             apartWhereDrifting(std::move(lenses.lengths), refiledLengths(images, refiledImages), momentsShot(images));
+    if (lenses.refine)
+        keepFramesApartFromTheirTags(lenses.lengths);
     lenses.rowsKept = keepRowsAtOneLength(lenses.lengths);
     // The files of a rig name one length for all its lenses, which tells them apart no more than naming none: through
     // one lens for such files, a rig of three whose circles lay 4 % apart in size came out doubled by a degree. A
@@ -320,6 +322,24 @@ bool PanoramaMultiRow::keepRowsAtOneLength(std::vector<FocalLengthGroup>& length
     for (size_t lens = 0; lens < rows.apart.size(); ++lens)
         lengths.push_back({.focalLength = length * rows.apartRatios[lens], .images = rows.apart[lens]});
     return true;
+}
+
+void PanoramaMultiRow::keepFramesApartFromTheirTags(std::vector<FocalLengthGroup>& lengths) const
+{
+    // A refinement's lenses are built from the files' lengths again, and the frames that the alignment from scratch
+    // told apart under one tag would share a lens once more: the zoom's frames came out doubled as before.
+    const auto& [told, apart] = framesApartFromScratch;
+    if (apart.empty() || !std::ranges::equal(told, images))
+        return;
+    std::vector<FocalLengthGroup> own;
+    for (FocalLengthGroup& group : lengths) {
+        if (!(group.focalLength > 0))
+            continue;
+        for (const int image : apart)
+            if (group.images.size() > 1 && std::erase(group.images, image) > 0)
+                own.push_back({.focalLength = group.focalLength, .images = {image}, .toldLength = group.toldLength});
+    }
+    lengths.insert(lengths.end(), own.begin(), own.end());
 }
 
 bool PanoramaMultiRow::lensesHeldByNamedLengths(const LensGrouping& lenses) const

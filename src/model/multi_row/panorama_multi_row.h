@@ -394,6 +394,13 @@ public:
     /// length that every file names (zoomTurnedForEachShotUnderOneTag()), and gave each a lens of its own whose length
     /// was found as where no file names one; empty where it did not. A refinement finds them so again.
     std::vector<InputImage*> zoomTurnedFromScratch;
+    /// The frames, by number, that the last alignment from scratch aligned each through a lens of its own beside the
+    /// others that their files' length names (VxRegistration::ImageAdjustment::framesApartFromTheirTags()), and the
+    /// images as it listed them. A refinement of the same images files those frames so again.
+    struct {
+        std::vector<InputImage*> images;
+        std::vector<int> apart;
+    } framesApartFromScratch;
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones
@@ -453,6 +460,9 @@ private:
     /// Whether the rows that the alignment from scratch gave lenses of their own under one length
     /// (`rowsAtOneLength`) keep them; `lengths` then holds a group for each such row, after the others.
     bool keepRowsAtOneLength(std::vector<FocalLengthGroup>& lengths) const;
+    /// When refining the images of framesApartFromScratch: `lengths` with each of its frames apart in a group of its
+    /// own at the length of the group that held it, after the others.
+    void keepFramesApartFromTheirTags(std::vector<FocalLengthGroup>& lengths) const;
     /// Whether the lenses are held at the lengths that the files name or the user gives, rather than found by the fit.
     bool lensesHeldByNamedLengths(const LensGrouping& lenses) const;
     /// How much longer the first image's lens is than its file says, where its control points refiled it; else 1.

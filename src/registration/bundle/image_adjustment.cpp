@@ -29,13 +29,6 @@ namespace {
 
 /// The share of the shared bend's mean error below which held lenses keep bends of their own.
 constexpr double ownBendGain = 0.8;
-/// How far off a length that the files name may be, as a share of it: such lengths are rounded, and zoom lenses name
-/// the nominal value of a setting.
-constexpr double namedLengthSpread = 0.03;
-/// How many times the points' own variance a fit that lets the named lengths move must save, over one that holds them,
-/// before the points are taken to tell another length: three spreads of the length that they show. Noise moves a right
-/// length by about one, and along thin overlaps a length moved by noise puts the ends of a row degrees off.
-constexpr double namedLengthOverruled = 9;
 /// How many times the mean miss of the points through an ordinary lens must be that through a fisheye before frames
 /// that name no lens are taken for a fisheye's. Fitted to the same points, the ordinary lens missed those of ordinary
 /// lenses of 14-50 mm, with strong barrel distortion or none, by 0.87-1.01 times as much as the fisheye did, and those
@@ -263,6 +256,8 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         alignRowsApart(*pairs, match, options, links, unaligned);
     else
         alignOffCentreAgain(*pairs, match, options, links, unaligned);
+    // Rows that one tag joins are told apart by a length for each row above; frames apart one by one only after that.
+    alignFramesOfTagsApartAgain(*pairs, match, options, links, unaligned);
     // The open row is aligned again from what the first alignment left; a length that ran off from the start it
     // was given, which for a long lens it does by right, then stands only where it fits clearly better than that.
     const std::vector<double> firstLengths = fittedLengths(*pairs);

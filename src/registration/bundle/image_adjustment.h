@@ -142,6 +142,11 @@ public:
     /// which the images stay filed. Nothing judged otherwise.
     const RowsAtOneLength& rowsAtOneLengthFound() const { return rowsAtOneLengthSeen; }
 
+    /// After bundleAdjust() from scratch: the images, by number, that it aligned each through a lens of its own, a copy
+    /// of the one that their files' length filed them under, as frames of a zoom whose tags join lengths that the
+    /// points tell apart (see alignFramesOfTagsApartAgain()). Empty otherwise.
+    const std::vector<int>& framesApartFromTheirTags() const { return framesApart; }
+
     /// After bundleAdjust() from scratch: the images of each pair that it left out as a match of two like parts of
     /// the scene, as the shooting order told them (see repeatedSceneLinks()).
     const std::vector<std::pair<int, int>>& repeatedSceneLeftOut() const { return repeatsLeftOut; }
@@ -295,6 +300,17 @@ private:
                                        const BundleOptions& options,
                                        const std::vector<VxMatching::MatchingImgPair>& links,
                                        const std::vector<tImageProjection>& starts);
+    /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
+    /// every lens is an ordinary one whose length the files name, not BundleOptions::settingsUnderOneTag, and no grid
+    /// aligns them, tries the frames of each lens at lengths each of their own, pulled toward the one named, from where
+    /// they lie; where that saves the points at least `namedLengthOverruled` of their variances for each length freed,
+    /// those frames but the first of the lens are filed under copies of it, and the images aligned again from there.
+    /// Keeps that alignment where it places every image that the first placed, keeps every pair, outvotes no more of
+    /// them and fits better; otherwise gives back the first and the images' lens groups.
+    void alignFramesOfTagsApartAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                                     const BundleOptions& options,
+                                     const std::vector<VxMatching::MatchingImgPair>& links,
+                                     const std::vector<tImageProjection>& starts);
     /// Where alignSettingsOfRowsAsOneAgain() kept the settings, or the files named them: where the points as they lie
     /// fit the lenses clearly better sharing one bend and one centre free off the middle of the frames for each of
     /// `bodies`, by lens group (see lensImageGroup::body), or one centre for each lens where that fits clearly better
@@ -513,6 +529,15 @@ private:
                         const std::vector<VxMatching::MatchingImgPair>& links,
                         const std::vector<tImageProjection>& starts);
 
+    /// How far off a length that the files name may be, as a share of it: such lengths are rounded, and zoom lenses
+    /// name the nominal value of a setting.
+    static constexpr double namedLengthSpread = 0.03;
+    /// How many times the points' own variance a fit that lets the named lengths move must save, over one that holds
+    /// them, before the points are taken to tell another length: three spreads of the length that they show. Noise
+    /// moves a right length by about one, and along thin overlaps a length moved by noise puts the ends of a row
+    /// degrees off.
+    static constexpr double namedLengthOverruled = 9;
+
     InputImages& images;
     std::vector<lensImageGroup> lensGroups;
     MetadataOrGridAlign* gridAlign;
@@ -523,6 +548,7 @@ private:
     bool cutFramesTaken = false;
     bool rowsTakenAtOneSetting = false;
     RowsAtOneLength rowsAtOneLengthSeen;
+    std::vector<int> framesApart;
     /// centresOf() the pairs as bundleAdjust() found them.
     std::vector<std::optional<std::array<double, 4>>> startCentres;
     /// Set while bundleAdjustMain() runs with BundleOptions::keepCentresAlongOneRow, and while bundleReAdjust()

@@ -649,6 +649,35 @@ TEST(BundleAdjustment, RowsWhoseFilesNameEachSettingShareOneCentreWhereItLiesOff
     }
 }
 
+TEST(BundleAdjustment, FramesThatATagJoinsAtLengthsThePointsTellApartEachGetALensOfTheirOwn)
+{
+    // A zoom turned freely writes its setting only as closely as its tags are rounded: frames a percent apart under
+    // one tag shared a lens, and two rings whose every other frame lay 1.2 % longer than its tag came out torn by a
+    // tenth of a degree, their points missing by a pixel. Frames that the tags name rightly, as a zoom left at each
+    // setting or a prime, keep the lens of their tag.
+    struct Case {
+        double apart; ///< every other frame of each ring as much longer than its tag names
+        bool told;
+    };
+    for (const auto& [apart, told] : {Case{0, false}, Case{0.012, true}}) {
+        SCOPED_TRACE(testing::Message() << "every other frame " << apart << " longer than its tag");
+        std::vector<Camera> cameras = twoRingsOfAZoom(1.1, 0);
+        for (size_t number = 1; number < cameras.size(); number += 2)
+            cameras[number].hfov =
+                toDegrees(2 * std::atan(std::tan(toRadians(cameras[number].hfov / 2)) / (1 + apart)));
+        Shoot shoot(cameras, /*focalError=*/1);
+        fileAtTwoSettings(shoot, 1.1);
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        EXPECT_EQ(adjustment.framesApartFromTheirTags().empty(), !told);
+        EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+        EXPECT_LT(shoot.worstAngleError(), 0.04);
+    }
+}
+
 TEST(BundleAdjustment, RowsOfTwoCamerasTakeACentreForEachWhereTheirsLieOffTheMiddle)
 {
     // The lower ring through one camera, the upper one through another whose lens lies off the middle its own way,
