@@ -382,6 +382,9 @@ private:
     /// Puts `alignment` back in place of the present one of `pairs` and `match`, the list of all pairs in the order
     /// that it had.
     void giveBack(const Alignment& alignment, VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match);
+    /// Whether the present alignment of `pairs` places every image that `first` placed, keeps every pair that it kept,
+    /// outvotes no more of them and fits its points better.
+    bool keepsAllAndFitsBetter(const Alignment& first, const VxMatching::ImagePairsList& pairs) const;
     /// Copies of the projections of all images, by number.
     std::vector<tImageProjection> projectionsOf() const;
     /// By lens group: the centre shifts of the first image of `pairs` through it, portrait x, y and landscape x, y,

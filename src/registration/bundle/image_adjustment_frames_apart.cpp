@@ -116,13 +116,7 @@ void ImageAdjustment::alignFramesOfTagsApartAgain(ImagePairsList& pairs, ImageMa
             startCentres.push_back(startCentres[lens]);
     }
     alignAgainFromStarts(pairs, match, options, links, starts);
-    const auto outvoted = [](const MatchingImgPair& pair) {
-        return pair.standing != VxMatching::LinkStanding::placing;
-    };
-    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
-                        std::ranges::count_if(pairs, [&](const MatchingImgPair* pair) { return outvoted(*pair); }) <=
-                            std::ranges::count_if(first.links, outvoted) &&
-                        pairs.rmsError < first.error;
+    const bool stands = keepsAllAndFitsBetter(first, pairs);
     debug_message("Aligned again with %d frames at lengths of their own beside their tags, the images miss by %.3f "
                   "against %.3f, keeping %d pairs against %d, placing %d against %d: %s",
                   int(apart.size()), pairs.rmsError, first.error, int(pairs.size()), int(first.links.size()),

@@ -121,6 +121,17 @@ void ImageAdjustment::giveBack(const Alignment& alignment, ImagePairsList& pairs
         images[number]->projection = alignment.projections[size_t(number)];
 }
 
+bool ImageAdjustment::keepsAllAndFitsBetter(const Alignment& first, const ImagePairsList& pairs) const
+{
+    const auto outvoted = [](const MatchingImgPair& pair) {
+        return pair.standing != VxMatching::LinkStanding::placing;
+    };
+    return int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
+           std::ranges::count_if(pairs, [&](const MatchingImgPair* pair) { return outvoted(*pair); }) <=
+               std::ranges::count_if(first.links, outvoted) &&
+           pairs.rmsError < first.error;
+}
+
 std::vector<double> ImageAdjustment::fittedLengths(const ImagePairsList& pairs) const
 {
     std::vector<double> found(lensGroups.size(), 0);

@@ -273,13 +273,7 @@ void ImageAdjustment::alignSettingsAroundOneCentre(ImagePairsList& pairs, ImageM
     const Alignment first = alignmentOf(pairs, match);
     lensGroups = freed;
     alignAgainFromStarts(pairs, match, options, links, starts);
-    const auto outvoted = [](const MatchingImgPair& pair) {
-        return pair.standing != VxMatching::LinkStanding::placing;
-    };
-    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
-                        std::ranges::count_if(pairs, [&](const MatchingImgPair* pair) { return outvoted(*pair); }) <=
-                            std::ranges::count_if(first.links, outvoted) &&
-                        pairs.rmsError < first.error;
+    const bool stands = keepsAllAndFitsBetter(first, pairs);
     const char* const centres = ownCentres ? "each with a centre of its own" : "sharing one centre";
     debug_message("Aligned again through the lenses of the settings %s%s, the images miss by %.3f against %.3f, "
                   "keeping %d pairs against %d, placing %d against %d: %s",
