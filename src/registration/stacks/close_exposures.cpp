@@ -27,6 +27,27 @@ constexpr float driftedBurstOverlap = 0.5f;
 /// neighbouring view reaches: three frames of a row turned by a neighbour's step each lie further apart.
 constexpr float handDriftOverlap = (1 + neighbourOverlap) / 2;
 
+constexpr int noSitting = -1;
+
+/// The sitting in which each image of `list` was shot, counted from 0: dated images sorted by date, a new sitting where
+/// one was shot more than a wait after the one before (shotWithinAWait()). Undated images are in none, noSitting.
+std::vector<int> sittings(const ImageList& list)
+{
+    std::vector<int> dated;
+    for (int image = 0; image < std::ssize(list); ++image)
+        if (exifDate(list[image]) > 0)
+            dated.push_back(image);
+    std::ranges::stable_sort(dated, {}, [&](int image) { return exifDate(list[image]); });
+    std::vector<int> sittingOf(list.size(), noSitting);
+    int sitting = 0;
+    for (size_t next = 0; next < dated.size(); ++next) {
+        if (next > 0 && !shotWithinAWait(list[dated[next - 1]], list[dated[next]]))
+            ++sitting;
+        sittingOf[size_t(dated[next])] = sitting;
+    }
+    return sittingOf;
+}
+
 } // namespace
 
 std::vector<tvec3<double>> viewCentres(const ImageList& list)
@@ -75,7 +96,8 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         const bool dated = std::ranges::all_of(frames, [](const InputImage* frame) { return exifDate(frame) > 0; });
         const bool quick = dated && firedInOneGo(frames);
         const bool eachApart = eachExposureApart(list, members);
-        if (!neighbours && !(quick && eachApart))
+        const bool byHand = dated && setByHand(list, members);
+        if (!neighbours && !((quick || byHand) && eachApart))
             return false;
 
         double nearestOther = std::numeric_limits<double>::max();
@@ -95,7 +117,6 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                 }
             }
         }
-        const bool byHand = dated && setByHand(list, members);
         // Drifted further than one view, the frames must lie that much closer together than to some other frame:
         // with none beside them, they might be all of a dense row or grid. Not where their tags and dates tell a
         // bracket fired in one go or set by hand between the shots: a row is not shot a second a frame, each at an
@@ -138,7 +159,22 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
             });
         };
         const bool driftedInOneGo = toldByTagsAndDates && quick && !neighbourAtTheTime && eachApart && withinItsBurst();
-        if (!neighbours && !driftedInOneGo)
+        // Set by hand, a few seconds a frame, the hand that holds the camera between the exposures drifts further
+        // than through a burst, past a neighbouring view too. With no frame shot at the time in a neighbouring view
+        // and every frame shot at the time within the bracket's exposures, the frames are no three of a row whose
+        // automatic exposure follows the light along it; they must still lie twice closer together than to any frame
+        // shot at the time.
+        const auto withinItsSitting = [&] {
+            const auto [darkest, brightest] =
+                std::ranges::minmax(members | std::views::transform([&](int member) { return exifEV(list[member]); }));
+            return std::ranges::none_of(std::views::iota(0, int(std::ssize(list))), [&](int other) {
+                const double ev = exifEV(list[other]);
+                return !isMember(other) && !shotApart(other) &&
+                       !(ev >= darkest - evThreshold && ev <= brightest + evThreshold);
+            });
+        };
+        const bool driftedByHand = toldByTagsAndDates && byHand && !neighbourAtTheTime && withinItsSitting();
+        if (!neighbours && !driftedInOneGo && !driftedByHand)
             return false;
         const bool asAnyFrames = !driftedInOneGo && !(toldByTagsAndDates && clearOfADenseRow);
         // Exposures a whole stop or more apart each, by their tags or by the fit, within a hand's drift of one
@@ -185,6 +221,17 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                std::ranges::all_of(members, [&](int member) { return shotAtAnotherTime(list[member], list[frame]); });
     };
 
+    // A bracket fired in one go or set by hand follows one frame within a wait of the one before, so that all its
+    // frames were shot in one sitting. A frame shot in another, at the bracket's place, is a frame taken again when
+    // the photographer came back or a row passed there, whatever its exposure: gathered among the bracket's frames
+    // because it lies close to one of them, it would keep the bracket from being found, and a frame shot again with
+    // it at another of the bracket's exposures would pass for one of that sitting too.
+    const std::vector<int> sittingOf = sittings(list);
+    const auto inAnotherSitting = [&](int image, int frame) {
+        return sittingOf[size_t(image)] != noSitting && sittingOf[size_t(frame)] != noSitting &&
+               sittingOf[size_t(image)] != sittingOf[size_t(frame)];
+    };
+
     // Around each image outside the brackets `taken`, the fewest of its nearest frames that make a bracket, and then
     // as many of the next nearest as still make one, each with an exposure of its own. Where two such share a frame,
     // the one that lies closer together wins: a frame shot a little way off a bracket whose exposures coincide finds
@@ -212,7 +259,7 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
             size_t next = 0;
             bool makesOne = false;
             for (; next < nearest.size() && members.size() < mostExposures && !makesOne; ++next) {
-                if (shotAgain(members, nearest[next]))
+                if (inAnotherSitting(image, nearest[next]) || shotAgain(members, nearest[next]))
                     continue;
                 members.push_back(nearest[next]);
                 std::ranges::sort(members);
@@ -222,7 +269,7 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                 continue;
             int farthest = nearest[next - 1];
             for (; next < nearest.size() && members.size() < mostExposures; ++next) {
-                if (shotAgain(members, nearest[next]))
+                if (inAnotherSitting(image, nearest[next]) || shotAgain(members, nearest[next]))
                     continue;
                 std::vector<int> more = members;
                 more.push_back(nearest[next]);

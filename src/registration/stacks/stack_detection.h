@@ -199,13 +199,17 @@ std::vector<tvec3<double>> viewCentres(const ImageList& list);
 /// whose automatic exposure steps by half a stop or more a frame, they must lie as much closer as untold frames. Fired
 /// in one go, each exposure apart from the others and no frame shot at the time in a neighbouring view, they need only
 /// overlap by half and lie closer together than to any frame shot at the time: the hand may drift past a neighbouring
-/// view between the exposures, or by half the step of a bracketed row. Alone and undated, three exposures or more each
+/// view between the exposures, or by half the step of a bracketed row. Set by hand, with no frame shot at the time in
+/// a neighbouring view and none shot at the time outside their exposures, they may drift as far, but must lie twice
+/// closer together than to any frame shot at the time. Alone and undated, three exposures or more each
 /// apart from the others (eachExposureApart()) need not show one view. The next view of a bracketed panorama is a
 /// bracket too: beside the brackets found, exposures that their tags and dates do not tell as a bracket, each apart
 /// from the others and with no frame in a neighbouring view beside them, need lie only twice closer together than to
 /// the exposures of those brackets, and four times closer than to any other frame. A frame that repeats one of their
-/// exposures, shot at another time than each of them, is no exposure of theirs however close it lies; it counts as any
-/// other frame does. Each group is numbered by the places in `list`, rising.
+/// exposures, shot at another time than each of them, is no exposure of theirs however close it lies, and nor is a
+/// frame shot in another sitting than the frame they are gathered around, more than a wait from every frame shot
+/// between them: a bracket's frames follow one another within a wait. Such frames count as any other frame does. Each
+/// group is numbered by the places in `list`, rising.
 std::vector<std::vector<int>> closeExposures(const ImageList& list);
 
 /// Makes a stack of each of `brackets` (see closeExposures()) whose frames the other tests left outside every group of

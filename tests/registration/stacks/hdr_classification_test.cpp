@@ -579,6 +579,20 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
                                      {3, 0, 1, 6},  {4, 0, 2, 8},  {2.5, 0.5, -1, 30}};
     const Frames shotAgainWhole = {{0, 0, 0, 0},      {1.5, 0, -2, 2},    {3, 0, 2, 4},
                                    {0.7, 0.4, 0, 30}, {2.2, 0.5, -2, 32}, {3.6, 0.2, 2, 34}};
+    // Fired in one go and drifted past one view, its darkest and brightest exposures shot again together half a
+    // minute later, each beside another of its exposures; and its middle exposure shot again then a third of a stop
+    // brighter, as the automatic exposure may set it.
+    const Frames inOneGoTwoShotAgain = {{0, 0, -2, 5}, {2, 0.5, 0, 5}, {4, 1, 2, 6}, {3, 1.2, -2, 30}, {1, 0.2, 2, 32}};
+    const Frames inOneGoMiddleShotAgainBrighter = {{0, 0, -2, 5}, {2, 0.5, 0, 5}, {4, 1, 2, 6}, {3, 0.2, 0.33, 30}};
+    // Set by hand three seconds a frame, drifted past a neighbouring view, alone and with its brightest exposure shot
+    // again twenty seconds later between its frames.
+    const Frames byHandPastANeighbour = {{0, 0, 0, 0}, {5.5, 0.5, -2, 3}, {11.2, 1, 2, 6}};
+    Frames byHandPastANeighbourShotAgain = byHandPastANeighbour;
+    byHandPastANeighbourShotAgain.push_back({9, -1.5, 2, 26});
+    // A row shot three seconds a frame as its automatic exposure climbs two thirds of a stop a frame, the hand bunching
+    // three frames past a neighbouring view, under half as far apart as the next.
+    const Frames climbingRowBunchedPastANeighbour = {
+        {0, 0, 0, 0}, {23, 0, 0.67, 3}, {28.6, 0, 1.33, 6}, {34.2, 0, 2, 9}, {58, 0, 2.67, 12}};
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -624,6 +638,16 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"five set by hand, one shot again later among them", fiveOneShotAgain, {{0, 1, 2, 3, 4}}},
         {"set by hand and shot again whole later", shotAgainWhole, {{0, 1, 2}, {3, 4, 5}}},
         {"the darkest in a row, shot again later among its frames", inARow(darkestShotAgain), {{3, 4, 5}}},
+        {"fired in one go, two of its exposures shot again together later", inOneGoTwoShotAgain, {{0, 1, 2}}},
+        {"fired in one go, its middle exposure shot again later a third brighter",
+         inOneGoMiddleShotAgainBrighter,
+         {{0, 1, 2}}},
+        {"set by hand past a neighbouring view", byHandPastANeighbour, {{0, 1, 2}}},
+        {"set by hand past a neighbouring view, one shot again later", byHandPastANeighbourShotAgain, {{0, 1, 2}}},
+        {"set by hand past a neighbouring view in a row", inARow(byHandPastANeighbour, 40), {{3, 4, 5}}},
+        {"a row climbing at a pace of seconds, three bunched past a neighbouring view",
+         climbingRowBunchedPastANeighbour,
+         {}},
     };
     for (const auto& [name, frames, expected] : cases) {
         for (const GivenOrder& order : ordersRound(frames.size())) {
