@@ -5270,6 +5270,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, und da ihre aufrechten Linien nicht zeigen, wie weit sie sich neigt, so geneigt, dass der Horizont dort liegt, wo ein blauer, glatter Himmel an den Boden stößt; ist das kein Himmel oder stößt er an Hügel, steht der Horizont schief</source>
         <translation>the images were taken for one column tilted up and down and, as their upright lines do not show how far it leans, tilted so that the horizon lies where a plain blue sky meets the ground; if that is no sky or it meets hills, the horizon is tilted</translation>
     </message>
+    <message>
+        <source>Warnung: Diese Bilder zeigen die Ansicht einer Belichtungsreihe, wurden aber nicht zu ihr gezählt und liegen als eigene Belichtungen darüber; zu einer anderen Zeit aufgenommen, können sie im Panorama als Geister erscheinen: %1</source>
+        <translation>Warning: these images show the view of an exposure bracket but were not counted in it and lie over it as exposures of their own; shot at another time, they may show as ghosts in the panorama: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5270,6 +5270,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, und da ihre aufrechten Linien nicht zeigen, wie weit sie sich neigt, so geneigt, dass der Horizont dort liegt, wo ein blauer, glatter Himmel an den Boden stößt; ist das kein Himmel oder stößt er an Hügel, steht der Horizont schief</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas et, comme leurs lignes verticales ne montrent pas de combien elle penche, inclinées de sorte que l&apos;horizon se trouve là où un ciel bleu et uni rencontre le sol ; si ce n&apos;est pas un ciel ou s&apos;il rencontre des collines, l&apos;horizon penche</translation>
     </message>
+    <message>
+        <source>Warnung: Diese Bilder zeigen die Ansicht einer Belichtungsreihe, wurden aber nicht zu ihr gezählt und liegen als eigene Belichtungen darüber; zu einer anderen Zeit aufgenommen, können sie im Panorama als Geister erscheinen: %1</source>
+        <translation>Avertissement : ces images montrent la vue d&apos;une série d&apos;expositions mais n&apos;y ont pas été comptées et s&apos;y superposent comme des expositions à part ; prises à un autre moment, elles peuvent apparaître en fantômes dans le panorama : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -146,6 +146,17 @@ bool holdsBracket(const ImageList& list, const std::vector<std::vector<int>>& st
     });
 }
 
+std::vector<int> keptBesideStacks(const ImageList& list)
+{
+    std::vector<int> beside;
+    for (int image = 0; image < std::ssize(list); ++image)
+        if (list[image]->stackIndex == noStack && std::ranges::any_of(list, [&](const InputImage* other) {
+                return other->stackIndex != noStack && showNeighbouringView(*list[image], *other);
+            }))
+            beside.push_back(image);
+    return beside;
+}
+
 float approxImageOverlap(const tImageProjection& a, const tImageDimension& sizeA, const tImageProjection& b,
                          const tImageDimension& sizeB, double maxYawDifference)
 {

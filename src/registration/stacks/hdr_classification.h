@@ -54,6 +54,12 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
 /// nothing.
 bool holdsBracket(const ImageList& list, const std::vector<std::vector<int>>& stacks);
 
+/// The places in `list` of the images outside every stack, as their `stackIndex` records it, that show a neighbouring
+/// view of an image in a stack (an overlap of 85 % or more): frames shot again beside a bracket, or frames that the
+/// detection could not tell from a bracket's own. Each is laid as an exposure of its own over the stack's view, where
+/// a frame shot at another time shows what moved and the light apart from the stack. Rising.
+std::vector<int> keptBesideStacks(const ImageList& list);
+
 /// Orders every stack from the smallest fitted exposure up; `dropFlat` dissolves those of a single exposure.
 void sortStacksByEV(const ImageList& list, int& stackCount, bool dropFlat);
 

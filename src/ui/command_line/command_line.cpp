@@ -515,6 +515,8 @@ bool Job::align()
         consoleLog(stderr, horizon + '\n');
     if (const QString turned = turnedFramesLine(*panorama); !turned.isEmpty())
         consoleLog(stderr, turned + '\n');
+    if (const QString beside = framesBesideStacksLine(*panorama); !beside.isEmpty())
+        consoleLog(stderr, beside + '\n');
     if (const QString seams = seamsHeldByDetoursLine(*panorama); !seams.isEmpty())
         consoleLog(stderr, seams + '\n');
     if (const QString focal = unheldFocalLengthLine(*panorama); !focal.isEmpty())

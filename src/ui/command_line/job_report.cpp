@@ -9,6 +9,7 @@
 #include "model/multi_row/seam_detours.h"
 #include "model/single_row/panorama_single_row.h"
 #include "registration/bundle/folded_row.h"
+#include "registration/stacks/hdr_classification.h"
 #include "ui/services/folders.h"
 #include "ui/shell/command_steps.h"
 #include "ui/shell/commands/alignment_guesses.h"
@@ -382,6 +383,20 @@ QString turnedFramesLine(const PanoramaMultiRow& panorama)
                        "ohne Ausrichtungs-Tag oder mit einem falschen gespeichert wurde; das Panorama wurde nach den "
                        "anderen ausgerichtet: %1")
         .arg(imageFileNamesShortened(panorama, turned));
+}
+
+QString framesBesideStacksLine(const PanoramaMultiRow& panorama)
+{
+    std::vector<int> beside;
+    for (const int place : hdr::hdrClassification::keptBesideStacks(panorama.connectedImages))
+        beside.push_back(panorama.images.indexOf(panorama.connectedImages[size_t(place)]));
+    if (beside.empty())
+        return {};
+    std::ranges::sort(beside);
+    return QObject::tr("Warnung: Diese Bilder zeigen die Ansicht einer Belichtungsreihe, wurden aber nicht zu ihr "
+                       "gezählt und liegen als eigene Belichtungen darüber; zu einer anderen Zeit aufgenommen, können "
+                       "sie im Panorama als Geister erscheinen: %1")
+        .arg(imageFileNamesShortened(panorama, beside));
 }
 
 QString poorAlignmentLine(PanoramaMultiRow& panorama)

@@ -49,6 +49,11 @@ QString horizonGuessLine(const vlx::PanoramaMultiRow& panorama);
 /// by which the panorama was not levelled. Empty where there are none.
 QString turnedFramesLine(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the placed images kept outside the exposure stacks that show a neighbouring view of a stack's image
+/// (vlx::hdr::hdrClassification::keptBesideStacks()): each is laid over the stack as an exposure of its own, and one
+/// shot at another time may show as a ghost. Empty where there are none.
+QString framesBesideStacksLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Names the overlapping images that share no control points and that only a long way round the others places, so
 /// that their seam may show a step. Empty where every overlap is held by its own link or by a short way.
 QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);

@@ -72,6 +72,19 @@ Stacks asTheCaseNumbersThem(Stacks found, const GivenOrder& order)
     return found;
 }
 
+/// Tags `image` with an exposure `ev` stops below half a second and, unless `second` is negative, a date that many
+/// seconds into a minute.
+void tag(InputImage& image, double ev, int second)
+{
+    ImgMetadata& metadata = image.metadata;
+    metadata.init();
+    const unsigned time[6] = {unsigned(std::lround(500 * std::exp2(-ev))), 1000};
+    const std::string date = "2020:05:17 12:00:" + std::to_string(10 + second);
+    metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+    if (second >= 0)
+        metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "", date.c_str(), time);
+}
+
 std::vector<int> placesByMetadata(const std::vector<Shot>& shots)
 {
     test::PhotoSet images;
@@ -654,14 +667,8 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
             test::PhotoSet images;
             for (const int shot : order.frames) {
                 const Frame& frame = frames[size_t(shot)];
-                ImgMetadata& metadata =
-                    images.add({.width = 4, .height = 3, .yaw = frame.yaw, .pitch = frame.pitch}).metadata;
-                metadata.init();
-                const unsigned time[6] = {unsigned(std::lround(500 * std::exp2(-frame.ev))), 1000};
-                const std::string date = "2020:05:17 12:00:" + std::to_string(10 + frame.second);
-                metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
-                if (frame.second >= 0)
-                    metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "", date.c_str(), time);
+                tag(images.add({.width = 4, .height = 3, .yaw = frame.yaw, .pitch = frame.pitch}), frame.ev,
+                    frame.second);
             }
             Stacks found = asTheCaseNumbersThem(stacksByAlignment(images), order);
             std::ranges::sort(found);
@@ -669,6 +676,41 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
                                        << (order.backwards ? " backwards" : "");
         }
     }
+}
+
+TEST(StacksByAlignment, FramesLeftOutsideAStackInItsViewAreNamed)
+{
+    // Yaw, exposure value and second of each tagged frame. A neighbouring view counts within 10.9 degrees.
+    struct Frame {
+        double yaw, ev;
+        int second;
+    };
+    const Frame bracket[] = {{0, -2, 0}, {0.3, 0, 0}, {0.6, 2, 1}};
+    const struct {
+        const char* name;
+        std::vector<Frame> more;
+        std::vector<int> named;
+    } cases[] = {
+        {"the middle exposure shot again later beside it", {{1.5, 0, 30}}, {3}},
+        {"two shot again later, one a neighbouring view away", {{1.5, 0, 30}, {9, -2, 31}}, {3, 4}},
+        {"the next view of a row", {{25, 0, 5}}, {}},
+        {"nothing beside", {}, {}},
+    };
+    for (const auto& [name, more, named] : cases) {
+        test::PhotoSet images;
+        std::vector<Frame> frames(std::begin(bracket), std::end(bracket));
+        frames.insert(frames.end(), more.begin(), more.end());
+        for (const Frame& frame : frames)
+            tag(images.add({.width = 4, .height = 3, .yaw = frame.yaw}), frame.ev, frame.second);
+        ASSERT_EQ(stacksByAlignment(images), (Stacks{{0, 1, 2}})) << name;
+        EXPECT_EQ(keptBesideStacks(images.all()), named) << name;
+    }
+    // Without a stack, frames of one view are named by nothing here.
+    test::PhotoSet single;
+    for (const double yaw : {0.0, 0.5})
+        single.add({.width = 4, .height = 3, .yaw = yaw});
+    stacksByAlignment(single);
+    EXPECT_TRUE(keptBesideStacks(single.all()).empty());
 }
 
 } // namespace
