@@ -116,6 +116,63 @@ TEST(ScanTurn, ADocumentOfPrintInColumnsTurnedAboutHalfADegreeApartIsLaidWithout
     }
 }
 
+/// A chart of absences, 2400 x 1100 pixels: a title and names down the left, and a grid of 31 day columns by 24
+/// rows ruled in thin grey lines, a few of its boxes crossed out, so that a place a box or a row off agrees nearly as
+/// well as the true one.
+QImage absenceChart()
+{
+    constexpr int left = 240, top = 110, column = 68, rowHeight = 40, days = 31, rows = 24;
+    QImage page(2400, 1100, QImage::Format_RGB32);
+    page.fill(QColor(244, 246, 247));
+    QPainter painter(&page);
+    QRandomGenerator random(11);
+    painter.fillRect(40, 30, 420, 34, QColor(30, 30, 30));
+    for (int day = 0; day < days; ++day)
+        painter.fillRect(left + day * column + 10, 84, 10 + 12 * (day >= 9), 16, QColor(40, 40, 40));
+    for (int r = 0; r < rows; ++r) {
+        const int y = top + r * rowHeight;
+        painter.fillRect(40, y + 14, 60 + int(random.bounded(110)), 14, QColor(30, 30, 30));
+        for (int day = 0; day < days; ++day)
+            if (random.bounded(100) < 6)
+                painter.fillRect(left + day * column + 12, y + 16, column - 24, 6, QColor(160, 40, 40));
+    }
+    for (int r = 0; r <= rows; ++r)
+        painter.fillRect(30, top + r * rowHeight, left + days * column - 30, 1, QColor(140, 140, 140));
+    for (int day = 0; day <= days; ++day)
+        painter.fillRect(left + day * column, top, 1, rows * rowHeight, QColor(140, 140, 140));
+    return page;
+}
+
+TEST(ScanTurn, AChartScannedALittleAskewOnEitherSideReadsAboutStraightAndIsLaidWithoutAQuestion)
+{
+    // No page lies exactly straight on the glass. The grid's thin lines, which the turn shifts by a pixel or two over
+    // the overlap, must not read as scans turned apart, nor leave the true place looking no better than a box off.
+    const QImage page = absenceChart();
+    struct Case {
+        std::vector<double> turns; ///< of each scan against the page, in degrees
+        int width, step;
+    };
+    for (const auto& [turns, width, step] : {Case{{-0.14, 0.09}, 1788, 612}, Case{{-0.14, 0.09, -0.05}, 1300, 550}}) {
+        RowProject row(std::vector<Camera>{});
+        for (size_t i = 0; i < turns.size(); ++i)
+            row.add(scanOf(page, {int(i) * step, 20, width, 1050}, turns[i]));
+        row.engine.setPanoType(tPanoramaType::document);
+        ASSERT_TRUE(row.stitch());
+        for (size_t i = 0; i < turns.size(); ++i) {
+            const std::optional<double> direction = singlerow::edgeDirection(*row.engine.images.workImg(int(i)));
+            ASSERT_TRUE(direction) << i;
+            EXPECT_NEAR(*direction, turns[i], 0.15) << ::testing::PrintToString(turns) << i;
+        }
+        for (int i = 1; i < int(turns.size()); ++i)
+            EXPECT_NEAR(row.engine.images.workImg(i)->info.overlapWidth + row.info(i - 1).cropRight +
+                            row.info(i).cropLeft,
+                        width - step, 4)
+                << ::testing::PrintToString(turns) << i;
+        EXPECT_EQ(row.engine.scansTurnedApart(), std::vector<int>{}) << ::testing::PrintToString(turns);
+        EXPECT_EQ(row.engine.imagesOutOfRow(), std::vector<int>{}) << ::testing::PrintToString(turns);
+    }
+}
+
 /// Stitches `scans` as a document and checks the scans that it names as turned and as out of their row.
 void expectDocumentNames(const std::vector<QImage>& scans, const std::vector<int>& turned,
                          const std::vector<int>& outOfRow)

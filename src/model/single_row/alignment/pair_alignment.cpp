@@ -275,11 +275,11 @@ struct SoftenedMisfit {
 
 /// How much of the print that two neighbours share with the right one's top-left corner at `position` in the left one
 /// is left unexplained once both are softened and each tile of the overlap is laid where it fits best within a few
-/// pixels, as scans turned against one another by up to about a third of a degree need: 1 less the correlation of their
-/// grey values, from 0 to 2, and 1 where too little is shared. Thin lines of a grid drift apart by a pixel or two along
-/// a scan turned by a tenth of a degree, and each scan samples them at its own phase, which leaves far more
-/// unexplained at the true place, compared pixel by pixel, than the grain. Only the overlap from column `fromColumn` of
-/// the left scan on is judged.
+/// pixels, as scans turned against one another by up to half a degree need: 1 less the correlation of their grey
+/// values, from 0 to 2, and 1 where too little is shared. Thin lines of a grid drift apart by a pixel or two along a
+/// scan turned by a tenth of a degree, and each scan samples them at its own phase, which leaves far more unexplained
+/// at the true place, compared pixel by pixel, than the grain. Only the overlap from column `fromColumn` of the left
+/// scan on is judged.
 SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreyScan& right, tpoint position, int stride,
                                       int fromColumn = 0)
 {
@@ -288,39 +288,99 @@ SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreySc
     constexpr int tileSide = 128, mostShift = 3;
     // A tile that leaves less than this unexplained at its best shift shows where it lies.
     constexpr double tileFits = 0.5;
+    // As far as scans may lie turned against one another and still be laid down by shifts (scansTurnedApart()): the
+    // tangent of half a degree.
+    constexpr double largestTurn = 0.0087;
 
     const trect shared{std::max({0, position.x, fromColumn}), std::max(0, position.y),
                        std::min(left.width, position.x + right.width),
                        std::min(left.height, position.y + right.height)};
     if (shared.right - shared.left < 2 || shared.bottom - shared.top < 2)
         return {1, true};
-    // Each tile of the overlap is laid where it fits best within a few pixels of the place.
-    PairedGreys all;
-    bool followed = true;
-    std::vector<double> tiles;
-    for (int top = shared.top; top < shared.bottom; top += tileSide)
-        for (int tileLeft = shared.left; tileLeft < shared.right; tileLeft += tileSide) {
-            const trect tile{tileLeft, top, std::min(tileLeft + tileSide, shared.right),
-                             std::min(top + tileSide, shared.bottom)};
-            PairedGreys best;
-            double bestUnexplained = 3, bestWithin = 3;
-            for (int dy = -mostShift; dy <= mostShift; ++dy)
-                for (int dx = -mostShift; dx <= mostShift; ++dx) {
-                    const PairedGreys paired = pairedIn(left, right, tile, tpoint{dx, dy} - position, stride);
-                    const double unexplained = paired.unexplained();
-                    if (unexplained < bestUnexplained)
-                        std::tie(best, bestUnexplained) = std::pair(paired, unexplained);
-                    if (std::max(std::abs(dx), std::abs(dy)) < mostShift)
-                        bestWithin = std::min(bestWithin, unexplained);
-                }
-            // A tile that fits clearly best as far off as it may lie would fit better further on: the scans lie
-            // turned further than the tiles follow. A tile that shows a line alone fits alike all along it.
-            constexpr double clearlyBetter = 1.5;
-            followed = followed && !(bestUnexplained < tileFits && clearlyBetter * bestUnexplained < bestWithin);
-            all += best;
-            tiles.push_back(bestUnexplained);
-        }
-    return {all.unexplained(), followed, std::move(tiles)};
+    struct Tile {
+        trect area;
+        tpoint shift;
+        double unexplained;
+        bool atTheEdge; ///< fits clearly best as far from where it was looked for as it may lie
+    };
+    // Each tile of the overlap is laid where it fits best within a few pixels of `expected(tile)`.
+    const auto layTiles = [&](const auto& expected) {
+        std::vector<Tile> tiles;
+        PairedGreys all;
+        for (int top = shared.top; top < shared.bottom; top += tileSide)
+            for (int tileLeft = shared.left; tileLeft < shared.right; tileLeft += tileSide) {
+                const trect area{tileLeft, top, std::min(tileLeft + tileSide, shared.right),
+                                 std::min(top + tileSide, shared.bottom)};
+                const tpoint around = expected(area);
+                PairedGreys best;
+                tpoint bestShift{0, 0};
+                double bestUnexplained = 3, bestWithin = 3;
+                for (int dy = -mostShift; dy <= mostShift; ++dy)
+                    for (int dx = -mostShift; dx <= mostShift; ++dx) {
+                        const tpoint shift = around + tpoint{dx, dy};
+                        const PairedGreys paired = pairedIn(left, right, area, shift - position, stride);
+                        const double unexplained = paired.unexplained();
+                        if (unexplained < bestUnexplained)
+                            std::tie(best, bestShift, bestUnexplained) = std::tuple(paired, shift, unexplained);
+                        if (std::max(std::abs(dx), std::abs(dy)) < mostShift)
+                            bestWithin = std::min(bestWithin, unexplained);
+                    }
+                // A tile that fits clearly best as far off as it may lie would fit better further on. A tile that
+                // shows a line alone fits alike all along it.
+                constexpr double clearlyBetter = 1.5;
+                all += best;
+                tiles.push_back({area, bestShift, bestUnexplained,
+                                 bestUnexplained < tileFits && clearlyBetter * bestUnexplained < bestWithin});
+            }
+        return std::pair(all.unexplained(), std::move(tiles));
+    };
+    const auto misfitOf = [](const std::pair<double, std::vector<Tile>>& laid) {
+        SoftenedMisfit misfit{laid.first, std::ranges::none_of(laid.second, &Tile::atTheEdge)};
+        for (const Tile& tile : laid.second)
+            misfit.tiles.push_back(tile.unexplained);
+        return misfit;
+    };
+    const auto straight = layTiles([](const trect&) { return tpoint{0, 0}; });
+    if (std::ranges::none_of(straight.second, &Tile::atTheEdge))
+        return misfitOf(straight);
+
+    // Over a wide overlap a turn that shifts can still lay down takes the ends further apart than the tiles reach
+    // about one place: they are looked for again where the turn and shift that the tiles found within their reach
+    // put them, as long as that turn is one that shifts can lay down.
+    const auto middleOf = [](const trect& area) {
+        return std::pair(0.5 * (area.left + area.right), 0.5 * (area.top + area.bottom));
+    };
+    std::vector<const Tile*> telling;
+    for (const Tile& tile : straight.second)
+        if (tile.unexplained < tileFits && !tile.atTheEdge)
+            telling.push_back(&tile);
+    // Fewer tiles tell no turn.
+    constexpr size_t fewestTiles = 3;
+    if (telling.size() < fewestTiles)
+        return misfitOf(straight);
+    double meanX = 0, meanY = 0, meanDx = 0, meanDy = 0;
+    for (const Tile* tile : telling) {
+        const auto [x, y] = middleOf(tile->area);
+        meanX += x / double(telling.size());
+        meanY += y / double(telling.size());
+        meanDx += tile->shift.x / double(telling.size());
+        meanDy += tile->shift.y / double(telling.size());
+    }
+    // A small turn by `turn` moves a point `(u, v)` from the middle by `(-turn * v, turn * u)`.
+    double moment = 0, spread = 0;
+    for (const Tile* tile : telling) {
+        const auto [x, y] = middleOf(tile->area);
+        const double u = x - meanX, v = y - meanY;
+        moment += (tile->shift.y - meanDy) * u - (tile->shift.x - meanDx) * v;
+        spread += u * u + v * v;
+    }
+    const double turn = spread > 0 ? moment / spread : 0;
+    if (std::abs(turn) > largestTurn)
+        return misfitOf(straight);
+    return misfitOf(layTiles([&](const trect& area) {
+        const auto [x, y] = middleOf(area);
+        return tpoint{int(std::lround(meanDx - turn * (y - meanY))), int(std::lround(meanDy + turn * (x - meanX)))};
+    }));
 }
 
 } // namespace
