@@ -98,6 +98,41 @@ int wayOfThePrint(const InputImages& images, const std::function<int(int)>& lyin
     return 0;
 }
 
+/// Where within the peak of `found` about the bin `peak` the direction of the edges lies, in bins, to a small part of
+/// one; may lie a little beyond either end of the histogram.
+double middleOfThePeak(const Directions& found, int peak)
+{
+    // On a reduced copy the edges of print that lies nearly straight keep almost wholly to its rows and columns, and
+    // the rest to the few directions that steps of a grey level or two give: teeth of a comb some 0.3 degrees apart,
+    // alike on either side whether the page lies straight or turned a tenth of a degree. A window that counts every
+    // edge within it alike takes in a tooth on one side and not its twin on the other and reads such a page turned by
+    // up to half a degree. One as wide as a few teeth that weighs them less towards its ends, centred again on what it
+    // reads until that stays, reads the middle of the comb; a wider one takes in the strokes of figures and letters
+    // turned every way, which lean more one way on some print than the other.
+    constexpr int reach = binsPerDegree;
+    constexpr int rounds = 10;
+    constexpr double settled = 0.01;
+
+    double middle = peak;
+    for (int round = 0; round < rounds; ++round) {
+        const int base = int(std::lround(middle));
+        double sum = 0, moment = 0;
+        for (int k = -reach; k <= reach; ++k) {
+            const double weight = std::max(0.0, 1 - std::abs(base + k - middle) / (reach + 1));
+            sum += weight * found[size_t(wrapped(base + k))];
+            moment += weight * k * found[size_t(wrapped(base + k))];
+        }
+        if (sum <= 0)
+            break;
+        const double next = base + moment / sum;
+        const bool stays = std::abs(next - middle) < settled;
+        middle = next;
+        if (stays)
+            break;
+    }
+    return middle;
+}
+
 } // namespace
 
 int printDirection(const PanoImage& scan)
@@ -196,22 +231,20 @@ std::optional<double> edgeDirection(const PanoImage& scan)
         return std::nullopt;
 
     const auto around = [&found](int centre) {
-        double sum = 0, moment = 0;
-        for (int k = -peakHalfWidth; k <= peakHalfWidth; ++k) {
+        double sum = 0;
+        for (int k = -peakHalfWidth; k <= peakHalfWidth; ++k)
             sum += found[size_t(wrapped(centre + k))];
-            moment += k * found[size_t(wrapped(centre + k))];
-        }
-        return std::pair(sum, moment);
+        return sum;
     };
     int peak = 0;
     double best = -1;
     for (int bin = 0; bin < bins; ++bin)
-        if (const double sum = around(bin).first; sum > best)
+        if (const double sum = around(bin); sum > best)
             std::tie(best, peak) = std::pair(sum, bin);
     if (best < distinctPeak * total * (2 * peakHalfWidth + 1) / bins)
         return std::nullopt;
-    const auto [sum, moment] = around(peak);
-    return (peak + moment / sum) / binsPerDegree - 45;
+    const double degrees = middleOfThePeak(found, peak) / binsPerDegree - 45;
+    return degrees >= 45 ? degrees - 90 : degrees < -45 ? degrees + 90 : degrees;
 }
 
 std::vector<int> scansTurnedApart(const InputImages& images)
