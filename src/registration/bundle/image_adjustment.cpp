@@ -767,9 +767,11 @@ ImageAdjustment::solve(const std::vector<int>& imageSet, const ImagePairsList& u
     if (fitted->numResiduals == 0)
         return fitted;
     fitted->checkAndResetBoundConstraints();
-    TrustRegionLM::solve(*fitted, solverOptions, nullptr, progress);
+    solverTerminationType ended = TrustRegionLM::solve(*fitted, solverOptions, nullptr, progress);
     if (fitted->checkAndResetBoundConstraints())
-        TrustRegionLM::solve(*fitted, solverOptions, nullptr, progress);
+        ended = TrustRegionLM::solve(*fitted, solverOptions, nullptr, progress);
+    fitted->settled = ended != termIterationLimit && ended != termInvalidSteps && ended != termEvaluationFailed &&
+                      ended != termLinearSolveFailed && ended != termInvalidOptions;
     return fitted;
 }
 

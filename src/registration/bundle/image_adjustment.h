@@ -442,9 +442,9 @@ private:
     /// Pixels of each lens: its length at the centre of the frames, from the first of `placed` through it; 0 for a
     /// lens of none of them.
     std::vector<double> centreLengths(const std::vector<int>& placed) const;
-    /// Degrees, by image number: each placed image's yaw, carried along the links of `pairs` from the first of them
-    /// so that linked images differ by less than half a turn, as far round as the row goes; NaN for the others.
-    std::vector<double> yawsAlong(const VxMatching::ImagePairsList& pairs) const;
+    /// Which of `placed`, image numbers that must not be empty, looks nearest the middle of the view that they cover
+    /// together: the farthest of the others lies least far from it.
+    int middleOfRow(const std::vector<int>& placed) const;
     /// Copies of the pairs of `pairs`.
     static std::vector<VxMatching::MatchingImgPair> linksOf(const VxMatching::ImagePairsList& pairs);
     /// What an alignment of some of the pairs alone changes, kept to be put back into the same pairs (see putBack()):

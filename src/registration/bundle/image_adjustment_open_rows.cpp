@@ -69,6 +69,18 @@ double turnAlong(const InputImages& images, const ImagePairsList& pairs)
     return last - first;
 }
 
+/// The turn of the world that moves `view`, a viewing direction, toward or away from the optical axis of the frame
+/// turned into the world by `middle`, so that its angle from that axis comes to `share` of what it was. It turns
+/// about the axis across both directions, so that a frame keeps its roll about its own view.
+tmatrix4x4<double> towardsMiddle(const tmatrix4x4<double>& middle, const tvec3<double>& view, double share)
+{
+    const tvec4<double> seen = middle.transposed() * tvec4<double>{view.x, view.y, view.z, 0};
+    const double off = std::atan2(std::hypot(seen.x, seen.y), seen.z);
+    const double round = std::atan2(seen.y, seen.x);
+    const tmatrix4x4<double> turn = rotationZ(round) * rotationY(off * (share - 1)) * rotationZ(-round);
+    return middle * turn * middle.transposed();
+}
+
 } // namespace
 
 bool ImageAdjustment::lengthsUnknown(const std::vector<lensImageGroup>& lenses)
@@ -238,8 +250,9 @@ RowLengthDoubt ImageAdjustment::lengthDoubtAlongRow(const ImagePairsList& pairs)
     const bool turnSeen = !eitherWay && showTurnedCamera(perspectives);
     // The sums of squares of the points' misses, pair by pair.
     const auto squares = [&](double scale) {
-        const std::vector<double> errors = heldAtScaleAlongRow(pairs, scale)->pixelErrors();
-        RowLengthDoubt::Misses misses{{}, errors.size()};
+        const std::unique_ptr<MinimizePanoFeaturesTask> fitted = heldAtScaleAlongRow(pairs, scale);
+        const std::vector<double> errors = fitted->pixelErrors();
+        RowLengthDoubt::Misses misses{{}, errors.size(), fitted->settled};
         auto error = errors.begin();
         for (const MatchingImgPair* pair : pairs) {
             const auto end = error + std::min(std::ssize(pair->inliers), errors.end() - error);
@@ -273,11 +286,6 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::heldAtScaleAlongRow(c
 {
     const std::vector<int> placed = pairs.imageIndices();
     const std::vector<double> centre = centreLengths(placed);
-    const std::vector<double> along = yawsAlong(pairs);
-    std::vector<double> yaws(placed.size());
-    std::ranges::transform(placed, yaws.begin(), [&](int number) { return along[size_t(number)]; });
-    std::ranges::nth_element(yaws, yaws.begin() + std::ssize(yaws) / 2);
-    const double middle = yaws[yaws.size() / 2];
     std::vector<tImageProjection> kept(placed.size());
     std::ranges::transform(placed, kept.begin(), [&](int number) { return images[number]->projection; });
     std::vector<lensImageGroup> held = lensGroups;
@@ -285,14 +293,33 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::heldAtScaleAlongRow(c
         held[group].focalHeld = centre[group] > 0;
         held[group].namedFocalLength = centre[group] * scale;
     }
-    // A longer lens sees less between two overlaps: the turns along the row shrink as the length grows.
-    for (const int number : placed)
-        images[number]->projection.orientation.yaw = middle + (along[size_t(number)] - middle) / scale;
+    // A longer lens sees less between two overlaps: the turns along the row shrink as the length grows. The row may
+    // run any way round before the horizon is levelled, as down a column where the frames lie on their side: laid
+    // again only in yaw, a row running in pitch started each fit a pixel off for every percent of the length, and
+    // one such fit ran out of steps with its points 40 pixels astray.
+    const tmatrix4x4<double> middle = rotationOf(images[middleOfRow(placed)]->projection.orientation);
+    for (const int number : placed) {
+        _ImageOrientation& orientation = images[number]->projection.orientation;
+        orientation = turned(orientation, towardsMiddle(middle, viewingDirection(orientation), 1 / scale));
+    }
     std::unique_ptr<MinimizePanoFeaturesTask> fitted =
         solve(placed, pairs, {.optimiseLens = true, .optimiseViewpoint = true, .final = true}, held, gridAlign);
     for (size_t i = 0; i < placed.size(); ++i)
         images[placed[i]]->projection = kept[i];
     return fitted;
+}
+
+int ImageAdjustment::middleOfRow(const std::vector<int>& placed) const
+{
+    // The image from which the farthest of the others lies least far.
+    const auto farthest = [&](int number) {
+        const tvec3<double> from = viewingDirection(images[number]->projection.orientation);
+        double most = 0;
+        for (const int other : placed)
+            most = std::max(most, angleBetween(from, viewingDirection(images[other]->projection.orientation)));
+        return most;
+    };
+    return *std::ranges::min_element(placed, {}, farthest);
 }
 
 std::vector<double> ImageAdjustment::centreLengths(const std::vector<int>& placed) const
@@ -311,14 +338,6 @@ std::vector<double> ImageAdjustment::centreLengths(const std::vector<int>& place
                         (1 - std::accumulate(terms.begin(), terms.end(), 0.0));
     }
     return centre;
-}
-
-std::vector<double> ImageAdjustment::yawsAlong(const ImagePairsList& pairs) const
-{
-    const int first = pairs.imageIndices().front();
-    const auto yawOf = [&](int number) { return images[number]->projection.orientation.yaw; };
-    return walkedAlong(images.size(), pairs, first, yawOf(first),
-                       [&](int from, int to) { return std::remainder(yawOf(to) - yawOf(from), 360.0); });
 }
 
 } // namespace vlx::VxRegistration

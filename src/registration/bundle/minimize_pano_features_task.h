@@ -58,6 +58,10 @@ public:
     /// `centre` with every shift that does not lie off-centre so (see liesOffCentre()) put back at the middle.
     static std::array<double, 4> offCentreOnly(tLens lens, std::array<double, 4> centre);
 
+    /// False where the solver that fitted `parameters` gave up before its steps stopped paying, as when it ran out of
+    /// iterations: the point left may lie anywhere on the way to the least. Set by whoever runs the solver.
+    bool settled = true;
+
 private:
     /// A value in parameter units that the solver may or may not be changing.
     struct Variable {

@@ -50,6 +50,10 @@ RowLengthDoubt RowLengthDoubt::fromMisses(const std::function<Misses(double scal
                                [](const Sample& sample) { return std::pair(sample.first, sample.second.total()); });
         return points;
     };
+    // Misses of a fit that gave up on the way may lie anywhere above the least: beside the aligned length they leave
+    // no way to tell which way it lies.
+    if (!bracket[0].second.settled || !bracket[2].second.settled)
+        return notToldAtAll();
     const double shorter = bracket[0].second.total(), longer = bracket[2].second.total();
     const bool leastAtLength = std::min(shorter, longer) >= atLength.total();
     if (!leastAtLength) {
@@ -66,6 +70,13 @@ RowLengthDoubt RowLengthDoubt::fromMisses(const std::function<Misses(double scal
             if (scale == least.first)
                 return notToldAtAll();
             Sample next{scale, squares(scale)};
+            // A fit broken on the way left misses 1500 times those of its neighbours and was taken for the wall of the
+            // valley, so that points that told the length to 24 % seemed to tell it to 1 %.
+            if (!next.second.settled) {
+                if (scale == shortest || scale == longest)
+                    return notToldAtAll();
+                continue;
+            }
             if (next.second.total() >= least.second.total()) {
                 bracket = way < 0 ? std::array{next, least, before} : std::array{before, least, next};
                 break;

@@ -49,6 +49,9 @@ struct RowLengthDoubt {
     struct Misses {
         std::vector<double> byPair;
         size_t count = 0;
+        /// False where the fit that left them gave up on the way, so that they tell nothing of how well that length
+        /// can fit the points.
+        bool settled = true;
 
         double total() const { return std::accumulate(byPair.begin(), byPair.end(), 0.0); }
     };
@@ -57,7 +60,9 @@ struct RowLengthDoubt {
     /// scaled by its argument (and refitted around it), over a row of `span` degrees. The length's standard error
     /// comes from how fast the misses rise about their least; where they are least elsewhere than at 1, the spread is
     /// that far at least, as the aligned length lies that far from where the points put it. notToldAtAll() where they
-    /// do not rise either way, or are least beyond half or twice the length. The points of one overlap may miss alike
+    /// do not rise either way, or are least beyond half or twice the length. Misses of a fit that did not settle
+    /// bound nothing: the search steps past them, and notToldAtAll() stands where one lies beside the length aligned
+    /// or at an end. The points of one overlap may miss alike
     /// by what the lens and the turn do to all of them, which the scatter of the points does not show: the error is
     /// also judged from how far the overlaps, each alone, would pull the length from where all put it, and the larger
     /// of the two stands.

@@ -70,5 +70,39 @@ TEST(RowLengthDoubt, IsAsLooseAsTheOverlapsEachAloneDisagreeOnTheLength)
     }
 }
 
+TEST(RowLengthDoubt, LeavesOutFitsThatDidNotSettle)
+{
+    // The misses of the previous test's hundred points, but the fit at one scale gave up on the way and left them a
+    // thousand times as large. It bounds nothing: the least is found past it, as without it, and where it lies beside
+    // the aligned length or at an end of the search, nothing tells the length.
+    struct Case {
+        const char* misses;
+        double best, rise;
+        double broken;
+        double spread; ///< 0 for not told at all
+    };
+    constexpr double points = 100;
+    for (const auto& [misses, best, rise, broken, spread] :
+         {// Taken as the wall of the valley, the broken fit told a length 10 % off to 1 %.
+          Case{"least short of the length, broken on the way", 0.9, 1e3, 0.94, 0.1049},
+          Case{"least well beyond it, broken on the way", 1.3, 1e3, 1.06, 0.3017},
+          Case{"least well short of it, broken next to it", 0.85, 1e6, 0.86, 0.15},
+          Case{"broken beside the aligned length", 1, 1e6, 1.02, 0},
+          Case{"broken at the end of the search", 0.4, 1e6, 0.5, 0}}) {
+        SCOPED_TRACE(misses);
+        const auto squares = [&](double scale) {
+            const double sum = points + rise * (scale - best) * (scale - best);
+            if (std::abs(scale - broken) < 1e-9)
+                return RowLengthDoubt::Misses{{1000 * sum}, size_t(points), /*settled=*/false};
+            return RowLengthDoubt::Misses{{sum}, size_t(points)};
+        };
+        const RowLengthDoubt doubt = RowLengthDoubt::fromMisses(squares, 60);
+        if (spread == 0)
+            EXPECT_FALSE(doubt.toldAtAll());
+        else
+            EXPECT_NEAR(doubt.spread, spread, 0.0002);
+    }
+}
+
 } // namespace
 } // namespace vlx::VxRegistration
