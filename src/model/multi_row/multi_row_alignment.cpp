@@ -4,6 +4,7 @@
 #include "geometry/field_of_view.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/focal_length_groups.h"
+#include "model/multi_row/exposure_matching.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/links_round.h"
 #include "registration/stacks/hdr_classification.h"
@@ -266,11 +267,17 @@ void PanoramaMultiRow::horizonHeuristic3D(bool fixedOrientation)
     horizonGuess = HorizonGuess::none;
     if (connectedImages.empty())
         return;
+    // Frames that coincide but for a few pixels tell no horizon, however their exposures were sorted: levelled by
+    // the drift of the hand between them, three exposures and a retake were pitched 56 degrees and came out
+    // stretched 1.7 times sideways.
+    const std::vector<const InputImage*> connected(connectedImages.begin(), connectedImages.end());
+    const bool oneView = hdr::hdrTools::singleImageStack(connectedImages, hdrProperties) ||
+                         (connected.size() > 1 && ExposureMatching::oneView(connected));
     horizonGuess = orientationHelper.horizonHeuristic3D(
         gridAlign, {.exifAvailable = areImagesExifRotated(),
                     .limitTilt = isCylindrical(),
                     .forceRollTest = fixedOrientation,
-                    .singleImageStack = hdr::hdrTools::singleImageStack(connectedImages, hdrProperties),
+                    .oneView = oneView,
                     .flatOriginal = flatOriginal,
                     .shootingOrder = shootingOrder(images, connectedImages, getPairsList())});
 }

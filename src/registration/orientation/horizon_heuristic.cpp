@@ -371,7 +371,7 @@ HorizonGuess PanoramaOrientation::horizonHeuristic3D(GridAlign& grid, const Hori
     if (selected_->empty())
         return HorizonGuess::none;
     centerFirstImg3D();
-    if (!options.singleImageStack && !options.flatOriginal)
+    if (!options.oneView && !options.flatOriginal)
         return horizon::HorizonSearch(*this, *selected_, grid, options).run();
     if (!grid.centerHorizontal())
         centerHorizontal(centreYaw, /*centre360=*/false);

@@ -18,7 +18,9 @@ struct HorizonOptions {
     /// The images are taken for upright, as a portrait frame or an orientation tag has them taken: they are laid on
     /// their side only where no upright reading levels them, or where the views of a ring show the camera turned.
     bool forceRollTest = false;
-    bool singleImageStack = false; ///< The images are brackets of one view, so there is no horizon to find.
+    /// The images show one view, as the brackets of one view or frames cut a few pixels apart from one photograph
+    /// do, so there is no horizon to find: they stay as upright as the first one.
+    bool oneView = false;
     /// The images are scans of one flat original, which has no horizon: they stay as upright as the first one.
     bool flatOriginal = false;
 

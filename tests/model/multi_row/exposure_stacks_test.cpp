@@ -47,6 +47,35 @@ TEST(ExposureStacks, BracketsOfOneViewStayInRegisterWithThePresetLens)
                 1.5);
 }
 
+TEST(ExposureStacks, FramesOfOneViewSortedIntoTwoStacksStayAsUprightAsTheFirst)
+{
+    // A bracket of three and its middle exposure shot again two minutes later, the hand drifting a few pixels aslant
+    // between them: the retake keeps a layer of its own, and levelled by that drift as by the turns of a row, the
+    // view came out rolled by up to 5 degrees (three such crops of a photograph were pitched by 56 and stretched).
+    for (const auto& [yaw, pitch] : {std::pair{0.3, 0.25}, std::pair{-0.2, 0.35}, std::pair{0.35, -0.1}}) {
+        SCOPED_TRACE(yaw);
+        std::vector<Camera> cameras;
+        for (const double ev : {-1.0, 0.0, 1.0})
+            cameras.push_back({.yaw = yaw * (ev + 1), .pitch = pitch * (ev + 1), .hfov = 36, .exposure = ev});
+        cameras.push_back({.yaw = 0.6 * yaw, .pitch = 1.2 * pitch, .hfov = 36, .exposure = 0});
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        tagExposureTimes(scene.engine, cameras);
+        for (int i = 0; i < scene.engine.images.size(); ++i) {
+            const unsigned none[6] = {};
+            scene.engine.images[i]->metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "DateTimeOriginal",
+                                                              i < 3 ? "2012:07:19 05:16:25" : "2012:07:19 05:18:25",
+                                                              none);
+        }
+        scene.engine.StitchMultirow({.quiet = true});
+
+        for (int i = 0; i < scene.engine.images.size(); ++i) {
+            const _ImageOrientation& placed = scene.engine.images[i]->projection.orientation;
+            EXPECT_LT(std::abs(std::remainder(placed.roll, 360)), 0.5) << i;
+            EXPECT_LT(std::abs(placed.pitch), 1) << i;
+        }
+    }
+}
+
 TEST(ExposureStacks, ABracketAmongManySingleFramesIsMergedWhereItsTagsOrItsExposuresSaySo)
 {
     // Four single frames in a row and one view bracketed by two stops either way: one stack of two or more in five.
