@@ -341,10 +341,17 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // A thin overlap, or one of noisy points, may call for a length some percent off by chance alone; its points
     // then fit the length of the alignment of all about as well as their own. Round a ring one pair in twenty would
     // seem to tell its length by chance, as the narrow overlaps of a long lens do, and one left out opens the ring.
+    // Along an open row nothing else bears such a length out, as the ring's misses do: where it is all that marks
+    // a pair as a near object's, it must lie beyond three standard errors of chance, as a length that the points put
+    // in place of a named one must. At the 95 % of a ring, one pair in eleven of a 300 mm row whose length was given
+    // right called for 1.30 times it by chance, 3.2 standard errors, and the row was said to hold a near object.
+    constexpr double ringConfidence = 0.95, openRowConfidence = 0.9973;
+    const double confidence = linksCloseNoLoop ? openRowConfidence : ringConfidence;
     const auto candidates = size_t(std::ranges::count(judgedMayBeNear, true));
     std::vector<bool> tellsLength;
     for (size_t i = 0; i < fits.size(); ++i)
-        tellsLength.push_back(clearlyBetterAmong(fits[i].first, fits[i].second, lengthsFreed[i], candidates));
+        tellsLength.push_back(
+            clearlyBetterAmong(fits[i].first, fits[i].second, lengthsFreed[i], candidates, confidence));
 
     // The length that the alignment of all gives has already followed such a pair round the ring, so that its own
     // points may fit that length about as well as the one that they call for; they then still miss by far more than

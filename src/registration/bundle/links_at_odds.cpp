@@ -287,10 +287,12 @@ double chanceBoundAmong(int freed, size_t comparisons, double confidence = 0.95)
 
 } // namespace
 
-bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int freed, size_t comparisons)
+bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int freed, size_t comparisons,
+                        double confidence)
 {
     const double variance = (first.noise + second.noise) / 4;
-    return variance > 0 && (second.squares - first.squares) / variance > chanceBoundAmong(freed, comparisons);
+    return variance > 0 &&
+           (second.squares - first.squares) / variance > chanceBoundAmong(freed, comparisons, confidence);
 }
 
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance,

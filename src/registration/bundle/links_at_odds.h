@@ -64,8 +64,9 @@ OthersFit fitOfOthers(const VxMatching::ImagePairsList& pairs,
 bool clearlyBetter(const OthersFit& first, const OthersFit& second);
 
 /// As clearlyBetter() for one of `comparisons` such comparisons, each of a fit `first` that frees `freed` (1 or 2)
-/// more parameters than `second`: at a confidence of 95 % that not even one of them is better by chance alone.
-bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int freed, size_t comparisons);
+/// more parameters than `second`: at `confidence` that not even one of them is better by chance alone.
+bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int freed, size_t comparisons,
+                        double confidence = 0.95);
 
 /// By how many times the points' variance `first` fits the same points better than `second`: their chi-square, of as
 /// many degrees of freedom as `first` frees more parameters. 0 where the points have no noise.

@@ -515,6 +515,38 @@ TEST(BundleAdjustment, ANearObjectThatAloneJoinsTwoPartsOfAnOpenRowIsTold)
     }
 }
 
+TEST(BundleAdjustment, AnOpenRowOfALongLensTellsOfNoNearObjectWhereItsPairsCallForLengthsApartByChance)
+{
+    // Frames as through a 300 mm lens, 7 degrees wide, each overlapping the next by half, their length given right.
+    // Each pair's points tell its own length only loosely, and along an open row nothing else bears one out: among
+    // eleven pairs one may call for a longer length by chance, which told no near object in any of these rows.
+    for (const uint32_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
+        SCOPED_TRACE(seed);
+        std::vector<Camera> cameras = test::row({.width = 900, .height = 600, .hfov = 7, .distortion = 0.01}, 12, 3.5);
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            cameras[i].pitch = 0.2 * std::sin(double(i));
+            cameras[i].roll = std::cos(double(i));
+        }
+        Shoot shoot(cameras, 1);
+        lensImageGroup& lens = shoot.lenses.front();
+        lens.namedFocalLength = lens.focalLength;
+        lens.focalMin = 0.7 * lens.namedFocalLength;
+        lens.focalMax = 1.3 * lens.namedFocalLength;
+        shoot.random.seed(seed);
+        for (MatchingImgPair* pair : shoot.match.getPairsList()) {
+            // Thirty control points thinned from some two hundred matches, by which the pair's own length is judged.
+            pair->inliers.clear();
+            shoot.addPoints(*pair, cameras[size_t(pair->image1)], cameras[size_t(pair->image2)], 200);
+            pair->featurePairs = pair->inliers;
+            pair->inliers.resize(30);
+        }
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (const MatchingImgPair* pair : shoot.match.getPairsList())
+            EXPECT_FALSE(pair->nearObjectAlone) << pair->image1 << "-" << pair->image2;
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectInAShortOpenRowLeavesItsPairToTheFarSceneBesideIt)
 {
     // A row of four shots holds three pairs, fewer than a ring needs to tell its lens's length by a majority; along an
