@@ -41,12 +41,17 @@ bool HorizonSearch::levelLensesAllRound()
         // which the lines tell once the pair stands tilted, or stands level toward where its lenses look. There a
         // lean the tilt's own spread hides leaves the pair as it lies. A lean of many degrees misreads the tilt
         // toward where the lenses look, which is read again once the pair is leant back, until neither is left.
+        // Rolled a good way further and tilted along its lenses' line as well, the pair's lines meet nowhere near
+        // where either reading alone looks: the tilt read first comes out far off, even the wrong way, and the lean
+        // read after it runs to the end of its leans. So the lines are first read at every lean and tilt at once, as
+        // a rig's are, and a pair they lean that far is stood so before the readings below take it to level.
+        const bool stoodFirst = standPairLeantFar();
         constexpr int readings = 3;
         for (int reading = 0; reading < readings; ++reading) {
             bool readNearLevel = false;
             const std::optional<tvec3<double>> up = upOfPairFacingApart(&readNearLevel);
             if (!up && !readNearLevel)
-                return reading > 0;
+                return stoodFirst || reading > 0;
             if (up) {
                 PanoramaOrientation::applyUpVector(images_, *up);
                 centre(/*centre360=*/true);
@@ -88,6 +93,55 @@ bool HorizonSearch::levelLensesAllRound()
         if (tilt->degrees < settled)
             return true;
     }
+    return true;
+}
+
+bool HorizonSearch::standPairLeantFar()
+{
+    // Leant less, the readings after it take the lean back as well once the pair stands tilted, and more closely:
+    // read at every lean at once, the lines tell it only to a few degrees.
+    constexpr double leanTakenBackLater = 15; // degrees either way
+    const tvec3<double> toward =
+        viewingDirection(images_[0]->projection.orientation) - viewingDirection(images_[1]->projection.orientation);
+    const tvec3<double> level = toward - zenith * dot(toward, zenith);
+    if (level.length() < 1e-6)
+        return false;
+    const tvec3<double> heading = level.normalized();
+    const std::optional<tvec3<double>> up = upOfRigReadToward(heading);
+    if (!up)
+        return false;
+    const tvec3<double> axis = cross(heading, zenith).normalized();
+    const double lean = toDegrees(std::atan2(dot(*up, axis), dot(*up, zenith)));
+    if (std::abs(lean) <= leanTakenBackLater)
+        return false;
+    // A ground's pattern may gather some of its edges anywhere: the pair is stood so only where its lines, read
+    // toward where the first lens looks as its own readings are, meet at the zenith clearly more sharply stood so than
+    // as it lies.
+    const auto atZenith = [&] {
+        return UprightReader::gatheredAtZenith(uprights_.readUprights(LinesWhere::anywhere, /*shortOfRims=*/true,
+                                                                      EdgeDirections::ofSamples, pastAPole, heading),
+                                               nullptr);
+    };
+    const double asItLies = atZenith();
+    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+    PanoramaOrientation::applyUpVector(images_, *up);
+    const double stood = atZenith();
+    setOrientations(images_, saved);
+    debug_message("The pair's upright lines, read at every lean and tilt, lean it %.1f degrees to the side; they "
+                  "meet at the zenith %.1f times as much as most tilts stood so, %.1f times as it lies",
+                  lean, stood, asItLies);
+    if (stood < clearlyAbove || stood < clearlyMoreUpright * asItLies)
+        return false;
+    // And only where, stood so, its own reading finds them meet within a couple of degrees of the zenith: a few lines
+    // of small frames that meet there by chance leave it elsewhere.
+    PanoramaOrientation::applyUpVector(images_, *up);
+    bool readNearLevel = false;
+    upOfPairFacingApart(&readNearLevel);
+    if (!readNearLevel) {
+        setOrientations(images_, saved);
+        return false;
+    }
+    centre(/*centre360=*/true);
     return true;
 }
 

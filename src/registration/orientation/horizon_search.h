@@ -388,6 +388,12 @@ private:
     /// held out. Nothing where there they meet not clearly more sharply, against what most tilts gather, than as the
     /// pair lies, or where they meet most at the end of the leans read. The images are left as they were.
     std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
+    /// For the two lenses of a camera that sees all round: where their upright lines, read at every lean and tilt
+    /// toward where the first looks (upOfRigReadToward()), lean the pair more than 15 degrees to the side, and, tilted
+    /// to the up they meet at, they gather there clearly more sharply than at the zenith as the pair lies and
+    /// upOfPairFacingApart() reads them near level: tilts the pair so, centres it and returns true. Otherwise the
+    /// images are left as they were.
+    bool standPairLeantFar();
     /// For three lenses or more round a rig: the up under which the upright lines clearly meet, and its tilt from the
     /// zenith in degrees, where read toward where the first lens along the horizon looks and across that
     /// (upOfRigReadToward()) they

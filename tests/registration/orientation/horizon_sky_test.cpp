@@ -1433,6 +1433,9 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraHeldTiltedAreLevelledByTheirUprig
         {"rolled 14 degrees, not tilted", {0, 0, 14}, uprightEdges},
         {"tilted back 10 degrees, rolled 20", {30, -10, 20}, uprightEdges},
         {"tilted back 15 degrees, rolled 6 the other way", {30, -15, -6}, uprightEdges},
+        // Rolled past the leans the tilt is read at and tilted too, its lines meet far from either reading alone.
+        {"tilted forward 10 degrees, rolled 28", {20, 10, 28}, uprightEdges},
+        {"tilted back 8 degrees, rolled 30 the other way", {0, -8, -30}, uprightEdges},
         {"level", {}, uprightEdges},
         {"level under tall facades", {}, tallFacades},
     };
