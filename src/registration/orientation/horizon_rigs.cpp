@@ -107,7 +107,7 @@ bool HorizonSearch::standPairLeantFar()
     if (level.length() < 1e-6)
         return false;
     const tvec3<double> heading = level.normalized();
-    const std::optional<tvec3<double>> up = upOfRigReadToward(heading);
+    const std::optional<tvec3<double>> up = upOfRigReadToward(heading, clearlyAbove);
     if (!up)
         return false;
     const tvec3<double> axis = cross(heading, zenith).normalized();
@@ -160,8 +160,10 @@ std::optional<HorizonSearch::RigTilt> HorizonSearch::tiltOfRigAllRound() const
         viewingDirection((first == images_.end() ? images_.front() : *first)->projection.orientation);
     const tvec3<double> heading = (view - zenith * dot(view, zenith)).normalized();
     const tvec3<double> side = cross(zenith, heading);
-    const std::optional<tvec3<double>> toward = upOfRigReadToward(heading);
-    const std::optional<tvec3<double>> across = toward ? upOfRigReadToward(side) : std::nullopt;
+    const std::optional<tvec3<double>> toward = upOfRigReadToward(heading, clearlyAbove);
+    // Read across, a lens that looks along the heading sees the lines that tell the lean near its rim, where a room's
+    // are few: they need gather only as clearly as in a single fisheye, since both readings must agree.
+    const std::optional<tvec3<double>> across = toward ? upOfRigReadToward(side, clearlyAboveInAFisheye) : std::nullopt;
     if (!across)
         return std::nullopt;
     const double apart = toDegrees(std::acos(std::clamp(dot(*toward, *across), -1.0, 1.0)));
@@ -177,7 +179,7 @@ std::optional<HorizonSearch::RigTilt> HorizonSearch::tiltOfRigAllRound() const
     return RigTilt{up, told};
 }
 
-std::optional<tvec3<double>> HorizonSearch::upOfRigReadToward(const tvec3<double>& heading) const
+std::optional<tvec3<double>> HorizonSearch::upOfRigReadToward(const tvec3<double>& heading, double clearly) const
 {
     constexpr double heldTilted = 40; // degrees, further than a hand or a pole leans a rig
     constexpr double leanStep = 0.5;  // degrees
@@ -215,7 +217,7 @@ std::optional<tvec3<double>> HorizonSearch::upOfRigReadToward(const tvec3<double
         chosenPeak = peak;
     }
     if (!chosen || *chosen == 0 || *chosen + 1 == read.size() || chosenPeak == from || chosenPeak == to ||
-        againstMost < clearlyAbove)
+        againstMost < clearly)
         return std::nullopt;
     // Every lens sees the zenith near its rim; lines that only some of them show meet there by chance. Only the
     // lines that stand near the plane of the reading are read, which a lens looking across it sees at its rim only.

@@ -405,9 +405,10 @@ private:
     };
     std::optional<RigTilt> tiltOfRigAllRound() const;
     /// The up, tilted toward `heading` (level) and leaned across it within what a hand holds a rig at, under which
-    /// the images' upright lines gather most, where they do so clearly and in each lens that looks along the heading
-    /// more than sideways, at least two. Nothing elsewhere. The images are left as they were.
-    std::optional<tvec3<double>> upOfRigReadToward(const tvec3<double>& heading) const;
+    /// the images' upright lines gather most, where they do so at least `clearly` times as much as most tilts and in
+    /// each lens that looks along the heading more than sideways, at least two. Nothing elsewhere. The images are left
+    /// as they were.
+    std::optional<tvec3<double>> upOfRigReadToward(const tvec3<double>& heading, double clearly) const;
     /// Whether the images are two that look nearly opposite ways, as the lenses of a camera that sees all round.
     bool pairFacesApart() const;
 
