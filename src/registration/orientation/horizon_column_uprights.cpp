@@ -659,8 +659,11 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess, bool* centredByI
         *centredByItsLines = false;
     // The lenses of a camera that sees all round stored a quarter turned are laid on their side by their sky, which
     // leaves them tilted as the camera was, as held upright they are kept as they lie.
+    // A rig that adds lenses at the zenith and the nadir reads as a ring either way up, which its sky keeps upright:
+    // held tilted, it stays as tilted unless its lines tell it.
+    const bool rigKeptUpright = guess == HorizonGuess::ringKeptUpright && allCircularFisheyes();
     if (guess == HorizonGuess::none || guess == HorizonGuess::backToBackKeptUpright ||
-        guess == HorizonGuess::laidOnItsSideSkyUp) {
+        guess == HorizonGuess::laidOnItsSideSkyUp || rigKeptUpright) {
         levelLensesAllRound();
         return guess;
     }

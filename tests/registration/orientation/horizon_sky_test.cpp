@@ -1472,7 +1472,11 @@ TEST(HorizonSky, TheLensesOfARigHeldTiltedAreLevelledByTheirUprightLinesTowardAn
         {"three and one at the nadir first, tilted", withLensAt(-90, true), {0, 8, 0}, uprightEdges},
         {"three and one at the zenith last, tilted and rolled", withLensAt(90, false), {20, -6, 5}, uprightEdges},
         {"three and one at the nadir first, level", withLensAt(-90, true), {}, uprightEdges},
+        // With lenses at both poles it reads as a ring either way up, which its sky keeps upright.
+        {"four and both poles, rolled", withPoles(four), {0, 0, 6}, uprightEdges},
+        {"four and both poles, tilted and rolled, turned", withPoles(four), {30, 5, -4}, uprightEdges},
         {"three, level", three, {}, uprightEdges},
+        {"four and both poles, level", withPoles(four), {}, uprightEdges},
         {"four, level under tall facades", four, {}, tallFacades},
     };
     for (const auto& [name, cameras, body, scenery] : cases) {
