@@ -5274,6 +5274,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Warnung: Diese Bilder zeigen die Ansicht einer Belichtungsreihe, wurden aber nicht zu ihr gezählt und liegen als eigene Belichtungen darüber; zu einer anderen Zeit aufgenommen, können sie im Panorama als Geister erscheinen: %1</source>
         <translation>Warning: these images show the view of an exposure bracket but were not counted in it and lie over it as exposures of their own; shot at another time, they may show as ghosts in the panorama: %1</translation>
     </message>
+    <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, an dem Fels, Bäume oder Gebäude dunkel vor hellerem Grund stehen, wie vor dem Himmel, obwohl das andere Ende heller ist, wie frischer Schnee; ist dieses Ende nicht der Himmel, steht das Panorama auf dem Kopf</source>
+        <translation>the images lay as a row shot upright but were taken for a column tilted up and down with the camera on its side, and laid with the end up at which rock, trees or buildings stand dark against a lighter ground, as against the sky, though the other end is the brighter, as fresh snow is; if that end is not the sky, the panorama is upside down</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5274,6 +5274,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Warnung: Diese Bilder zeigen die Ansicht einer Belichtungsreihe, wurden aber nicht zu ihr gezählt und liegen als eigene Belichtungen darüber; zu einer anderen Zeit aufgenommen, können sie im Panorama als Geister erscheinen: %1</source>
         <translation>Avertissement : ces images montrent la vue d&apos;une série d&apos;expositions mais n&apos;y ont pas été comptées et s&apos;y superposent comme des expositions à part ; prises à un autre moment, elles peuvent apparaître en fantômes dans le panorama : %1</translation>
     </message>
+    <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, an dem Fels, Bäume oder Gebäude dunkel vor hellerem Grund stehen, wie vor dem Himmel, obwohl das andere Ende heller ist, wie frischer Schnee; ist dieses Ende nicht der Himmel, steht das Panorama auf dem Kopf</source>
+        <translation>les images se présentaient comme une rangée photographiée droite mais ont été prises pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, et posées avec en haut l&apos;extrémité où roche, arbres ou bâtiments se détachent en sombre sur un fond plus clair, comme sur le ciel, bien que l&apos;autre extrémité soit la plus claire, comme la neige fraîche ; si cette extrémité n&apos;est pas le ciel, le panorama est à l&apos;envers</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

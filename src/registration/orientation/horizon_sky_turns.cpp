@@ -98,7 +98,8 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         if (guess == HorizonGuess::none && !allCircularFisheyes()) {
             const std::optional<HorizonGuess> column = columnAsRowToSky();
             if (column == HorizonGuess::columnOnItsSideSkyUp || column == HorizonGuess::columnOnItsSideLinesUp ||
-                column == HorizonGuess::columnOnItsSideBlueSkyUp || column == HorizonGuess::columnOnItsSidePlainEndUp)
+                column == HorizonGuess::columnOnItsSideBlueSkyUp || column == HorizonGuess::columnOnItsSidePlainEndUp ||
+                column == HorizonGuess::columnOnItsSideSkylineUp)
                 return *column;
             // A row that may be a column may still have been shot upside down, which is then the guess to tell. Kept
             // upright over a brighter side below, it may lie on its side as well, and the guess tells both.
@@ -393,8 +394,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
 
 HorizonGuess skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess, double fewest)
 {
-    constexpr double silhouettes = 0.1; // of the correlation; a skyline gives a sky 0.14 to 0.36, a ground 0.07 at most
-    constexpr double plainer = 1;       // 8-bit steps of texture, as for a sky below an upright camera
+    constexpr double plainer = 1; // 8-bit steps of texture, as for a sky below an upright camera
     const tvec3<double> brighter = asLevelled > 0 ? zenith : -zenith;
     const double brighterSide = darkerWhereTextured(seen, brighter).value_or(0);
     const double darkerSide = darkerWhereTextured(seen, -brighter).value_or(0);
@@ -411,8 +411,7 @@ HorizonGuess skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, Hori
     // against a sky, though: a brighter side that is clearly the bluer is a sky by its colour; without that colour,
     // a skyline on the darker side tells only that the brighter may not be the sky. The images then lie as the light
     // has them, and the line names the side taken for up instead of a sky.
-    const auto shows = [&](double side, double other) { return side >= silhouettes && side - other >= silhouettes; };
-    if (shows(darkerSide, brighterSide) && blue < clearly)
+    if (showsASkyline(darkerSide, brighterSide) && blue < clearly)
         return guess;
     // By day the sky is the brighter side, and plainer or bluer than the ground, or standing behind a skyline. A
     // brighter side that is the busier one and shows none of these may as well be a lit ground under a night sky or
@@ -423,7 +422,7 @@ HorizonGuess skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, Hori
     // far the warmer, as lamplight and sunlit sand are: that skyline tells a sky only where the brighter side is not
     // far the warmer. A hazy sky over a lake may be somewhat warmer than the water that mirrors it.
     constexpr double farWarmer = 3 * clearly;
-    const bool skyline = shows(brighterSide, darkerSide) && blue > -farWarmer;
+    const bool skyline = showsASkyline(brighterSide, darkerSide) && blue > -farWarmer;
     if (skyline || busier < plainer || blue >= clearly)
         return HorizonGuess::laidOnItsSideSkyUp;
     return guess;

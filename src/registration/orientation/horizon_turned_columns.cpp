@@ -111,7 +111,9 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         skyDeepensAlongTheColumn = asARow <= 0 && asAColumn >= deepensAlongAColumn;
         blueSkyDeepensAsARow = skyDeepensAsARow && blueOfTheTop >= clearly;
     }
-    const bool rowOverItsGround = portraitFrames && (*asRow >= clearly || skyDeepensAsARow);
+    // A grey end's share of blue changes up the frames only as far as the walls or the cliff against it do: only a
+    // blue end that deepens up the frames shows a row's sky over its ground.
+    const bool rowOverItsGround = portraitFrames && (*asRow >= clearly || blueSkyDeepensAsARow);
     // An end that is grey itself is bluer only than warm rock or earth at the other end, which snow at the foot of a
     // cliff under a grey sky is as well, and brighter than that sky: a grey end is a sky by its look only where it is
     // also clearly the plainer, as a grey sky is over any ground, even with trees or a tower against it. Trodden
@@ -121,6 +123,20 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     const bool looksASkyButForItsTexture =
         skyAtOneEnd && brighterEnd && plainEnough && bluerAsRow < clearly && !rowOverItsGround && !blueSkyDeepensAsARow;
     const bool skyByItsLook = looksASkyButForItsTexture && plainForItsColour;
+    // Fresh snow or a pale pool at the foot of a cliff is as grey as the sky, and may be brighter and plainer than
+    // the rock and sky over it. Rock, trees and buildings stand dark against a sky, though, so that a sky's textured
+    // samples are its darker ones, as nothing on fresh snow makes them: where the other end shows that skyline and
+    // the grey end none, the other end is the column's top.
+    const bool columnBySkyline = [&] {
+        if (!skyByItsLook || blueOfTheTop >= clearly)
+            return false;
+        const double here = darkerWhereTextured(seen, top).value_or(0);
+        const double there = darkerWhereTextured(seen, -top).value_or(0);
+        debug_message("As a column, where the pictures are textured they are darker by %.2f of the brightness at its "
+                      "brighter end and %.2f at the other",
+                      here, there);
+        return showsASkyline(there, here);
+    }();
     // A column over a blue pool or a waterfall, or with a tower against its sky over plain paving, shows an end only
     // clearly brighter, and one beside a building a bluer side above its horizon as a row, too; where its upright
     // lines run the length of the column, as they do along a tower or a wood, that brighter end is its top.
@@ -226,12 +242,18 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         const bool portraitRowUnderASky =
             rowOverItsGround || (portraitFrames && !looksASkyButForItsTexture && uprightsTellARowAsItLies(top));
         const bool brighterEndAlone = brighterEnd && bluerAsRow < clearly;
-        return (skyAtOneEnd || brighterEndAlone || blueEnd) && !portraitRowUnderASky
+        // Ends far apart in colour, as a grey sky and sunlit sand or earth at a column's foot are, where the frames
+        // as a row show no bluer side above their horizon, as a row's frames under that sky would, are as like a
+        // column as a row: a tower beside the sky parts the frames as a row more clearly than its ends part in light.
+        const bool endsApartInColour = std::abs(bluer) >= farBluer && bluerAsRow < clearly;
+        return (skyAtOneEnd || brighterEndAlone || blueEnd || endsApartInColour) && !portraitRowUnderASky
                    ? std::optional(HorizonGuess::pairKeptAsItLies)
                    : std::nullopt;
     }
     if (columnByItsBlue || columnByItsDeepening)
         top = columnByItsDeepening ? deepeningEnd : bluerEnd;
+    if (columnBySkyline)
+        top = -top;
     // Indoors, walls of different colours part a row from end to end as a sky parts a column, a pale or blue wall at
     // one end, a violet or warm one at the other. The door frames, corners and shelves of a room or a hall still
     // stand upright as the row lies, far more sharply than anything stands read as the column, and the colour alone
@@ -239,7 +261,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // one side as a row's upright lines meet overhead. The row stays, and the line says that it may be a column.
     // A sky whose blue deepens along the column and not up the frames, as a sunset's does over a tower, is no wall's
     // colour: there too the facade's lines do not keep the row.
-    const bool skyDeepensAtTheTop = skyByItsLook && skyDeepensAlongTheColumn;
+    const bool skyDeepensAtTheTop = skyByItsLook && !columnBySkyline && skyDeepensAlongTheColumn;
     if (!columnByItsBlue && !columnByItsDeepening && !skyDeepensAtTheTop && uprightsTellARowAsItLies(top))
         return HorizonGuess::pairKeptAsItLies;
     const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
@@ -249,11 +271,15 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     double Seen::*const byWhat = columnByItsBlue       ? &Seen::blueOverRed
                                  : columnByItsPlainEnd ? &Seen::texture
                                                        : &Seen::brightness;
-    const std::vector<Seen> stood = acrossImagesWhereNeeded(seenDirections(), zenith);
-    const bool headDown = columnByItsDeepening ? deepeningWithHeight(stood, -zenith).value_or(0) >
-                                                     deepeningWithHeight(stood, zenith).value_or(0)
-                          : columnByItsPlainEnd ? skyOverGround(stood, zenith, byWhat).value_or(0) > 0
-                                                : skyOverGround(stood, zenith, byWhat).value_or(0) < 0;
+    const std::vector<Seen> stoodEach = seenDirections();
+    const std::vector<Seen> stood = acrossImagesWhereNeeded(stoodEach, zenith);
+    const bool headDown =
+        columnBySkyline
+            ? darkerWhereTextured(stoodEach, -zenith).value_or(0) > darkerWhereTextured(stoodEach, zenith).value_or(0)
+        : columnByItsDeepening
+            ? deepeningWithHeight(stood, -zenith).value_or(0) > deepeningWithHeight(stood, zenith).value_or(0)
+        : columnByItsPlainEnd ? skyOverGround(stood, zenith, byWhat).value_or(0) > 0
+                              : skyOverGround(stood, zenith, byWhat).value_or(0) < 0;
     if (headDown)
         orientation_.rotate180_3d();
     centre(/*centre360=*/true);
@@ -313,6 +339,8 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     }
     if (columnByItsPlainEnd)
         return HorizonGuess::columnOnItsSidePlainEndUp;
+    if (columnBySkyline)
+        return HorizonGuess::columnOnItsSideSkylineUp;
     return columnByItsBlue || columnByItsDeepening ? HorizonGuess::columnOnItsSideBlueSkyUp
                                                    : HorizonGuess::columnOnItsSideSkyUp;
 }

@@ -689,11 +689,14 @@ Pixel8 fallUnderADullSky(double heading, double pitch)
     return {uint8_t(75 + 40 * grain), uint8_t(95 + 40 * grain), uint8_t(120 + 40 * grain), 0};
 }
 
+enum class FallFoot { grass, troddenSnow, freshSnow };
+
 /// A white fall down a cliff of rock 25 metres ahead, 80 metres wide and about 45 high, under a plain grey sky and
 /// over grass with a pale pool at the cliff's foot, or over trodden snow, which outshines the sky and is as grey
-/// but busier, though bluer than the warm rock; the camera 1.6 metres above the ground. The fall's edges waver as they
-/// come down, and no line on the cliff runs straight up it.
-Pixel8 fallUnderAGreySky(double heading, double pitch, bool overSnow)
+/// but busier, though bluer than the warm rock, or over fresh snow, which is as bright and plainer than the rock; the
+/// camera 1.6 metres above the ground. The fall's edges waver as they come down, and no line on the cliff runs
+/// straight up it.
+Pixel8 fallUnderAGreySky(double heading, double pitch, FallFoot foot)
 {
     constexpr double ahead = 25, eye = 1.6;
     const double yaw = std::atan2(std::sin(heading), std::cos(heading));
@@ -713,19 +716,26 @@ Pixel8 fallUnderAGreySky(double heading, double pitch, bool overSnow)
     const double along = far * std::cos(yaw), side = far * std::sin(yaw);
     if (along > 8 && along < ahead && std::abs(side) < 18)
         return {uint8_t(215 + 8 * grain), uint8_t(220 + 8 * grain), uint8_t(215 + 8 * grain), 0};
-    if (overSnow)
+    if (foot == FallFoot::troddenSnow)
         return {uint8_t(214 + 32 * grain), uint8_t(211 + 32 * grain), uint8_t(209 + 32 * grain), 0};
+    if (foot == FallFoot::freshSnow)
+        return {uint8_t(228 + 4 * grain), uint8_t(226 + 4 * grain), uint8_t(224 + 4 * grain), 0};
     return {uint8_t(70 + 50 * grain), uint8_t(100 + 50 * grain), uint8_t(95 + 50 * grain), 0};
 }
 
 Pixel8 fallUnderAGreySkyOverGrass(double heading, double pitch)
 {
-    return fallUnderAGreySky(heading, pitch, /*overSnow=*/false);
+    return fallUnderAGreySky(heading, pitch, FallFoot::grass);
 }
 
 Pixel8 fallUnderAGreySkyOverSnow(double heading, double pitch)
 {
-    return fallUnderAGreySky(heading, pitch, /*overSnow=*/true);
+    return fallUnderAGreySky(heading, pitch, FallFoot::troddenSnow);
+}
+
+Pixel8 fallUnderAGreySkyOverFreshSnow(double heading, double pitch)
+{
+    return fallUnderAGreySky(heading, pitch, FallFoot::freshSnow);
 }
 
 /// The tower at the end of a street 18 metres wide between walls whose floors run along the view: with the
@@ -2295,6 +2305,12 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
          HorizonGuess::columnOnItsSidePlainEndUp},
         {"column turned the other way from the snow up a fall under a grey sky", turnedOver(fallColumn),
          fallUnderAGreySkyOverSnow, 0, HorizonGuess::columnOnItsSidePlainEndUp},
+        // Fresh snow outshines the sky too and is plainer than the rock against it, but the rock stands dark against
+        // the sky at the other end, as nothing stands on the snow.
+        {"column turned from fresh snow up a fall under a grey sky", fallColumn, fallUnderAGreySkyOverFreshSnow, 0,
+         HorizonGuess::columnOnItsSideSkylineUp},
+        {"column turned the other way from fresh snow up a fall under a grey sky", turnedOver(fallColumn),
+         fallUnderAGreySkyOverFreshSnow, 0, HorizonGuess::columnOnItsSideSkylineUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},

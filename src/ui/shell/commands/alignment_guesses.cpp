@@ -94,6 +94,12 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
             "gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit der Seite nach "
             "oben gelegt, die sie deutlich heller zeigen, wie der Himmel über dem Boden ist; ist diese "
             "Seite nicht der Himmel, steht das Panorama auf dem Kopf");
+    case HorizonGuess::columnOnItsSideSkylineUp:
+        return QObject::tr("Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte "
+                           "gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach "
+                           "oben gelegt, an dem Fels, Bäume oder Gebäude dunkel vor hellerem Grund stehen, wie vor dem "
+                           "Himmel, obwohl das andere Ende heller ist, wie frischer Schnee; ist dieses Ende nicht der "
+                           "Himmel, steht das Panorama auf dem Kopf");
     case HorizonGuess::pairKeptAsItLies:
         return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit aufrechter Kamera aufgenommen wurde, "
                            "nicht für eine Spalte, die mit der Kamera auf der Seite auf und ab geneigt wurde, was sie "
