@@ -221,6 +221,30 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     const auto uprightsKeepFisheyes = [&] {
         return allCircularFisheyes() && maybeOnItsSide && uprightsTellAColumnAsItLies();
     };
+    // Laid on its side with its brighter side up, a row over fresh snow under a grey sky is busier there than the
+    // sky by less than a step, as that sky shows hardly any texture at all, but by a third of the sky's own or more,
+    // which a sky brighter than its ground never is, nor does the snow show a skyline or a sky's blue: there the
+    // plainer side is turned up, and the line names the side taken for up, as it does for any side taken without a
+    // sky. Elsewhere skyOnItsSide() reads the side up.
+    const auto skyOnItsSideOrPlainerUp = [&](const std::vector<Seen>& laid, double asLevelled) {
+        constexpr double busierByAThird = 4.0 / 3; // of the other side's texture
+        const auto textureOf = [&](const tvec3<double>& side) {
+            return sidesSeen(laid, side, &Seen::texture, fewest).value_or(SidesSeen{}).above;
+        };
+        const double brighterTexture = textureOf(zenith), darkerTexture = textureOf(-zenith);
+        const bool skyline = showsASkyline(darkerWhereTextured(laid, zenith).value_or(0),
+                                           darkerWhereTextured(laid, -zenith).value_or(0));
+        const double bluer = skyOverGround(laid, zenith, &Seen::blueOverRed, fewest).value_or(0);
+        if (asLevelled >= clearly && brighterTexture > darkerTexture &&
+            brighterTexture >= busierByAThird * darkerTexture && !skyline && bluer < clearly) {
+            debug_message("The brighter side shows %.2f steps of texture, the other %.2f: the plainer is taken for up",
+                          brighterTexture, darkerTexture);
+            orientation_.rotate180_3d();
+            centre(/*centre360=*/true);
+            return levellingGuess(RingReading::onItsSide, {});
+        }
+        return skyOnItsSide(laid, asLevelled, levellingGuess(RingReading::onItsSide, {}), fewest);
+    };
     // Which way up a pair turned to a column lies: the camera stands at the foot of the walls, whose edges rise far
     // above it and reach only a little below it to the paving, so the side of the horizon on which they gather far
     // more is up. A lens tilted toward a pole sees far more of that side than of the other, and more of the lines
@@ -294,8 +318,8 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
             return HorizonGuess::laidOnItsSideBlueSkyUp;
         if (onItsSide) {
             const std::vector<Seen> turned = seenDirections();
-            return skyOnItsSide(turned, skyOverGround(turned, zenith, &Seen::brightness, fewest).value_or(0),
-                                levellingGuess(RingReading::onItsSide, {}), fewest);
+            return skyOnItsSideOrPlainerUp(turned,
+                                           skyOverGround(turned, zenith, &Seen::brightness, fewest).value_or(0));
         }
         return pairAsItLies ? HorizonGuess::columnOnItsSideSkyUp : HorizonGuess::laidOnItsSideSkyUp;
     }
@@ -386,7 +410,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
             centre(/*centre360=*/true);
             return HorizonGuess::laidOnItsSideBlueSkyUp;
         }
-        return skyOnItsSide(laid, asLevelled, levellingGuess(RingReading::onItsSide, {}), fewest);
+        return skyOnItsSideOrPlainerUp(laid, asLevelled);
     }
     // A column it stays: it may still have been shot upside down.
     return rowAsColumn ? turnOverToSky(guess) : guess;

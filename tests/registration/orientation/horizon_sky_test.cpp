@@ -61,6 +61,18 @@ Pixel8 snowUnderGreySky(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// Fresh snow with faint grain under a plain grey sky: the snow is the brighter side and the busier one, by less than
+/// a step, as the sky shows hardly any texture at all.
+Pixel8 freshSnowUnderGreySky(double yaw, double pitch)
+{
+    if (pitch < 0) {
+        const auto grey = uint8_t(180 + std::sin(25 * yaw) * std::sin(25 * pitch));
+        return {grey, grey, grey, 0};
+    }
+    const auto snow = uint8_t(222 + 4 * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {snow, snow, uint8_t(snow + 2), 0};
+}
+
 /// A street under a clear sky, a row of dark, detailed buildings rising 60 degrees on one side over a plain pavement,
 /// the open sky on the other: looking along it, every view up parts side to side more than the column of views from
 /// the pavement to the sky differs from top to bottom.
@@ -1194,6 +1206,21 @@ TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForU
             EXPECT_LT(result.tilt, 1);
         else
             EXPECT_LT(std::min(result.tilt, 180 - result.tilt), 1);
+    }
+}
+
+TEST(HorizonSky, ARingShotOnItsSideOverFreshSnowComesOutWithThePlainerSkyUp)
+{
+    // Fresh snow is brighter than a grey sky and hardly busier, but the sky shows hardly any texture at all: a third
+    // of its own more is no sky's. The plainer side is up, and the line names the side taken for up.
+    const std::pair<const char*, double> cases[] = {{"turned one way", 90}, {"turned the other way", -90}};
+    for (const auto& [name, roll] : cases) {
+        SCOPED_TRACE(name);
+        const test::Camera camera{.width = 60, .height = 45, .roll = roll, .hfov = 45};
+        const Levelled result = levelled(test::row(camera, 12, 30), freshSnowUnderGreySky, {}, tLens::regular);
+        EXPECT_TRUE(result.guess == HorizonGuess::laidOnItsSideUpLeft ||
+                    result.guess == HorizonGuess::laidOnItsSideUpRight);
+        EXPECT_LT(result.tilt, 1);
     }
 }
 
