@@ -163,43 +163,46 @@ private:
     /// frame), nor circular fisheyes levelled as a column whose upright lines tell it so; such a row is laid with its
     /// brighter side up, unless its upright lines stand far more on the other side and the brighter is not clearly the
     /// bluer (laidOnItsSideUprightsUp), or unless the other side is far bluer and plainer, as a clear sky is over
-    /// sunlit sand or snow, which then is up (laidOnItsSideBlueSkyUp; blueSkyAgainst()). Returns the guess that is
-    /// left.
+    /// sunlit sand or snow, which then is up (laidOnItsSideBlueSkyUp; blueSkyAgainst()). A row laid on its side with
+    /// a brighter side up that is a third busier than the other or more, shows no skyline (showsASkyline()) and no
+    /// sky's blue, as fresh snow under a grey sky, is turned over to its plainer side, and the guess names the side
+    /// taken for up. Returns the guess that is left.
     HorizonGuess turnToSky(HorizonGuess guess);
 
     /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
     /// well: lays them as that column, with the side up that the frames at one end of it show clearly brighter, plainer
     /// and bluer than those at the other, as a clear sky, more clearly than the frames, each against itself, show a
     /// side brighter as a row, and where they show no bluer side above the horizon as a row, and returns
-    /// columnOnItsSideSkyUp. An end only clearly brighter than the other, and more than the frames show a side brighter
-    /// as a row, lays them so too where the frames' upright lines tell the column (uprightsOfAColumnOnItsSide()), or
-    /// where that end is far brighter and as plain as a grey sky, shows no side of the frames' horizon clearly brighter
-    /// as a row does at the open end of a lake or a snowfield, and the lines gather clearly as the column and not
-    /// clearly more sharply as the row, and where, stood up, they stand more above its horizon than below it; where
-    /// they stand clearly below it instead, and the other end is clearly the bluer, as a sky over pale sand or snow,
-    /// with that other end up, and it returns columnOnItsSideLinesUp; where that end's blue is no sky's
-    /// (skyBlueOver()), as water's under a grey sky seen down a pier's piles, they stay on the brighter end, and it
-    /// returns columnOnItsSideSkyUp. Ends alike in brightness, one of them far bluer and plainer, blue itself and
-    /// deepening away from the horizon, as a clear sky over a sunlit facade, lay them with that end up, and it returns
-    /// columnOnItsSideBlueSkyUp; without the deepening they lie as they are (pairKeptAsItLies). Where none of that
-    /// stands them, ends parted in their blue by half as much as the other readings ask, an end whose blue deepens
-    /// clearly along the column and not at all up the frames as they lie (deepeningWithHeight()), as a small patch of
-    /// sky past a courtyard's walls does, bluer on the whole or not, lays them with that end up too, whatever their
-    /// upright lines, and it returns columnOnItsSideBlueSkyUp. Ends far parted in brightness, neither showing a side
-    /// of the frames' horizon clearly brighter, one of them grey and clearly plainer than the other, as a grey sky is
-    /// over paving or snow, lay them with that end up, and it returns columnOnItsSidePlainEndUp; so too where the
-    /// lines told the column but, stood on its brighter end, stand far more below its horizon than above and the
-    /// other end is grey and clearly the plainer, as a grey sky over snow. Stood up, the column is tilted as its lines
-    /// tell
-    /// (levelByUprights()), as one stored as shot is. Neither the look of the brighter end nor the lines stand them
-    /// where that end is clearly the bluer too and its blue deepens up the frames as they lie clearly more than along
-    /// the column (deepeningWithHeight()), as a clear sky over a lake does at the open end of a row from a wood:
-    /// portrait frames then return nothing. Where one end is clearly brighter and bluer but that does not hold, or
-    /// clearly brighter alone while as a row the frames show no bluer side above the horizon, or where it holds but the
-    /// frames' upright lines stand as the row lies (uprightsTellARowAsItLies()) and that end's blue does not deepen
-    /// along the column and not up the frames, as a sunset's does, the images lie as they are, and it returns
-    /// pairKeptAsItLies; nothing otherwise, and where the frames as they lie look up or down past the horizon, as no
-    /// column on its side does.
+    /// columnOnItsSideSkyUp; where that end is grey and shows no skyline while the other end does (showsASkyline()), as
+    /// rock against the sky over fresh snow, with the other end up, and it returns columnOnItsSideSkylineUp. An end
+    /// only clearly brighter than the other, and more than the frames show a side brighter as a row, lays them so too
+    /// where the frames' upright lines tell the column (uprightsOfAColumnOnItsSide()), or where that end is far
+    /// brighter and as plain as a grey sky, shows no side of the frames' horizon clearly brighter as a row does at the
+    /// open end of a lake or a snowfield, and the lines gather clearly as the column and not clearly more sharply as
+    /// the row, and where, stood up, they stand more above its horizon than below it; where they stand clearly below it
+    /// instead, and the other end is clearly the bluer, as a sky over pale sand or snow, with that other end up, and it
+    /// returns columnOnItsSideLinesUp; where that end's blue is no sky's (skyBlueOver()), as water's under a grey sky
+    /// seen down a pier's piles, they stay on the brighter end, and it returns columnOnItsSideSkyUp. Ends alike in
+    /// brightness, one of them far bluer and plainer, blue itself and deepening away from the horizon, as a clear sky
+    /// over a sunlit facade, lay them with that end up, and it returns columnOnItsSideBlueSkyUp; without the deepening
+    /// they lie as they are (pairKeptAsItLies). Where none of that stands them, ends parted in their blue by half as
+    /// much as the other readings ask, an end whose blue deepens clearly along the column and not at all up the frames
+    /// as they lie (deepeningWithHeight()), as a small patch of sky past a courtyard's walls does, bluer on the whole
+    /// or not, lays them with that end up too, whatever their upright lines, and it returns columnOnItsSideBlueSkyUp.
+    /// Ends far parted in brightness, neither showing a side of the frames' horizon clearly brighter, one of them grey
+    /// and clearly plainer than the other, as a grey sky is over paving or snow, lay them with that end up, and it
+    /// returns columnOnItsSidePlainEndUp; so too where the lines told the column but, stood on its brighter end, stand
+    /// far more below its horizon than above and the other end is grey and clearly the plainer, as a grey sky over
+    /// snow. Stood up, the column is tilted as its lines tell (levelByUprights()), as one stored as shot is. Neither
+    /// the look of the brighter end nor the lines stand them where that end is clearly the bluer too, blue itself, and
+    /// its blue deepens up the frames as they lie clearly more than along the column (deepeningWithHeight()), as a
+    /// clear sky over a lake does at the open end of a row from a wood: portrait frames then return nothing. Where one
+    /// end is clearly brighter and bluer but that does not hold, or clearly brighter alone while as a row the frames
+    /// show no bluer side above the horizon, or where it holds but the frames' upright lines stand as the row lies
+    /// (uprightsTellARowAsItLies()) and that end's blue does not deepen along the column and not up the frames, as a
+    /// sunset's does, the images lie as they are, and it returns pairKeptAsItLies, as it does where the ends are far
+    /// apart in colour and the frames as a row show no bluer side above the horizon; nothing otherwise, and where the
+    /// frames as they lie look up or down past the horizon, as no column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly
