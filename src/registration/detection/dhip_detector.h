@@ -44,7 +44,8 @@ public:
     static std::vector<Feature> makeFeatures(const std::vector<InterestPoint>& points);
 
     /// Drops points outside the image circle, and those at its bottom, where the tripod stands. Unless `keepRim`, the
-    /// outer 3 % of the circle's radius goes too.
+    /// outer 3 % of the circle's radius goes too; with it, those nearer the rim than their
+    /// own scale, which the circle's edge makes.
     static void removeFeaturesCircularCrop(std::vector<InterestPoint>& points, const _CircularCrop* crop, int width,
                                            int height, bool keepRim = false);
     /// Disables exactly the features on masked pixels. `width` x `height` is the size that their positions refer to.

@@ -49,7 +49,11 @@ void DHIPDetector::removeFeaturesCircularCrop(std::vector<InterestPoint>& points
     const auto radius = float(usableShare * crop->radius * std::min(width, height) / 2);
     std::erase_if(points, [&](const InterestPoint& point) {
         const tpointf p = point.position;
-        return std::hypot(p.x - centreX, p.y - centreY) >= radius ||
+        // Out at the rim, a point nearer the edge than its own scale answers mostly the step to the black outside,
+        // which looks alike all round every lens. Such points matched the rims of two lenses to one another, and as
+        // they lay all along the edge, the true points of the overlap there found no match that stood out.
+        const float edge = keepRim ? DHIPPyramid::featureScale(point.scaleIndex) : 0.0f;
+        return std::hypot(p.x - centreX, p.y - centreY) >= radius - edge ||
                std::hypot(p.x - centreX, p.y - centreY - radius) <= tripodShare * radius;
     });
 }

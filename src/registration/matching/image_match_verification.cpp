@@ -6,6 +6,7 @@
 #include "registration/grid/grid_align.h"
 #include "registration/matching/feature_links.h"
 #include "registration/matching/link_selection.h"
+#include "registration/matching/sphere_consensus.h"
 
 #include <algorithm>
 #include <functional>
@@ -89,6 +90,11 @@ MatchingImgPair verifiedOneWay(const InputImages& images, int a, int b, const Gr
     MatchingImgPair pair = createImagePair(images, a, b);
     pair.gridNeighbours = restriction.relation != tGridPair::none;
     const VerificationOptions verification{.strongDistortion = fisheye, .grid = restriction};
+    // The edges of two circles match one another at the same places, and a homography or turn agrees with them.
+    if (pair.lens1)
+        std::erase_if(pair.featurePairs, [&](const _ControlPointPair& candidate) {
+            return liesOnBothRims(candidate, circleOf(*images[a]), circleOf(*images[b]));
+        });
     pair.ransacFiltration(config, verification);
     if (!fisheye && ImageMatch::sufficientInliers(pair) && pair.keepMotionOfOneTurn(config, verification))
         pair.addSecondMotion(config, verification);

@@ -90,6 +90,15 @@ Trial bestTurn(const std::vector<Ray>& first, const std::vector<Ray>& second, do
 
 } // namespace
 
+bool liesOnBothRims(const _ControlPointPair& match, const ImageCircle& first, const ImageCircle& second)
+{
+    // Lenses of 182 degrees back to back keep their overlap out of it: it lies where the shares of the two radii add
+    // up to 360 / 182, so at most one end of a match lies in the outer hundredth.
+    constexpr double innerShare = 0.99;
+    return std::hypot(match.x1 - first.centreX, match.y1 - first.centreY) >= innerShare * first.radius &&
+           std::hypot(match.x2 - second.centreX, match.y2 - second.centreY) >= innerShare * second.radius;
+}
+
 SphereConsensus findSphereConsensus(const ControlPoints& matches, const ImageCircle& first, const ImageCircle& second,
                                     double toleranceDegrees)
 {

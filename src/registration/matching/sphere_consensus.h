@@ -20,6 +20,12 @@ struct SphereConsensus {
     double circleAngle = 0;   ///< In degrees: the angle that the circles span, as the turn found it.
 };
 
+/// True where both ends of `match` (full-size pixels) lie in the outer hundredth of the radii of their circles. As
+/// directions, the rims of two lenses are two circles of the sphere that meet in two points at most, and not at all
+/// for lenses of 182 degrees or more back to back, so a true link has hardly a match there. Such matches are of the
+/// circles' edges against the black outside, which look alike at the same place of every lens.
+bool liesOnBothRims(const _ControlPointPair& match, const ImageCircle& first, const ImageCircle& second);
+
 /// Verifies the matches between two equidistant fisheyes, both spanning the same unknown angle, by a turn of the
 /// sphere. A homography between their flat views cannot hold for matches near or past 90 degrees from either axis,
 /// where the overlap of cameras back to back lies; a turn holds anywhere. The angle that the circles span is tried

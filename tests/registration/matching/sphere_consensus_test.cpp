@@ -74,6 +74,26 @@ TEST(SphereConsensus, FindsTheOverlapOfFisheyesBackToBackAndTheAngleOfTheirCircl
     }
 }
 
+TEST(SphereConsensus, TakesOnlyMatchesOfTheEdgesOfBothCirclesForRimToRim)
+{
+    for (const double angle : {184.0, 200.0}) {
+        const Fisheye lens{.angle = angle};
+        for (const _ControlPointPair& point : backToBack(lens, 200, 0))
+            EXPECT_FALSE(liesOnBothRims(point, lens.circle, lens.circle))
+                << angle << " " << point.x1 << " " << point.y1;
+    }
+    const Fisheye lens;
+    const double rim = 0.995 * lens.circle.radius, inside = 0.95 * lens.circle.radius;
+    const struct {
+        double r1, r2;
+        bool both;
+    } cases[] = {{rim, rim, true}, {rim, inside, false}, {inside, rim, false}};
+    for (const auto& [r1, r2, both] : cases) {
+        const _ControlPointPair point{.x1 = 600 + r1 * 0.6, .y1 = 600 - r1 * 0.8, .x2 = 600 - r2, .y2 = 600};
+        EXPECT_EQ(liesOnBothRims(point, lens.circle, lens.circle), both) << r1 << " " << r2;
+    }
+}
+
 TEST(SphereConsensus, FindsNoTurnAmongMatchesThatAgreeOnNone)
 {
     const Fisheye lens;
