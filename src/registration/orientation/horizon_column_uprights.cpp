@@ -54,6 +54,9 @@ struct HorizonSearch::ColumnLines {
     bool shownFromLevelUp();
     /// Whether the reading is a chance gathering rather than the column's own tilt.
     bool chance() const;
+    /// Whether some line of the frames could tell the tilt the column lies at, and so show whether the lines meet
+    /// there or elsewhere.
+    bool tellsTheZenith() const;
     /// The tilt the lines tell within a hand's start of `other`, in the frames that it leaves off the poles and in
     /// those that see the poles beyond their edges; nothing where they do not gather clearly there.
     std::optional<double> toldNear(double other) const;
@@ -95,6 +98,7 @@ struct HorizonSearch::ColumnLines {
     std::vector<size_t> showingThem;
     double levelUpPose = 0;
     std::vector<size_t> showingFromLevelUp;
+    std::vector<char> tellable; ///< The tilts that some line of the frames could tell at all.
 
 private:
     int peakOf(const Uprights& read) const;
@@ -119,16 +123,19 @@ int HorizonSearch::ColumnLines::peakOf(const Uprights& read) const
 
 bool HorizonSearch::ColumnLines::read()
 {
-    std::optional<Uprights> read = search.uprights_.readUprights();
+    std::optional<Uprights> read = search.uprights_.readUprights(
+        LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples, pastAPole, std::nullopt, &tellable);
     if (!read)
         return false;
     // The upper lens of a fisheye pair may be tipped back past the zenith, or the lower one past the nadir: read
     // further, the pair's lines may gather most beyond the tilts read, and where they do short of the new ends, with
     // the pair so tilted still looking up and down, that reading is taken. Otherwise the tilts are read as before,
     // as what most tilts gather depends on how many are read.
+    std::vector<char> tellableFurther;
     if (fisheyes && images.size() == 2)
-        if (std::optional<Uprights> further = search.uprights_.readUprights(
-                LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples, fisheyesPastAPole)) {
+        if (std::optional<Uprights> further =
+                search.uprights_.readUprights(LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples,
+                                              fisheyesPastAPole, std::nullopt, &tellableFurther)) {
             const int there = peakOf(*further);
             const double tiltThere = tiltOf(there);
             const bool beyond = there < read->first || there > read->last;
@@ -138,6 +145,7 @@ bool HorizonSearch::ColumnLines::read()
                               "carries a view past a pole",
                               tiltThere);
                 read = std::move(further);
+                tellable = std::move(tellableFurther);
             }
         }
     uprights = std::move(*read);
@@ -488,6 +496,18 @@ bool HorizonSearch::ColumnLines::chance() const
                     : (nearAWay ? pose == 0 && tilt == 0 : mayBeShotDown);
 }
 
+// The frames of a long lens held near level see upright lines stand parallel, and only lines that lean far in them
+// count, which meet just beyond the frames' edges: every tilt those lines tell lays a pole there, and nothing they
+// show can gather at the zenith of the column as it lies, whatever it shows. Measured against most tilts, which gather
+// nothing for want of lines that could tell them, and against the zenith, their few edges that lean alike read as
+// clearly as a tower's; they tell nothing of the column.
+bool HorizonSearch::ColumnLines::tellsTheZenith() const
+{
+    const int from = std::max(levelBin - window, 0), to = std::min(levelBin + window, uprightBins - 1);
+    return tellable.empty() ||
+           std::any_of(tellable.begin() + from, tellable.begin() + to + 1, [](char tells) { return tells != 0; });
+}
+
 std::optional<tvec3<double>> HorizonSearch::ColumnLines::leftCentred(bool clearReading, bool* nearTheMiddle,
                                                                      std::optional<tvec3<double>>* leant) const
 {
@@ -612,7 +632,8 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
                   std::ranges::none_of(images_, [&](const InputImage* image) { return lines.laidOnAPole(image); })
             : lines.mostFramesShowIt && lookingUpShowsIt;
     const bool clearReading = (atPeak >= clearlyAbove * lines.gathered.most || clearWhereShown) &&
-                              !((atAnEnd || !lensesShowIt) && !fromLevelUp) && (lookingUpShowsIt || lines.byStanding);
+                              !((atAnEnd || !lensesShowIt) && !fromLevelUp) && (lookingUpShowsIt || lines.byStanding) &&
+                              lines.tellsTheZenith();
     const bool byTheColumn = clearReading && aboveLevel && !chance;
     // Lines that the whole column clearly shows meet at its zenith as it lies keep it centred.
     const bool byFramesFromLevelUp = !byTheColumn && shownFromLevelUp && !(clearReading && nearAWay && pose == 0);

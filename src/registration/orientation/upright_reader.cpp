@@ -20,6 +20,50 @@ namespace {
 
 constexpr int samplesAlong = 400; // luma samples across the longer side of each image
 
+// Of the edges that are read, those count whose circle crosses the plane that the zenith is tilted in steeply enough
+// to tell the tilt: an upright line straight ahead lies in that plane whatever the tilt.
+constexpr double converging = 0.75; // the cosine of how far an upright line leans in a frame tilted steeply
+constexpr double tellsTilt = 0.2;   // of the circle's normal, in the plane of the tilt
+constexpr double alongAxis = 0.5;   // of the same along the axis, which a line across the column's plane lacks
+
+/// A direction that a frame sees (unit length), and how it moves one sample along the frame's columns and rows.
+struct SeenAt {
+    tvec3<double> at, alongColumns, alongRows;
+};
+
+/// Marks in `tellable` (`uprightBins` bins from -90 to 90 degrees) the tilts from `up` toward `heading` at which a line
+/// through one of `points` toward the tilted zenith would count, as an edge leaning so in the frame does: its circle
+/// crosses the plane of the tilt (`level` across `heading`) steeply, runs across `axis`, and leans in the frame no
+/// further from its upright axis (the columns' direction where `uprightAlongX` is false) than such a line may.
+void markTellable(std::vector<char>& tellable, const std::vector<SeenAt>& points, const tvec3<double>& up,
+                  const tvec3<double>& level, const tvec3<double>& heading, const tvec3<double>& axis,
+                  bool uprightAlongX)
+{
+    for (int bin = 0; bin < uprightBins; ++bin) {
+        const double turn = toRadians(tiltOf(bin));
+        const tvec3<double> tiltedUp = up * std::cos(turn) + heading * std::sin(turn);
+        for (size_t point = 0; point < points.size() && !tellable[size_t(bin)]; ++point) {
+            const auto& [at, alongColumns, alongRows] = points[point];
+            const tvec3<double> toward = tiltedUp - at * dot(tiltedUp, at);
+            if (toward.length() < 1e-9)
+                continue;
+            const tvec3<double> unit = cross(at, toward).normalized();
+            if (std::hypot(dot(unit, level), dot(unit, heading)) < tellsTilt || std::abs(dot(unit, axis)) < alongAxis)
+                continue;
+            // How the line runs in the frame: `toward` in the samples' steps, by least squares.
+            const double cc = dot(alongColumns, alongColumns), cr = dot(alongColumns, alongRows);
+            const double rr = dot(alongRows, alongRows);
+            const double tc = dot(toward, alongColumns), tr = dot(toward, alongRows);
+            const double determinant = cc * rr - cr * cr;
+            if (determinant <= 0)
+                continue;
+            const double alongX = (tc * rr - tr * cr) / determinant, alongY = (tr * cc - tc * cr) / determinant;
+            tellable[size_t(bin)] =
+                char(std::abs(uprightAlongX ? alongX : alongY) >= converging * std::hypot(alongX, alongY));
+        }
+    }
+}
+
 /// The lean at which the tilts that two pairs of opposite quadrants tell (`splits` apart, one for each lean of
 /// `sideways`) agree: a line's tilt moves with the lean one way in one pair and the other way in the other, so that
 /// the split grows steadily with the lean. Nothing where it does not, as where one pair shows too few lines.
@@ -55,17 +99,15 @@ UprightReader::uprightTilts(const tvec3<double>& axis, const tvec3<double>& head
                             EdgeDirections directions, std::optional<double> rimMargin) const
 {
     // An edge counts where it is clear against the noise and the grain of a plain surface, straight over a few
-    // samples, and where its circle crosses the plane that the zenith is tilted in steeply enough to tell the tilt:
-    // an upright line straight ahead lies in that plane whatever the tilt.
-    constexpr double clearEdge = 24;    // 8-bit steps of the gradient over two samples
-    constexpr double straight = 0.8;    // of the gradients round a sample, how far they point one way
-    constexpr int around = 2;           // samples on either side over which an edge is straight
-    constexpr double converging = 0.75; // the cosine of how far an upright line leans in a frame tilted steeply
-    constexpr double tellsTilt = 0.2;   // of the circle's normal, in the plane of the tilt
-    constexpr double alongAxis = 0.5;   // of the same along the axis, which a line across the column's plane lacks
+    // samples, and where its circle tells the tilt (above).
+    constexpr double clearEdge = 24; // 8-bit steps of the gradient over two samples
+    constexpr double straight = 0.8; // of the gradients round a sample, how far they point one way
+    constexpr int around = 2;        // samples on either side over which an edge is straight
     std::vector<UprightTilts> tilts(sideways.size());
-    for (UprightTilts& ofLean : tilts)
+    for (UprightTilts& ofLean : tilts) {
         ofLean.ofQuadrants.fill(std::vector<double>(uprightBins, 0));
+        ofLean.tellable.assign(uprightBins, 0);
+    }
     const tvec3<double> up = (zenith - axis * dot(zenith, axis)).normalized();
     std::vector<tvec3<double>> ups;
     ups.reserve(sideways.size());
@@ -192,6 +234,27 @@ UprightReader::uprightTilts(const tvec3<double>& axis, const tvec3<double>& head
         const tvec3<double> middle = world(columns / 2.0, rows / 2.0);
         const bool uprightAlongX = std::abs(dot((world(columns / 2.0 + 1, rows / 2.0) - middle).normalized(), axis)) <
                                    std::abs(dot((world(columns / 2.0, rows / 2.0 + 1) - middle).normalized(), axis));
+        // Which tilts a line of this frame could tell at all, by the tests its edges pass below: a frame of a long
+        // lens lets only the lines that lean far off its upright axis cross the plane of the tilt steeply enough, and
+        // those all tell tilts that lay a pole just beyond its edges. The tilts between gather nothing whatever the
+        // frame shows, and tell nothing of what most tilts gather. A fisheye sees lines that tell every tilt.
+        if (isFisheye(image->projection.lensType()))
+            for (UprightTilts& ofLean : tilts)
+                ofLean.tellable.assign(uprightBins, 1);
+        else {
+            constexpr int pointsAcross = 9; // on either side of the frame, from edge to edge of what is read
+            std::vector<SeenAt> points;
+            for (int across = 0; across < pointsAcross; ++across)
+                for (int down = 0; down < pointsAcross; ++down) {
+                    const double column = around + 1 + (columns - 2 * around - 3) * across / (pointsAcross - 1.0);
+                    const double row = around + 1 + (rows - 2 * around - 3) * down / (pointsAcross - 1.0);
+                    const tvec3<double> at = world(column, row).normalized();
+                    points.push_back(
+                        {at, world(column + 1, row).normalized() - at, world(column, row + 1).normalized() - at});
+                }
+            for (size_t side = 0; side < ups.size(); ++side)
+                markTellable(tilts[side].tellable, points, ups[side], up, heading, axis, uprightAlongX);
+        }
         // A fisheye tilted toward a pole sees far more on that side of the horizon than on the other, so that which
         // side holds more lines tells where it looks, not where the lines stand. Counted by their side, its lines
         // are read only where the lens also sees the place mirrored across the horizon: what stands there above a
@@ -314,7 +377,8 @@ int tiltShownByBothLenses(const std::vector<tvec3<double>>& views, const tvec3<d
 
 std::optional<UprightReader::Uprights> UprightReader::readUprights(LinesWhere where, bool shortOfRims,
                                                                    EdgeDirections directions, double pastPoles,
-                                                                   std::optional<tvec3<double>> toward) const
+                                                                   std::optional<tvec3<double>> toward,
+                                                                   std::vector<char>* tellable) const
 {
     Uprights uprights;
     tvec3<double> views{0, 0, 0};
@@ -395,6 +459,8 @@ std::optional<UprightReader::Uprights> UprightReader::readUprights(LinesWhere wh
                         sideways.begin());
     uprights.ofImages = read[chosen].ofImages;
     uprights.all = std::move(alls[chosen]);
+    if (tellable)
+        *tellable = read[chosen].tellable;
     const double lean = toRadians(sideways[chosen]);
     uprights.up = zenith * std::cos(lean) + axis * std::sin(lean);
     return uprights;

@@ -30,9 +30,12 @@ public:
     /// split by where the lines stand (`ofQuadrants`): those ahead to the right of `heading` or behind to its left,
     /// and the others. A lean the world does not have moves the tilts those two tell apart, one up, one down. `where`
     /// leaves out the edges on one side of the horizon. Empty where some image's pixels are not in memory.
+    /// `tellable` marks, for each lean, the tilts at which some line of some image would count at all: a frame of a
+    /// long lens tells only tilts that lay a pole near its edges.
     struct UprightTilts {
         std::vector<std::vector<double>> ofImages;
         std::array<std::vector<double>, 2> ofQuadrants;
+        std::vector<char> tellable;
     };
     /// With `shortOfRims`, circular fisheyes are read only inside their image circles, short of them by
     /// `rimMargin` samples where given (a few where not), and, for lenses wider than a half sphere, only within a
@@ -61,10 +64,12 @@ public:
         tvec3<double> up;
     };
 
+    /// Where `tellable` is given, it is set as uprightTilts() sets it, for the lean taken.
     std::optional<Uprights> readUprights(LinesWhere where = LinesWhere::anywhere, bool shortOfRims = false,
                                          EdgeDirections directions = EdgeDirections::ofSamples,
                                          double pastPoles = pastAPole,
-                                         std::optional<tvec3<double>> toward = std::nullopt) const;
+                                         std::optional<tvec3<double>> toward = std::nullopt,
+                                         std::vector<char>* tellable = nullptr) const;
 
     /// How sharply the images' upright lines gather as they lie, in times what most tilts gather: at the sharpest
     /// tilt, at the zenith, and at the sharpest tilt within the lean that centring may leave a column with.

@@ -877,6 +877,16 @@ Pixel8 railwayUnderFoliage(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// The rays of a sunburst painted on a wall ahead, dark and light by turns every 4.5 degrees, that meet 8 degrees below
+/// the horizon: through a long lens held level, they lean every way in the frame and meet just below it, where upright
+/// lines would meet were the frame looking nearly straight down.
+Pixel8 sunburstBelowTheHorizon(double yaw, double pitch)
+{
+    const double ray = std::atan2(toDegrees(yaw), toDegrees(pitch) + 8);
+    const auto grey = uint8_t(std::sin(40 * ray) > 0 ? 180 : 80);
+    return {grey, grey, grey, 0};
+}
+
 /// A stairwell under a skylight: a blue sky only within 12 degrees of the zenith, red walls with fine detail round
 /// it, a grey floor. The rim of the skylight parts the frame looking up into a sky above and walls below, as a skyline
 /// would, though only along a short stretch of any line across it.
@@ -1815,6 +1825,13 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
             cameras.push_back({.width = 120, .height = 160, .pitch = pitch, .hfov = 40});
         return cameras;
     };
+    // Exposures of one view through a long lens, each a few pixels from the last, which lie as a column.
+    const auto oneView = [](int exposures) {
+        std::vector<test::Camera> cameras;
+        for (int i = 0; i < exposures; ++i)
+            cameras.push_back({.width = 120, .height = 160, .pitch = 0.3 * i, .hfov = 7.5});
+        return cameras;
+    };
     const auto landscape = [](const std::vector<double>& pitches) {
         std::vector<test::Camera> cameras;
         for (const double pitch : pitches)
@@ -1912,6 +1929,11 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
          mastBeforeABroadWall, 0, byUprights},
         {"a mast through the zenith before a broad wall, from level by wider steps",
          landscape({0, 25, 50, 75, 100, 125, 150}), mastBeforeABroadWall, 0, byUprights},
+        // A long lens held near level sees upright lines stand parallel, and only lines that lean far in its frames
+        // count, which meet just beyond their edges wherever they are: the frames cannot tell whether their lines meet
+        // at the zenith as they lie, and what lines meet below them tells nothing of the column they form.
+        {"one view through a long lens, three exposures", oneView(3), sunburstBelowTheHorizon, 0, centred},
+        {"one view through a long lens, five exposures", oneView(5), sunburstBelowTheHorizon, 0, centred},
         // Without upright lines, a blue sky meeting the ground lays the frame that holds that line level; a column shot
         // as far up as down has its sky meet the ground in its middle, as it lies.
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 0, bySky},
