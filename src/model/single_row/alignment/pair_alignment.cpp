@@ -61,9 +61,10 @@ void forEachPlacement(const PanoImage& first, const PanoImage& second, bool belo
 }
 
 /// The places of the second image's corner in the first, to its right, that fit nearly as well as the best one: the
-/// best first, then the lowest scores among the others that are lower than all their neighbours, and the best of those
-/// that share at least twice as much as any before it, at most `most`. A page whose print repeats every few pixels of
-/// the reduced copies, as a table's rows do, fits about as well one period off; only a finer look tells them apart.
+/// best first, then the lowest scores among the others that are lower than all their neighbours, and the best few of
+/// those that share at least twice as much as any before them, at most `most`. A page whose print repeats every few
+/// pixels of the reduced copies, as a table's rows do, fits about as well one period off; only a finer look tells them
+/// apart.
 std::vector<BestShift> nearlyBestPlaces(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits,
                                         size_t most)
 {
@@ -97,14 +98,25 @@ std::vector<BestShift> nearlyBestPlaces(const PanoImage& left, const PanoImage& 
             places.push_back(other);
     // Narrow strips of blank paper or empty boxes, as a calendar's or a form's, differ by little more than the grain
     // wherever they fall, while the print of the true overlap differs as well by how the reduced copies sample it,
-    // which may come to more than the bar above such strips. So the best place that shares at least twice as much as
-    // any of them is judged too, whatever its score: where it is wrong, it agrees clearly worse at full size.
+    // which may come to more than the bar above such strips. So the places that share at least twice as much as any
+    // of them are judged too, whatever their scores: where one is wrong, it agrees clearly worse at full size. Where
+    // the print repeats across the row and down it as well, as a ledger's columns of figures and ruled bands do, a
+    // place a column or a band off fits the reduced copies about as well as the true one, and may fit a little
+    // better: the best few are judged, as far as they fit nearly as well as the best of them.
+    constexpr size_t mostWider = 8;
     const auto shared = [&left](const BestShift& place) { return left.width() - place.shift.x; };
     const int widest = shared(*std::ranges::max_element(places, {}, shared));
-    if (const auto wider = std::ranges::find_if(
-            others, [&](const BestShift& other) { return other.score < aboveAnyScore && shared(other) >= 2 * widest; });
-        places.size() < most && wider != others.end())
-        places.push_back(*wider);
+    size_t wider = 0;
+    for (const BestShift& other : others) {
+        if (places.size() >= most || wider >= mostWider)
+            break;
+        if (other.score >= aboveAnyScore || shared(other) < 2 * widest)
+            continue;
+        if (wider > 0 && other.score > places[places.size() - wider].score * (1 + nearlyAsGood))
+            break;
+        places.push_back(other);
+        ++wider;
+    }
     return places;
 }
 
