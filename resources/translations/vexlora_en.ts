@@ -5278,6 +5278,13 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, an dem Fels, Bäume oder Gebäude dunkel vor hellerem Grund stehen, wie vor dem Himmel, obwohl das andere Ende heller ist, wie frischer Schnee; ist dieses Ende nicht der Himmel, steht das Panorama auf dem Kopf</source>
         <translation>the images lay as a row shot upright but were taken for a column tilted up and down with the camera on its side, and laid with the end up at which rock, trees or buildings stand dark against a lighter ground, as against the sky, though the other end is the brighter, as fresh snow is; if that end is not the sky, the panorama is upside down</translation>
     </message>
+    <message numerus="yes">
+        <source>Warnung: Einige Bilder liegen um mehr als ein halbes Grad gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus, wo er zwischen ihnen eine Überlappung findet, sonst hilft nur, sie gerade aufgelegt neu zu scannen</source>
+        <translation>
+            <numerusform>Warning: one image lies turned by more than half a degree against the others (%1), but a document only shifts it and shows parts twice or not at all; the panorama mode (-mm) aligns it where it finds an overlap with the others, else only scanning it again laid straight helps</numerusform>
+            <numerusform>Warning: some images lie turned by more than half a degree against the others (%1), but a document only shifts them and shows parts twice or not at all; the panorama mode (-mm) aligns them where it finds an overlap between them, else only scanning them again laid straight helps</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6951,6 +6958,17 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Die Bilder wurden mit einer anderen Brennweite als der für sie genannten ausgerichtet, %1 mm, doch ihre Überlappungen entlang ihrer offenen Reihe verraten auch diese nur ungenau, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>The images were aligned at another focal length than the one named for them, %1 mm, but their overlaps along their open row tell this one, too, only loosely, so that the panorama may come out a degree or more too narrow or too wide (%2). The right focal length can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images at it again.</translation>
+    </message>
+    <message>
+        <source>„Als Dokument behalten“ lässt die Seite so, wie der Dokumentmodus sie zusammengesetzt hat. „Abbrechen“ führt zu den Bildern zurück, etwa um die gedrehten gerade aufgelegt neu zu scannen und zu ersetzen.</source>
+        <translation>“Keep as document” leaves the page as the document mode put it together. “Cancel” goes back to the images, for instance to scan the turned ones again laid straight and replace them.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Einige Bilder liegen um mehr als ein halbes Grad gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten? Findet er zwischen ihnen keine Überlappung, wie oft auf Linien oder leeren Kästchen, hilft nur, sie gerade aufgelegt neu zu scannen.</source>
+        <translation>
+            <numerusform>One image lies turned by more than half a degree against the others (%1), but the document mode only shifts it and would show parts twice or not at all. Switch to panorama mode and align the images there? Where it finds no overlap with the others, as it often does not on lines or empty boxes, only scanning it again laid straight helps.</numerusform>
+            <numerusform>Some images lie turned by more than half a degree against the others (%1), but the document mode only shifts them and would show parts twice or not at all. Switch to panorama mode and align the images there? Where it finds no overlap between them, as it often does not on lines or empty boxes, only scanning them again laid straight helps.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5278,6 +5278,13 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, an dem Fels, Bäume oder Gebäude dunkel vor hellerem Grund stehen, wie vor dem Himmel, obwohl das andere Ende heller ist, wie frischer Schnee; ist dieses Ende nicht der Himmel, steht das Panorama auf dem Kopf</source>
         <translation>les images se présentaient comme une rangée photographiée droite mais ont été prises pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, et posées avec en haut l&apos;extrémité où roche, arbres ou bâtiments se détachent en sombre sur un fond plus clair, comme sur le ciel, bien que l&apos;autre extrémité soit la plus claire, comme la neige fraîche ; si cette extrémité n&apos;est pas le ciel, le panorama est à l&apos;envers</translation>
     </message>
+    <message numerus="yes">
+        <source>Warnung: Einige Bilder liegen um mehr als ein halbes Grad gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus, wo er zwischen ihnen eine Überlappung findet, sonst hilft nur, sie gerade aufgelegt neu zu scannen</source>
+        <translation>
+            <numerusform>Avertissement : une image est tournée de plus d&apos;un demi-degré par rapport aux autres (%1), mais un document ne fait que la décaler et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) l&apos;aligne s&apos;il lui trouve un recouvrement avec les autres, sinon seule une nouvelle numérisation posée droite y remédie</numerusform>
+            <numerusform>Avertissement : certaines images sont tournées de plus d&apos;un demi-degré par rapport aux autres (%1), mais un document ne fait que les décaler et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) les aligne s&apos;il trouve un recouvrement entre elles, sinon seule une nouvelle numérisation posée droite y remédie</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6951,6 +6958,17 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Die Bilder wurden mit einer anderen Brennweite als der für sie genannten ausgerichtet, %1 mm, doch ihre Überlappungen entlang ihrer offenen Reihe verraten auch diese nur ungenau, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>Les images ont été alignées à une autre focale que celle indiquée pour elles, %1 mm, mais leurs recouvrements le long de leur rangée ouverte ne révèlent celle-ci, elle aussi, qu&apos;approximativement, de sorte que le panorama peut être trop étroit ou trop large d&apos;un degré ou plus (%2). La bonne focale peut être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec elle.</translation>
+    </message>
+    <message>
+        <source>„Als Dokument behalten“ lässt die Seite so, wie der Dokumentmodus sie zusammengesetzt hat. „Abbrechen“ führt zu den Bildern zurück, etwa um die gedrehten gerade aufgelegt neu zu scannen und zu ersetzen.</source>
+        <translation>« Garder comme document » laisse la page telle que le mode document l&apos;a assemblée. « Annuler » revient aux images, par exemple pour numériser à nouveau celles qui sont tournées, posées droites, et les remplacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Einige Bilder liegen um mehr als ein halbes Grad gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten? Findet er zwischen ihnen keine Überlappung, wie oft auf Linien oder leeren Kästchen, hilft nur, sie gerade aufgelegt neu zu scannen.</source>
+        <translation>
+            <numerusform>Une image est tournée de plus d&apos;un demi-degré par rapport aux autres (%1), mais le mode document ne fait que la décaler et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ? S&apos;il ne lui trouve aucun recouvrement avec les autres, comme souvent sur des lignes ou des cases vides, seule une nouvelle numérisation posée droite y remédie.</numerusform>
+            <numerusform>Certaines images sont tournées de plus d&apos;un demi-degré par rapport aux autres (%1), mais le mode document ne fait que les décaler et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ? S&apos;il ne trouve aucun recouvrement entre elles, comme souvent sur des lignes ou des cases vides, seule une nouvelle numérisation posée droite y remédie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,10 @@ public:
     /// Where not empty, the scans could not tell which of them were fed a quarter turned: these, or those of
     /// scansTurnedApart(). Their positions in the row, in order.
     const std::vector<int>& scansTurnedOrInstead() const { return scansTurnedOrInstead_; }
+    /// Whether some of scansTurnedApart() were fed a quarter turned, which the panorama mode turns back. Where not,
+    /// they lie turned by a little only, which the panorama mode aligns only where it finds their overlaps, as it may
+    /// not on thin lines or empty boxes.
+    bool scansFedAQuarterTurned() const { return scansFedAQuarterTurned_; }
     /// The scans that the last alignment of a document found showing the page at another scale than the others, which
     /// shifts cannot lay down without splitting lines along the seams: their positions in the row, in order. Empty for
     /// a row, and where a scan was fed a quarter turned. Where it is not empty, imagesOutOfRow() is.
@@ -224,6 +228,7 @@ private:
     std::vector<int> imagesOutOfRow_;
     std::vector<int> scansTurnedApart_;
     std::vector<int> scansTurnedOrInstead_;
+    bool scansFedAQuarterTurned_ = false;
     std::vector<int> scansScaledApart_;
     InputImages savedImages_; ///< the whole row while one image is being cropped
     _tmapping lastMapping_;

@@ -125,6 +125,7 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
         imagesOutOfRow_.clear();
         scansTurnedApart_.clear();
         scansTurnedOrInstead_.clear();
+        scansFedAQuarterTurned_ = false;
         scansScaledApart_.clear();
         if (options.config.docMode && images.size() > 1)
             findScansOffTheRow(std::move(links));
@@ -160,6 +161,7 @@ void PanoramaSingleRow::findScansOffTheRow(singlerow::RowLinks links)
     // little, joined to one of them, would be named on both sides or taken for one fed a quarter turned. The quarter
     // turn alone already asks for the panorama mode, which aligns the small turns as well.
     scansTurnedOrInstead_ = onTheirSide.orInstead;
+    scansFedAQuarterTurned_ = !onTheirSide.turned.empty();
     if (!scansTurnedOrInstead_.empty())
         scansTurnedApart_ = onTheirSide.turned;
     else

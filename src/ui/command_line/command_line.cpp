@@ -90,6 +90,14 @@ QString scansTurnedLine(const singlerow::PanoramaSingleRow& row)
                            "doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus",
                            nullptr, int(std::max(instead.size(), turned.size())))
             .arg(imageFileNamesTogether(row, instead), imageFileNamesTogether(row, turned));
+    // Turned by a little, and none a quarter, the scans may fit one another nowhere in the panorama mode either.
+    if (!row.scansFedAQuarterTurned())
+        return QObject::tr("Warnung: Einige Bilder liegen um mehr als ein halbes Grad gegen die anderen gedreht (%1), "
+                           "aber ein Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der "
+                           "Panorama-Modus (-mm) richtet sie aus, wo er zwischen ihnen eine Überlappung findet, sonst "
+                           "hilft nur, sie gerade aufgelegt neu zu scannen",
+                           nullptr, int(turned.size()))
+            .arg(imageFileNamesShortened(row, turned));
     return QObject::tr("Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie "
                        "nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus",
                        nullptr, int(turned.size()))

@@ -126,6 +126,15 @@ QString documentQuestion(const singlerow::PanoramaSingleRow& row)
                                  "ausrichten?",
                                  nullptr, int(std::max(instead.size(), turned.size())))
                 .arg(imageFileNamesTogether(row, instead), imageFileNamesTogether(row, turned));
+        if (!row.scansFedAQuarterTurned())
+            return VexloraQT::tr(
+                       "Einige Bilder liegen um mehr als ein halbes Grad gegen die anderen gedreht (%1), der "
+                       "Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den "
+                       "Panoramamodus wechseln und die Bilder dort ausrichten? Findet er zwischen ihnen keine "
+                       "Überlappung, wie oft auf Linien oder leeren Kästchen, hilft nur, sie gerade "
+                       "aufgelegt neu zu scannen.",
+                       nullptr, int(turned.size()))
+                .arg(imageFileNamesShortened(row, turned));
         return VexloraQT::tr("Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie "
                              "aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die "
                              "Bilder dort ausrichten?",
@@ -573,9 +582,17 @@ DocumentAnswer askAboutDocument(const singlerow::PanoramaSingleRow& row)
 
     QMessageBox box(QMessageBox::Question, VexloraQT::tr("Hinweis"), question, QMessageBox::NoButton, DavoRado);
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(VexloraQT::tr("„Als Dokument behalten“ lässt die Seite so, wie der Dokumentmodus sie "
-                                         "zusammengesetzt hat. „Abbrechen“ führt zu den Bildern zurück, etwa um sie "
-                                         "umzuordnen oder zu drehen."));
+    // Scans turned apart by a little, and none a quarter, may fit one another nowhere in the panorama mode either, as
+    // on thin ruling: then only scanning them again laid straight mends the page.
+    const bool turnedALittle =
+        row.imagesOutOfRow().empty() && !row.scansTurnedApart().empty() && !row.scansFedAQuarterTurned();
+    box.setInformativeText(turnedALittle
+                               ? VexloraQT::tr("„Als Dokument behalten“ lässt die Seite so, wie der Dokumentmodus sie "
+                                               "zusammengesetzt hat. „Abbrechen“ führt zu den Bildern zurück, etwa "
+                                               "um die gedrehten gerade aufgelegt neu zu scannen und zu ersetzen.")
+                               : VexloraQT::tr("„Als Dokument behalten“ lässt die Seite so, wie der Dokumentmodus sie "
+                                               "zusammengesetzt hat. „Abbrechen“ führt zu den Bildern zurück, etwa "
+                                               "um sie umzuordnen oder zu drehen."));
     QPushButton* panoramaMode = box.addButton(VexloraQT::tr("In den Panoramamodus wechseln"), QMessageBox::AcceptRole);
     QPushButton* document = box.addButton(VexloraQT::tr("Als Dokument behalten"), QMessageBox::AcceptRole);
     box.setEscapeButton(box.addButton(QMessageBox::Cancel));

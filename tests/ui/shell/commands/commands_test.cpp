@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTransform>
 #include <gmock/gmock.h>
 
 namespace vlx::test {
@@ -310,19 +311,48 @@ TEST_F(Commands, ARowIsSearchedWithinTheLimitsThatThePreferencesSetSinceItBegan)
     EXPECT_EQ(row.options.pairSearch, (PairSearchLimits{20, 60, 0}));
 }
 
-TEST_F(Commands, ADocumentOfScansTurnedAgainstEachOtherIsOfferedThePanoramaMode)
+TEST_F(Commands, ADocumentOfScansTurnedApartIsOfferedThePanoramaModeAndToldWhenOnlyScanningAgainMayMendIt)
 {
+    // Turned a degree either way, flat print of thin lines may fit no other scan in the panorama mode either; fed a
+    // quarter turned, a scan is turned back there.
     const QImage page = printedPage();
-    ASSERT_TRUE(scanOf(page, {0, 0, 600, 1400}, -1).save(window.folder.qfile("left.png")));
-    ASSERT_TRUE(scanOf(page, {400, 0, 600, 1400}, 1).save(window.folder.qfile("right.png")));
-    window->setTask(VexloraQT::documentTask);
-    chooseImages("actionImportImages", {"left.png", "right.png"});
-    panorama().options.config.configValid = true;
-    {
-        const auto user = choose("gedreht (left.png, right.png)", "In den Panoramamodus wechseln");
-        window.trigger("actionStitchPartial");
+    const struct {
+        const char* kind;
+        double leftTurn;
+        QImage right;
+        const char* told;
+        const char* scanAgain;
+    } cases[] = {
+        {"turned a little", -1, scanOf(page, {400, 0, 600, 1400}, 1),
+         "um mehr als ein halbes Grad gegen die anderen gedreht (left.png, right.png)",
+         "gerade aufgelegt neu zu scannen"},
+        {"fed a quarter turned", 0, scanOf(page, {400, 0, 600, 1400}, 0).transformed(QTransform().rotate(90)),
+         "gedreht (right.png)", nullptr},
+    };
+    for (const auto& [kind, leftTurn, right, told, scanAgain] : cases) {
+        SCOPED_TRACE(kind);
+        window.restart();
+        ASSERT_TRUE(scanOf(page, {0, 0, 600, 1400}, leftTurn).save(window.folder.qfile("left.png")));
+        ASSERT_TRUE(right.save(window.folder.qfile("right.png")));
+        window->setTask(VexloraQT::documentTask);
+        chooseImages("actionImportImages", {"left.png", "right.png"});
+        panorama().options.config.configValid = true;
+        {
+            const NextModal<QMessageBox> user([&](QMessageBox& box) {
+                EXPECT_THAT(box.text().toStdString(), HasSubstr(told));
+                EXPECT_EQ(box.text().contains("neu zu scannen"), scanAgain != nullptr);
+                if (scanAgain) {
+                    EXPECT_THAT(box.informativeText().toStdString(), HasSubstr(scanAgain));
+                }
+                const QList<QAbstractButton*> all = box.buttons();
+                const auto chosen = std::ranges::find(all, "In den Panoramamodus wechseln", &QAbstractButton::text);
+                ASSERT_NE(chosen, all.end());
+                (*chosen)->click();
+            });
+            window.trigger("actionStitchPartial");
+        }
+        EXPECT_EQ(panorama().panoType(), tPanoramaType::multiRow);
     }
-    EXPECT_EQ(panorama().panoType(), tPanoramaType::multiRow);
 }
 
 TEST_F(Commands, ADocumentOfScansAtOtherScalesIsOfferedThePanoramaModeWhichAlignsEachAtItsOwn)
