@@ -329,7 +329,9 @@ TEST_F(Program, WarnsWhenTheScansOfADocumentLieTurnedAgainstEachOtherOrAtOtherSc
         const char* warning;
     } cases[] = {
         {"turned", scanOf(page, {0, 0, 600, 1400}, -1), scanOf(page, {400, 0, 600, 1400}, 1),
-         "turned against the others (added0.png, added1.png)"},
+         "turned by more than half a degree against the others (added0.png, added1.png), but a document only shifts "
+         "them and shows parts twice or not at all; the panorama mode (-mm) aligns them where it finds an overlap "
+         "between them, else only scanning them again laid straight helps"},
         {"at other scales", scanOf(page, {0, 0, 600, 1400}, 0), scanOf(page, {300, 0, 600, 1400}, 0, 1.012),
          "another scale than the others (added0.png, added1.png)"},
         {"fed a quarter turned", scanOf(page, {0, 0, 600, 1400}, 0),
