@@ -29,15 +29,41 @@ constexpr float handDriftOverlap = (1 + neighbourOverlap) / 2;
 
 constexpr int noSitting = -1;
 
-/// The sitting in which each image of `list` was shot, counted from 0: dated images sorted by date, a new sitting where
-/// one was shot more than a wait after the one before (shotWithinAWait()). Undated images are in none, noSitting.
-std::vector<int> sittings(const ImageList& list)
+/// The dated images of `list`, numbered by their place in it, in the order they were shot.
+std::vector<int> inOrderShot(const ImageList& list)
 {
     std::vector<int> dated;
     for (int image = 0; image < std::ssize(list); ++image)
         if (exifDate(list[image]) > 0)
             dated.push_back(image);
     std::ranges::stable_sort(dated, {}, [&](int image) { return exifDate(list[image]); });
+    return dated;
+}
+
+/// The frames `others`, in the order shot, repeat the exposures of the bracket `members`, in the order shot, each
+/// shifted by one amount within the tags' rounding, and that amount lies within the span of the bracket: the bracket of
+/// the next view, metered on its own. A row whose automatic exposure climbs frame by frame repeats a climb of three
+/// frames only beyond it.
+bool repeatsTheBracket(const ImageList& list, const std::vector<int>& members, const std::vector<int>& others)
+{
+    if (others.size() != members.size() || members.empty())
+        return false;
+    const auto exposure = [&](int image) { return exifEV(list[image]); };
+    const auto [darkest, brightest] = std::ranges::minmax(members | std::views::transform(exposure));
+    const double shift = exposure(others[0]) - exposure(members[0]);
+    if (std::abs(shift) >= brightest - darkest - evThreshold)
+        return false;
+    for (size_t k = 0; k < members.size(); ++k)
+        if (std::abs(exposure(others[k]) - exposure(members[k]) - shift) > evThreshold)
+            return false;
+    return true;
+}
+
+/// The sitting in which each image of `list` was shot, counted from 0: dated images sorted by date, a new sitting where
+/// one was shot more than a wait after the one before (shotWithinAWait()). Undated images are in none, noSitting.
+std::vector<int> sittings(const ImageList& list)
+{
+    const std::vector<int> dated = inOrderShot(list);
     std::vector<int> sittingOf(list.size(), noSitting);
     int sitting = 0;
     for (size_t next = 0; next < dated.size(); ++next) {
@@ -66,6 +92,7 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
     constexpr size_t mostExposures = 9;
     const std::vector<tvec3<double>> centres = viewCentres(list);
     const auto angle = [&](int a, int b) { return angleBetween(centres[a], centres[b]); };
+    const std::vector<int> shotInOrder = inOrderShot(list);
     // `inABracket` marks the exposures of brackets already found; they are no single shots.
     const auto isBracket = [&](const std::vector<int>& members, const std::vector<bool>& inABracket) {
         const auto isMember = [&](int image) { return std::ranges::find(members, image) != members.end(); };
@@ -163,14 +190,37 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         // than through a burst, past a neighbouring view too. With no frame shot at the time in a neighbouring view
         // and every frame shot at the time within the bracket's exposures, the frames are no three of a row whose
         // automatic exposure follows the light along it; they must still lie twice closer together than to any frame
-        // shot at the time.
+        // shot at the time. Where each view was metered on its own, the frames of the views before and after lie
+        // outside the bracket's exposures, but as a bracket of their own that repeats its steps in the order shot,
+        // shifted by less than its span: a row climbing frame by frame never comes back within the exposures of
+        // three of its frames.
+        const std::vector<int> membersInOrder = [&] {
+            std::vector<int> inOrder = members;
+            std::ranges::stable_sort(inOrder, {}, [&](int member) { return exifDate(list[member]); });
+            return inOrder;
+        }();
+        const auto inABracketOfItsOwn = [&](int other) {
+            const auto at = std::ranges::find(shotInOrder, other);
+            if (at == shotInOrder.end())
+                return false;
+            const std::ptrdiff_t place = at - shotInOrder.begin();
+            const std::ptrdiff_t size = std::ssize(members);
+            for (std::ptrdiff_t first = std::max<std::ptrdiff_t>(0, place - size + 1);
+                 first <= place && first + size <= std::ssize(shotInOrder); ++first) {
+                const std::vector<int> others(shotInOrder.begin() + first, shotInOrder.begin() + first + size);
+                if (std::ranges::none_of(others, isMember) && setByHand(list, others) &&
+                    repeatsTheBracket(list, membersInOrder, others))
+                    return true;
+            }
+            return false;
+        };
         const auto withinItsSitting = [&] {
             const auto [darkest, brightest] =
                 std::ranges::minmax(members | std::views::transform([&](int member) { return exifEV(list[member]); }));
             return std::ranges::none_of(std::views::iota(0, int(std::ssize(list))), [&](int other) {
                 const double ev = exifEV(list[other]);
                 return !isMember(other) && !shotApart(other) &&
-                       !(ev >= darkest - evThreshold && ev <= brightest + evThreshold);
+                       !(ev >= darkest - evThreshold && ev <= brightest + evThreshold) && !inABracketOfItsOwn(other);
             });
         };
         const bool driftedByHand = toldByTagsAndDates && byHand && !neighbourAtTheTime && withinItsSitting();

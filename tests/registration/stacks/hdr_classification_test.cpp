@@ -606,6 +606,18 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     // three frames past a neighbouring view, under half as far apart as the next.
     const Frames climbingRowBunchedPastANeighbour = {
         {0, 0, 0, 0}, {23, 0, 0.67, 3}, {28.6, 0, 1.33, 6}, {34.2, 0, 2, 9}, {58, 0, 2.67, 12}};
+    // Brackets set by hand three seconds a frame, each drifted past a neighbouring view and metered on its own, the
+    // camera turned to the next view within a wait; and a row climbing two thirds of a stop a frame at that pace,
+    // three of its frames bunched past a neighbouring view between frames that repeat their steps beyond them.
+    Frames meteredViewByView;
+    for (const auto& [view, base] : {std::pair{0, 0.0}, {1, 0.67}, {2, -0.33}})
+        for (const Frame& frame : byHandPastANeighbour)
+            meteredViewByView.push_back({frame.yaw + 40 * view, frame.pitch, frame.ev + base, frame.second + 9 * view});
+    Frames climbingRowAmongRepeatedSteps;
+    for (const double yaw : {0.0, 23.0, 46.0, 69.0, 74.6, 80.2, 104.0, 127.0, 150.0}) {
+        const int frame = int(climbingRowAmongRepeatedSteps.size());
+        climbingRowAmongRepeatedSteps.push_back({yaw, 0, 0.67 * frame, 3 * frame});
+    }
     Frames fiveMetered = fiveSetByHand;
     const double metered[] = {0, 0.33, 0.67, 1, 0.33};
     for (size_t frame = 0; frame < fiveMetered.size(); ++frame)
@@ -660,6 +672,12 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
         {"set by hand past a neighbouring view in a row", inARow(byHandPastANeighbour, 40), {{3, 4, 5}}},
         {"a row climbing at a pace of seconds, three bunched past a neighbouring view",
          climbingRowBunchedPastANeighbour,
+         {}},
+        {"set by hand past neighbouring views, each view metered on its own",
+         meteredViewByView,
+         {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}},
+        {"a row climbing at a pace of seconds, three bunched among frames that repeat their steps",
+         climbingRowAmongRepeatedSteps,
          {}},
     };
     for (const auto& [name, frames, expected] : cases) {
