@@ -191,18 +191,20 @@ private:
     /// or not, lays them with that end up too, whatever their upright lines, and it returns columnOnItsSideBlueSkyUp.
     /// Ends far parted in brightness, neither showing a side of the frames' horizon clearly brighter, one of them grey
     /// and clearly plainer than the other, as a grey sky is over paving or snow, lay them with that end up, and it
-    /// returns columnOnItsSidePlainEndUp; so too where the lines told the column but, stood on its brighter end, stand
-    /// far more below its horizon than above and the other end is grey and clearly the plainer, as a grey sky over
-    /// snow. Stood up, the column is tilted as its lines tell (levelByUprights()), as one stored as shot is. Neither
-    /// the look of the brighter end nor the lines stand them where that end is clearly the bluer too, blue itself, and
-    /// its blue deepens up the frames as they lie clearly more than along the column (deepeningWithHeight()), as a
-    /// clear sky over a lake does at the open end of a row from a wood: portrait frames then return nothing. Where one
-    /// end is clearly brighter and bluer but that does not hold, or clearly brighter alone while as a row the frames
-    /// show no bluer side above the horizon, or where it holds but the frames' upright lines stand as the row lies
-    /// (uprightsTellARowAsItLies()) and that end's blue does not deepen along the column and not up the frames, as a
-    /// sunset's does, the images lie as they are, and it returns pairKeptAsItLies, as it does where the ends are far
-    /// apart in colour and the frames as a row show no bluer side above the horizon; nothing otherwise, and where the
-    /// frames as they lie look up or down past the horizon, as no column on its side does.
+    /// returns columnOnItsSidePlainEndUp, unless that end shows no skyline and the busier one does, as fresh snow under
+    /// a cliff that fills the upper frames, which lays them with the busier end up (columnOnItsSideSkylineUp); so too
+    /// where the lines told the column but, stood on its brighter end, stand far more below its horizon than above and
+    /// the other end is grey and clearly the plainer, as a grey sky over snow. Stood up, the column is tilted as its
+    /// lines tell (levelByUprights()), as one stored as shot is. Neither the look of the brighter end nor the lines
+    /// stand them where that end is clearly the bluer too, blue itself, and its blue deepens up the frames as they lie
+    /// clearly more than along the column (deepeningWithHeight()), as a clear sky over a lake does at the open end of a
+    /// row from a wood: portrait frames then return nothing. Where one end is clearly brighter and bluer but that does
+    /// not hold, or clearly brighter alone while as a row the frames show no bluer side above the horizon, or where it
+    /// holds but the frames' upright lines stand as the row lies (uprightsTellARowAsItLies()) and that end's blue does
+    /// not deepen along the column and not up the frames, as a sunset's does, the images lie as they are, and it
+    /// returns pairKeptAsItLies, as it does where the ends are far apart in colour and the frames as a row show no
+    /// bluer side above the horizon; nothing otherwise, and where the frames as they lie look up or down past the
+    /// horizon, as no column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly

@@ -127,7 +127,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // the rock and sky over it. Rock, trees and buildings stand dark against a sky, though, so that a sky's textured
     // samples are its darker ones, as nothing on fresh snow makes them: where the other end shows that skyline and
     // the grey end none, the other end is the column's top.
-    const bool columnBySkyline = [&] {
+    bool columnBySkyline = [&] {
         if (!skyByItsLook || blueOfTheTop >= clearly)
             return false;
         const double here = darkerWhereTextured(seen, top).value_or(0);
@@ -231,11 +231,20 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
                       ofTheDarker);
         if (std::min(ofTheBrighter, ofTheDarker) <= clearlyPlainer * std::max(ofTheBrighter, ofTheDarker) &&
             std::abs(ofTheBrighter - ofTheDarker) >= busierAtAll && greyOf(plainerEnd)) {
-            columnByItsPlainEnd = true;
-            top = plainerEnd;
+            // A cliff or a wood that fills the upper frames makes the sky's end the busier, and fresh snow at its
+            // foot the plainer, though only the cliff's end shows the dark shapes of a skyline: that end is the top.
+            const double atThePlainer = darkerWhereTextured(seen, plainerEnd).value_or(0);
+            const double atTheOther = darkerWhereTextured(seen, -plainerEnd).value_or(0);
+            debug_message("As a column, where the pictures are textured they are darker by %.2f of the brightness at "
+                          "its plainer end and %.2f at the other",
+                          atThePlainer, atTheOther);
+            columnBySkyline = showsASkyline(atTheOther, atThePlainer);
+            columnByItsPlainEnd = !columnBySkyline;
+            top = columnBySkyline ? -plainerEnd : plainerEnd;
         }
     }
-    if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !columnByItsDeepening && !columnByItsPlainEnd) {
+    if (!skyByItsLook && !columnByItsLines && !columnByItsBlue && !columnByItsDeepening && !columnByItsPlainEnd &&
+        !columnBySkyline) {
         // Nor are they said to be a column where their upright lines stand as the row lies. A grey end that looks a
         // sky in all but being the plainer may still be one, though: a tower's floors stand as the row lies as well,
         // and the row stays in doubt, which the line says.
@@ -252,7 +261,7 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     }
     if (columnByItsBlue || columnByItsDeepening)
         top = columnByItsDeepening ? deepeningEnd : bluerEnd;
-    if (columnBySkyline)
+    if (columnBySkyline && skyByItsLook)
         top = -top;
     // Indoors, walls of different colours part a row from end to end as a sky parts a column, a pale or blue wall at
     // one end, a violet or warm one at the other. The door frames, corners and shelves of a room or a hall still

@@ -703,12 +703,18 @@ Pixel8 fallUnderADullSky(double heading, double pitch)
 
 enum class FallFoot { grass, troddenSnow, freshSnow };
 
-/// A white fall down a cliff of rock 25 metres ahead, 80 metres wide and about 45 high, under a plain grey sky and
-/// over grass with a pale pool at the cliff's foot, or over trodden snow, which outshines the sky and is as grey
-/// but busier, though bluer than the warm rock, or over fresh snow, which is as bright and plainer than the rock; the
-/// camera 1.6 metres above the ground. The fall's edges waver as they come down, and no line on the cliff runs
+/// The cliff a fall comes down: its height in metres, and whether its rock is grey granite rather than warm rock.
+struct Cliff {
+    double height = 45;
+    bool granite = false;
+};
+
+/// A white fall down a cliff of rock 25 metres ahead, 80 metres wide and about `cliff.height` high, under a plain
+/// grey sky and over grass with a pale pool at the cliff's foot, or over trodden snow, which outshines the sky and is
+/// as grey but busier, though bluer than warm rock, or over fresh snow, which is as bright and plainer than the rock;
+/// the camera 1.6 metres above the ground. The fall's edges waver as they come down, and no line on the cliff runs
 /// straight up it.
-Pixel8 fallUnderAGreySky(double heading, double pitch, FallFoot foot)
+Pixel8 fallUnderAGreySky(double heading, double pitch, FallFoot foot, Cliff cliff = {})
 {
     constexpr double ahead = 25, eye = 1.6;
     const double yaw = std::atan2(std::sin(heading), std::cos(heading));
@@ -716,9 +722,15 @@ Pixel8 fallUnderAGreySky(double heading, double pitch, FallFoot foot)
     if (std::abs(yaw) < std::numbers::pi / 2) {
         const double across = ahead * std::tan(yaw);
         const double height = -ahead * std::tan(pitch) / std::cos(yaw);
-        if (std::abs(across) < 40 && height > -eye && height < 45 + 4 * std::sin(across / 5)) {
+        if (std::abs(across) < 40 && height > -eye && height < cliff.height + 4 * std::sin(across / 5)) {
             if (std::abs(across + 1.5 * std::sin(height / 7)) < 3.5)
                 return {uint8_t(230 + 4 * grain), uint8_t(232 + 4 * grain), uint8_t(232 + 4 * grain), 0};
+            if (cliff.granite) {
+                // Granite's grain wanders further, and sets no lines along or across the cliff.
+                const double speckle =
+                    std::sin(40 * yaw + 3 * std::sin(13 * pitch)) * std::sin(40 * pitch + 3 * std::sin(11 * yaw));
+                return {uint8_t(95 + 45 * speckle), uint8_t(92 + 45 * speckle), uint8_t(95 + 45 * speckle), 0};
+            }
             return {uint8_t(80 + 45 * grain), uint8_t(90 + 45 * grain), uint8_t(100 + 45 * grain), 0};
         }
     }
@@ -748,6 +760,13 @@ Pixel8 fallUnderAGreySkyOverSnow(double heading, double pitch)
 Pixel8 fallUnderAGreySkyOverFreshSnow(double heading, double pitch)
 {
     return fallUnderAGreySky(heading, pitch, FallFoot::freshSnow);
+}
+
+/// The same fall down a cliff of granite 60 metres high, which fills the upper frames of a column: that end is far
+/// busier than the fresh snow at its foot and hardly less blue.
+Pixel8 fallDownAHighCliffOverFreshSnow(double heading, double pitch)
+{
+    return fallUnderAGreySky(heading, pitch, FallFoot::freshSnow, {.height = 60, .granite = true});
 }
 
 /// The tower at the end of a street 18 metres wide between walls whose floors run along the view: with the
@@ -2360,6 +2379,11 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
          HorizonGuess::columnOnItsSideSkylineUp},
         {"column turned the other way from fresh snow up a fall under a grey sky", turnedOver(fallColumn),
          fallUnderAGreySkyOverFreshSnow, 0, HorizonGuess::columnOnItsSideSkylineUp},
+        // The grey cliff fills the upper frames: its end is the busier, and the fresh snow the plainer.
+        {"column of landscape frames turned from fresh snow up a fall down a high cliff", towerColumn,
+         fallDownAHighCliffOverFreshSnow, 0, HorizonGuess::columnOnItsSideSkylineUp},
+        {"column of landscape frames turned the other way from fresh snow up a fall down a high cliff",
+         turnedOver(towerColumn), fallDownAHighCliffOverFreshSnow, 0, HorizonGuess::columnOnItsSideSkylineUp},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames under a clear sky", portraitRow, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row of portrait frames at sunset", portraitRow, sunsetOverDetailedGround, 0, HorizonGuess::none},
