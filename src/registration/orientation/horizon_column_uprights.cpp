@@ -631,9 +631,11 @@ std::optional<tvec3<double>> HorizonSearch::upByColumnUprights(bool* byOneFrame,
             ? lines.mostFramesShowIt ||
                   std::ranges::none_of(images_, [&](const InputImage* image) { return lines.laidOnAPole(image); })
             : lines.mostFramesShowIt && lookingUpShowsIt;
+    // Through a long lens no line may tell the zenith of the column as it lies, yet a tower shot from level up shows
+    // its lines meet overhead with its lowest frame level, a tilt its upper frames can tell.
     const bool clearReading = (atPeak >= clearlyAbove * lines.gathered.most || clearWhereShown) &&
                               !((atAnEnd || !lensesShowIt) && !fromLevelUp) && (lookingUpShowsIt || lines.byStanding) &&
-                              lines.tellsTheZenith();
+                              (fromLevelUp || lines.tellsTheZenith());
     const bool byTheColumn = clearReading && aboveLevel && !chance;
     // Lines that the whole column clearly shows meet at its zenith as it lies keep it centred.
     const bool byFramesFromLevelUp = !byTheColumn && shownFromLevelUp && !(clearReading && nearAWay && pose == 0);

@@ -588,6 +588,28 @@ Pixel8 towerAtTheEndOfAStreet(double yaw, double pitch, double halfStreet, bool 
     return {225, 200, 170, 0};
 }
 
+/// A tower 30 metres wide and 100 high, 30 metres ahead across a plain square, its piers every 1.5 metres and its
+/// floors every 3.5, under a warm sky: a long lens sees several piers in every frame.
+Pixel8 towerOfNarrowPiers(double yaw, double pitch)
+{
+    constexpr double ahead = 30, halfWidth = 15, tower = 100, eye = 1.6;
+    const tvec3<double> direction{std::cos(pitch) * std::sin(yaw), -std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+    const auto lineAt = [](double metres, double step, double width) {
+        return std::max(0.0, 1 - std::abs(metres - step * std::round(metres / step)) / width);
+    };
+    if (direction.z > 0) {
+        const tvec3<double> at = direction * (ahead / direction.z);
+        if (std::abs(at.x) < halfWidth && at.y + eye > 0 && at.y + eye < tower) {
+            const double line = std::min(1.0, lineAt(at.x, 1.5, 0.12) + lineAt(at.y + eye, 3.5, 0.12));
+            const auto grey = uint8_t(175 - 130 * line);
+            return {grey, grey, grey, 0};
+        }
+    }
+    if (direction.y < 0)
+        return {120, 120, 120, 0};
+    return {225, 200, 170, 0};
+}
+
 /// The tower across the end of a street 24 metres wide, whose walls show no floors.
 Pixel8 towerFaceOverPaving(double yaw, double pitch)
 {
@@ -2006,6 +2028,19 @@ TEST(HorizonSky, ATowerInPortraitFramesStandsByItsOwnUprightLinesThoughItsFloors
         EXPECT_NEAR(result.tilt, 0, 1);
         EXPECT_EQ(result.guess, HorizonGuess::columnLevelledByUprights);
     }
+}
+
+TEST(HorizonSky, ATowerShotFromLevelUpThroughALongLensStandsByItsOwnUprightLines)
+{
+    // Through a long lens no line of the frames could tell the zenith of the column as it lies, centred, but the
+    // tower's piers lean in its upper frames and meet overhead with its lowest frame level. Centred, it would lean by
+    // 30 degrees.
+    std::vector<test::Camera> cameras;
+    for (int i = 0; i < 7; ++i)
+        cameras.push_back({.width = 300, .height = 400, .pitch = 10.0 * i, .hfov = 11});
+    const Levelled result = levelled(cameras, towerOfNarrowPiers, {}, tLens::regular);
+    EXPECT_NEAR(result.tilt, 0, 2);
+    EXPECT_EQ(result.guess, HorizonGuess::columnLevelledByUprights);
 }
 
 TEST(HorizonSky, AShortRowHeldCrookedIsLevelledByItsUprightLinesOrSaysThatItCouldNotTell)
