@@ -99,6 +99,11 @@ function(vexlora_tests)
         add_dependencies(${name} vlx_runtime_files)
         vexlora_use_headers(${name} window_test)
     endif()
+    # The thread sanitizer runs the stitching tests several times slower than the other builds.
+    set(timeout 600)
+    if(VEXLORA_SANITIZERS MATCHES "thread")
+        set(timeout 900)
+    endif()
     gtest_discover_tests(${name} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES TIMEOUT 600)
+        PROPERTIES TIMEOUT ${timeout})
 endfunction()
