@@ -116,13 +116,13 @@ TEST(ScanTurn, ADocumentOfPrintInColumnsTurnedAboutHalfADegreeApartIsLaidWithout
     }
 }
 
-/// A chart of absences, 2400 x 1100 pixels: a title and names down the left, and a grid of 31 day columns by 24
-/// rows ruled in thin grey lines, a few of its boxes crossed out, so that a place a box or a row off agrees nearly as
-/// well as the true one.
-QImage absenceChart()
+/// A chart of absences, 2400 pixels wide and 140 + 40 * `rows` high (1100 for 24 rows): a title and names down the
+/// left, and a grid of 31 day columns by `rows` rows ruled in thin grey lines, a few of its boxes crossed out, so that
+/// a place a box or a row off agrees nearly as well as the true one.
+QImage absenceChart(int rows = 24)
 {
-    constexpr int left = 240, top = 110, column = 68, rowHeight = 40, days = 31, rows = 24;
-    QImage page(2400, 1100, QImage::Format_RGB32);
+    constexpr int left = 240, top = 110, column = 68, rowHeight = 40, days = 31;
+    QImage page(2400, top + rows * rowHeight + 30, QImage::Format_RGB32);
     page.fill(QColor(244, 246, 247));
     QPainter painter(&page);
     QRandomGenerator random(11);
@@ -147,11 +147,11 @@ TEST(ScanTurn, AChartScannedALittleAskewOnEitherSideReadsAboutStraightAndIsLaidW
 {
     // No page lies exactly straight on the glass. The grid's thin lines, which the turn shifts by a pixel or two over
     // the overlap, must not read as scans turned apart, nor leave the true place looking no better than a box off.
-    const QImage page = absenceChart();
     struct Case {
         std::vector<double> turns; ///< of each scan against the page, in degrees
         int width, step;
     };
+    const QImage page = absenceChart();
     for (const auto& [turns, width, step] : {Case{{-0.14, 0.09}, 1788, 612}, Case{{-0.14, 0.09, -0.05}, 1300, 550}}) {
         RowProject row(std::vector<Camera>{});
         for (size_t i = 0; i < turns.size(); ++i)
@@ -171,6 +171,25 @@ TEST(ScanTurn, AChartScannedALittleAskewOnEitherSideReadsAboutStraightAndIsLaidW
         EXPECT_EQ(row.engine.scansTurnedApart(), std::vector<int>{}) << ::testing::PrintToString(turns);
         EXPECT_EQ(row.engine.imagesOutOfRow(), std::vector<int>{}) << ::testing::PrintToString(turns);
     }
+}
+
+TEST(ScanTurn, TallScansTurnedAFewTenthsOfADegreeApartAreLaidWithoutAQuestion)
+{
+    // Down a chart 2540 pixels high, scans turned 0.4 degrees apart drift apart by a dozen pixels from the middle of
+    // their overlap to its ends, far beyond the reach of each tile about the place and of those about the middle.
+    const QImage page = absenceChart(60);
+    constexpr int width = 1500, step = 900;
+    RowProject row(std::vector<Camera>{});
+    row.add(scanOf(page, {0, 20, width, page.height() - 50}, 0.2));
+    row.add(scanOf(page, {step, 20, width, page.height() - 50}, -0.2));
+    row.engine.setPanoType(tPanoramaType::document);
+    ASSERT_TRUE(row.stitch());
+    // Each scan is turned about its middle, so its corner lies up to 9 pixels from where the turn about the other's
+    // middle puts it.
+    EXPECT_NEAR(row.engine.images.workImg(1)->info.overlapWidth + row.info(0).cropRight + row.info(1).cropLeft,
+                width - step, 10);
+    EXPECT_EQ(row.engine.scansTurnedApart(), std::vector<int>{});
+    EXPECT_EQ(row.engine.imagesOutOfRow(), std::vector<int>{});
 }
 
 /// Stitches `scans` as a document and checks the scans that it names as turned and as out of their row.

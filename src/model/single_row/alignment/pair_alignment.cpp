@@ -362,37 +362,47 @@ SoftenedMisfit unexplainedTurningBack(const SoftGreyScan& left, const SoftGreySc
     const auto middleOf = [](const trect& area) {
         return std::pair(0.5 * (area.left + area.right), 0.5 * (area.top + area.bottom));
     };
-    std::vector<const Tile*> telling;
-    for (const Tile& tile : straight.second)
-        if (tile.unexplained < tileFits && !tile.atTheEdge)
-            telling.push_back(&tile);
-    // Fewer tiles tell no turn.
-    constexpr size_t fewestTiles = 3;
-    if (telling.size() < fewestTiles)
-        return misfitOf(straight);
-    double meanX = 0, meanY = 0, meanDx = 0, meanDy = 0;
-    for (const Tile* tile : telling) {
-        const auto [x, y] = middleOf(tile->area);
-        meanX += x / double(telling.size());
-        meanY += y / double(telling.size());
-        meanDx += tile->shift.x / double(telling.size());
-        meanDy += tile->shift.y / double(telling.size());
+    // Tiles that fit without reaching the edge of their search tell the turn and shift. Laid again where those put
+    // them, tiles further out fit within their reach and tell the turn better in turn, as a tall overlap turned by
+    // half a degree needs: its ends lie a dozen pixels beyond the tiles about its middle.
+    constexpr int mostRounds = 4;
+    auto laid = straight;
+    for (int round = 0; round < mostRounds; ++round) {
+        std::vector<const Tile*> telling;
+        for (const Tile& tile : laid.second)
+            if (tile.unexplained < tileFits && !tile.atTheEdge)
+                telling.push_back(&tile);
+        // Fewer tiles tell no turn.
+        constexpr size_t fewestTiles = 3;
+        if (telling.size() < fewestTiles)
+            break;
+        double meanX = 0, meanY = 0, meanDx = 0, meanDy = 0;
+        for (const Tile* tile : telling) {
+            const auto [x, y] = middleOf(tile->area);
+            meanX += x / double(telling.size());
+            meanY += y / double(telling.size());
+            meanDx += tile->shift.x / double(telling.size());
+            meanDy += tile->shift.y / double(telling.size());
+        }
+        // A small turn by `turn` moves a point `(u, v)` from the middle by `(-turn * v, turn * u)`.
+        double moment = 0, spread = 0;
+        for (const Tile* tile : telling) {
+            const auto [x, y] = middleOf(tile->area);
+            const double u = x - meanX, v = y - meanY;
+            moment += (tile->shift.y - meanDy) * u - (tile->shift.x - meanDx) * v;
+            spread += u * u + v * v;
+        }
+        const double turn = spread > 0 ? moment / spread : 0;
+        if (std::abs(turn) > largestTurn)
+            break;
+        laid = layTiles([&](const trect& area) {
+            const auto [x, y] = middleOf(area);
+            return tpoint{int(std::lround(meanDx - turn * (y - meanY))), int(std::lround(meanDy + turn * (x - meanX)))};
+        });
+        if (std::ranges::none_of(laid.second, &Tile::atTheEdge))
+            return misfitOf(laid);
     }
-    // A small turn by `turn` moves a point `(u, v)` from the middle by `(-turn * v, turn * u)`.
-    double moment = 0, spread = 0;
-    for (const Tile* tile : telling) {
-        const auto [x, y] = middleOf(tile->area);
-        const double u = x - meanX, v = y - meanY;
-        moment += (tile->shift.y - meanDy) * u - (tile->shift.x - meanDx) * v;
-        spread += u * u + v * v;
-    }
-    const double turn = spread > 0 ? moment / spread : 0;
-    if (std::abs(turn) > largestTurn)
-        return misfitOf(straight);
-    return misfitOf(layTiles([&](const trect& area) {
-        const auto [x, y] = middleOf(area);
-        return tpoint{int(std::lround(meanDx - turn * (y - meanY))), int(std::lround(meanDy + turn * (x - meanX)))};
-    }));
+    return misfitOf(laid);
 }
 
 } // namespace
