@@ -150,30 +150,6 @@ std::vector<double> equivalentsByCropFactor(const std::vector<double>& real, con
     return lengths;
 }
 
-std::vector<std::pair<double, double>> namedLengthBounds(std::span<InputImage* const> images)
-{
-    constexpr double tenth = 0.1;
-
-    std::vector<double> own(images.size()), equivalent(images.size());
-    for (size_t i = 0; i < images.size(); ++i)
-        if (!PanoramaMetadata::getExifFocalLength(own[i], equivalent[i], images[i]->metadata.exif.get()))
-            own[i] = equivalent[i] = 0;
-    const std::vector<int> cameraOf = camerasNamed(images);
-    const auto camera = [&cameraOf](size_t image) { return image < cameraOf.size() ? cameraOf[image] : -1; };
-    std::set<int> inTenths;
-    for (size_t i = 0; i < own.size(); ++i)
-        if (own[i] > 0 && std::abs(own[i] - std::round(own[i])) > tenth / 2)
-            inTenths.insert(camera(i));
-    std::vector<std::pair<double, double>> bounds(images.size());
-    for (size_t i = 0; i < images.size(); ++i) {
-        const double tag = own[i] > 0 ? own[i] : equivalent[i];
-        const double step = own[i] > 0 && inTenths.contains(camera(i)) ? tenth : 1;
-        if (tag > 0)
-            bounds[i] = {tag - step / 2, tag + step / 2};
-    }
-    return bounds;
-}
-
 std::vector<FocalLengthGroup> focalLengthGroups(std::span<InputImage* const> images)
 {
     // A lens's own length is written to a tenth of a millimetre; its 35 mm equivalent takes that step times the

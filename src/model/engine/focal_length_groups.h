@@ -35,12 +35,6 @@ std::vector<double> namedFocalLengths(std::span<InputImage* const> images);
 std::vector<double> equivalentsByCropFactor(const std::vector<double>& real, const std::vector<double>& equivalent,
                                             const std::vector<int>& cameraOf);
 
-/// By image, the shortest and the longest length that its file's tag may stand for, in millimetres of the lens's own
-/// where the file names that, else of the 35 mm length: the tag less and more half the step in which it is written, a
-/// tenth of a millimetre where any file of its camera (camerasNamed()) writes an own length off a whole millimetre,
-/// else a whole millimetre. Both 0 where the file names no length.
-std::vector<std::pair<double, double>> namedLengthBounds(std::span<InputImage* const> images);
-
 /// The images by the focal lengths in their EXIF data. The first group holds the first image, and every image that
 /// names no focal length; the others follow in the order of their first images. Lengths less than a hundredth apart
 /// are one, as a zoom lens stopped at one setting writes them, unless the files name them more than a step and a half

@@ -403,25 +403,6 @@ bool PanoramaMultiRow::cornersShowClippedLens(const LensGrouping& lenses) const
            CropDetection::showDarkenedCorners(images);
 }
 
-namespace {
-
-/// How far apart, as a share of the shortest, the true lengths of `frames` may lie by the `bounds` of their tags (see
-/// namedLengthBounds()); 0 where a frame names none.
-double roundingOf(const std::vector<int>& frames, const std::vector<std::pair<double, double>>& bounds)
-{
-    double shortest = 0, longest = 0;
-    for (const int frame : frames) {
-        const auto [low, high] = bounds[size_t(frame)];
-        if (!(low > 0))
-            return 0;
-        shortest = shortest > 0 ? std::min(shortest, low) : low;
-        longest = std::max(longest, high);
-    }
-    return shortest > 0 ? longest / shortest - 1 : 0;
-}
-
-} // namespace
-
 void PanoramaMultiRow::appendLensGroups(std::vector<lensImageGroup>& groups, const LensGrouping& lenses)
 {
     // In diagonals of the largest image: an original of a few scans then spans a fraction of a degree, where the
@@ -435,7 +416,6 @@ void PanoramaMultiRow::appendLensGroups(std::vector<lensImageGroup>& groups, con
     // A frame of a drifting zoom that names no length starts from that of the frame before it, but is not pulled
     // toward it: its own length lies a step of the zoom away.
     double lastNamed = lengths.front().focalLength;
-    const std::vector<std::pair<double, double>> tagBounds = namedLengthBounds(images);
     for (size_t number = 0; number < lengths.size(); ++number) {
         const bool namesLength = lengths[number].focalLength > 0;
         if (namesLength)
@@ -482,8 +462,6 @@ void PanoramaMultiRow::appendLensGroups(std::vector<lensImageGroup>& groups, con
                           lenses.named && !tagsOfAnotherLens && (number == 0 || (namesLength && !found && !seen))
                               ? scale.inPixels(config.presetFocalLength * namedRatio)
                               : 0});
-        if (groups.back().namedFocalLength > 0)
-            groups.back().namedRounding = roundingOf(lengths[number].images, tagBounds);
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);
     }

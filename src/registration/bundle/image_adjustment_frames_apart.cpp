@@ -20,10 +20,6 @@ using VxMatching::MatchingImgPair;
 namespace {
 
 constexpr AdjustOptions wholeFit{.optimiseLens = true, .optimiseViewpoint = true, .final = true};
-/// How many times as far apart as their tags allow (lensImageGroup::namedRounding) the lengths fitted to a lens's
-/// frames may lie and still be the tags' rounding: the true lengths lie within that, and the points' noise moves each
-/// fitted one a little.
-constexpr double roundingsOfOneTag = 2;
 
 /// An ordinary lens whose length the files name, as a zoom's frames filed by their tags are.
 bool namedOrdinaryLens(const lensImageGroup& lens)
@@ -69,21 +65,18 @@ void ImageAdjustment::alignFramesOfTagsApartAgain(ImagePairsList& pairs, ImageMa
     // Each lens's frames are tried each at a length of its own, pulled toward the one named, and part where that
     // saves the points as much for each length freed as a length that overrules its tag must.
     const ImagePairsList placing = placingLinks(pairs);
-    const auto squaresOf = [](MinimizePanoFeaturesTask& fit) {
-        const std::vector<double> errors = fit.pixelErrors();
+    const auto squaresOf = [&](const std::vector<lensImageGroup>& lenses) {
+        const std::vector<double> errors = solve(placed, placing, wholeFit, lenses, gridAlign)->pixelErrors();
         return std::pair{std::accumulate(errors.begin(), errors.end(), 0.0,
                                          [](double sum, double error) { return sum + error * error; }),
                          errors.size()};
     };
-    const auto fitOf = [&](const std::vector<lensImageGroup>& lenses) {
-        return solve(placed, placing, wholeFit, lenses, gridAlign);
-    };
-    const auto [heldSquares, count] = squaresOf(*fitOf(lensGroups));
+    const auto [heldSquares, count] = squaresOf(lensGroups);
     if (!(heldSquares > 0) || count == 0)
         return;
     const std::vector<lensImageGroup> pulled =
         pulledTowardNamed(lensGroups, namedLengthSpread, std::sqrt(heldSquares / double(count)));
-    const double filedSquares = squaresOf(*fitOf(pulled)).first;
+    const double filedSquares = squaresOf(pulled).first;
     std::vector<int> apart;
     for (size_t lens = 0; lens < framesOf.size(); ++lens) {
         const std::vector<int>& frames = framesOf[lens];
@@ -94,32 +87,16 @@ void ImageAdjustment::alignFramesOfTagsApartAgain(ImagePairsList& pairs, ImageMa
             images[frames[i]]->stitchParams.alignGroup = int32_t(trial.size());
             trial.push_back(pulled[lens]);
         }
-        const std::unique_ptr<MinimizePanoFeaturesTask> fit = fitOf(trial);
-        const double apartSquares = squaresOf(*fit).first;
+        const double apartSquares = squaresOf(trial).first;
         for (const int number : frames)
             images[number]->stitchParams.alignGroup = int32_t(lens);
         // Each point misses across and along its image: the variance in one direction is half the mean square.
         const double variance = apartSquares / (2 * double(count));
         const double saved = variance > 0 ? (filedSquares - apartSquares) / variance : 0;
-        // The tags hold their frames' true lengths within the steps in which they are written. Points that free
-        // lengths much further apart than that tell something else that no length explains, as the parallax of near
-        // railings: frames of a zoom left at two settings, every tag right, fitted lengths 2.3-2.6 % apart under tags
-        // written to a tenth of 16 and 18.4 mm, saving a thousand variances, while frames of zooms turned freely
-        // fitted theirs at most one and a half times as far apart as their tags allow.
-        std::vector<double> lengths{fit->centreLengthOf(lens)};
-        for (size_t group = pulled.size(); group < trial.size(); ++group)
-            lengths.push_back(fit->centreLengthOf(group));
-        const auto [shortest, longest] = std::ranges::minmax(lengths);
-        const double spread = shortest > 0 ? longest / shortest - 1 : 0;
-        const double rounding = lensGroups[lens].namedRounding;
-        const bool withinTag = !(rounding > 0) || spread <= roundingsOfOneTag * rounding;
-        const bool told = saved >= namedLengthOverruled * double(frames.size() - 1) && withinTag;
+        const bool told = saved >= namedLengthOverruled * double(frames.size() - 1);
         debug_message("The %d frames of lens %d, each at a length of its own, fit the points by %.1f variances better "
-                      "than at one length, their lengths %.2f %% apart against a tag's step of %.2f %%%s",
-                      int(frames.size()), int(lens), saved, 100 * spread, 100 * rounding,
-                      told        ? ": they were shot at lengths of their own"
-                      : withinTag ? ""
-                                  : ": further apart than the tag rounds them");
+                      "than at one length%s",
+                      int(frames.size()), int(lens), saved, told ? ": they were shot at lengths of their own" : "");
         if (told)
             apart.insert(apart.end(), frames.begin() + 1, frames.end());
     }

@@ -70,9 +70,6 @@ struct lensImageGroup {
     /// out a few tenths of a percent off the ratio of their circles, which tore it by a tenth of a degree. Set for
     /// circular fisheyes only.
     bool byImageCircle = false;
-    /// How far apart, as a share of the shortest, the true lengths of the group's frames may lie by what their files
-    /// name: the steps in which their tags are written, and how far those tags lie apart. 0 where that is not known.
-    double namedRounding = 0;
 
     /// Frees the centre (see `centreFree`) of frames cut off their middle, and their length: the length that their
     /// files name is the whole frame's, taken against the cut frame's shorter diagonal, and is no longer named.

@@ -76,31 +76,6 @@ TEST(FocalLengthGroups, GroupsTheImagesByTheFocalLengthsOfTheirFiles)
     EXPECT_TRUE(focalLengthGroups(PhotoSet()).empty());
 }
 
-TEST(FocalLengthGroups, BoundsEachNamedLengthByTheStepInWhichItsCameraWritesIt)
-{
-    // A camera that writes any of its own lengths off a whole millimetre writes them all in tenths, 16.0 mm too.
-    const struct {
-        const char* writing;
-        std::vector<Tags> lengths;
-        std::vector<std::pair<double, double>> bounds;
-    } cases[] = {
-        {"tenths", {{160, 24}, {184, 28}}, {{15.95, 16.05}, {18.35, 18.45}}},
-        {"whole millimetres", {{260, 26}, {340, 34}}, {{25.5, 26.5}, {33.5, 34.5}}},
-        {"a 35 mm length only, and none", {{0, 28}, {0, 0}}, {{27.5, 28.5}, {0, 0}}},
-    };
-    for (const auto& shot : cases) {
-        PhotoSet images;
-        for (const auto [real, equivalent] : shot.lengths)
-            images.add().metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", real, equivalent));
-        const std::vector<std::pair<double, double>> bounds = namedLengthBounds(images);
-        ASSERT_EQ(bounds.size(), shot.bounds.size()) << shot.writing;
-        for (size_t i = 0; i < bounds.size(); ++i) {
-            EXPECT_NEAR(bounds[i].first, shot.bounds[i].first, 1e-6) << shot.writing << " " << i;
-            EXPECT_NEAR(bounds[i].second, shot.bounds[i].second, 1e-6) << shot.writing << " " << i;
-        }
-    }
-}
-
 TEST(FocalLengthGroups, TakesEachBodysEquivalentsFromItsOwnLengthsAndCropFactor)
 {
     const struct {

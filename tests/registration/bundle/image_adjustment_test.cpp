@@ -654,35 +654,27 @@ TEST(BundleAdjustment, FramesThatATagJoinsAtLengthsThePointsTellApartEachGetALen
     // A zoom turned freely writes its setting only as closely as its tags are rounded: frames a percent apart under
     // one tag shared a lens, and two rings whose every other frame lay 1.2 % longer than its tag came out torn by a
     // tenth of a degree, their points missing by a pixel. Frames that the tags name rightly, as a zoom left at each
-    // setting or a prime, keep the lens of their tag, and so do frames whose points free lengths further apart than
-    // their tag's step, which its rounding cannot explain: parallax in real photographs did so.
+    // setting or a prime, keep the lens of their tag.
     struct Case {
-        double apart;    ///< every other frame of each ring as much longer than its tag names
-        double rounding; ///< how far apart the tag lets its frames' lengths lie, as a share; 0 where not known
+        double apart; ///< every other frame of each ring as much longer than its tag names
         bool told;
     };
-    for (const auto& [apart, rounding, told] :
-         {Case{0, 0, false}, Case{0.012, 0, true}, Case{0.012, 0.01, true}, Case{0.012, 0.002, false}}) {
-        SCOPED_TRACE(testing::Message() << "every other frame " << apart << " longer than its tag, written in steps of "
-                                        << rounding);
+    for (const auto& [apart, told] : {Case{0, false}, Case{0.012, true}}) {
+        SCOPED_TRACE(testing::Message() << "every other frame " << apart << " longer than its tag");
         std::vector<Camera> cameras = twoRingsOfAZoom(1.1, 0);
         for (size_t number = 1; number < cameras.size(); number += 2)
             cameras[number].hfov =
                 toDegrees(2 * std::atan(std::tan(toRadians(cameras[number].hfov / 2)) / (1 + apart)));
         Shoot shoot(cameras, /*focalError=*/1);
         fileAtTwoSettings(shoot, 1.1);
-        for (lensImageGroup& lens : shoot.lenses)
-            lens.namedRounding = rounding;
         shoot.match.createSets();
         ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
         adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
 
         EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
         EXPECT_EQ(adjustment.framesApartFromTheirTags().empty(), !told);
-        if (told || apart == 0) {
-            EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
-            EXPECT_LT(shoot.worstAngleError(), 0.04);
-        }
+        EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+        EXPECT_LT(shoot.worstAngleError(), 0.04);
     }
 }
 
