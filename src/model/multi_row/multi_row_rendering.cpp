@@ -82,8 +82,11 @@ public:
         groupIntoLayers(scale);
         // Known once the stacks are settled; the records load their pixels only when the blend reaches them.
         brackets_ = mergedBrackets(engine_.connectedImages, engine_.options.hdrMode);
-        for (RenderImage& record : records_)
+        stacks_ = stacksBesideDriftedOnes(engine_.connectedImages, engine_.options.hdrMode);
+        for (RenderImage& record : records_) {
             record.bracketsAbove = &brackets_;
+            record.stacksBeside = &stacks_;
+        }
         const SwapFailureWatch swapping;
         const RenderResult blended = options_.adaptive ? blendAlongSeams(out) : blend(out);
         // A source whose own stream lost blocks in the swap files was read well; the temporary folder is to blame.
@@ -172,6 +175,7 @@ private:
         parallelFor(0, int(images.size()), [&](int i) {
             images[i]->mask.createAlphaBlendChannel(images[i]->workImage.get());
             leaveToBrackets(*images[i], tInputSize::work, brackets_, *images[i]->workImage);
+            keepToEveryExposure(*images[i], tInputSize::work, stacks_, *images[i]->workImage);
         });
 
         std::vector<RenderImage> workRecords;
@@ -181,7 +185,7 @@ private:
         seams.update(section_, size_.width, size_.height, workRecords);
         const bool placed = seams.getSeams(layers().steps, 0, workRecords, masks_);
         // The work images serve the previews and the alignment afterwards, whole.
-        if (!brackets_.empty())
+        if (!brackets_.empty() || !stacks_.empty())
             parallelFor(0, int(images.size()),
                         [&](int i) { images[i]->mask.createAlphaBlendChannel(images[i]->workImage.get()); });
         return placed;
@@ -227,6 +231,7 @@ private:
     std::vector<RenderImage> records_;
     std::vector<BlendMask> masks_;
     std::vector<Bracket> brackets_; ///< that the single frames leave what they cover to
+    std::vector<Bracket> stacks_;   ///< beside which drifted exposures keep what all of their stack shows
     std::optional<TempSpaceShortfall> shortfall_;
 };
 

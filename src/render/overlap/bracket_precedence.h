@@ -2,7 +2,8 @@
 
 // Where a single frame and a bracket of exposures show the same place, the bracket's merged exposures hold the light
 // that one exposure could not, such as a sky that the single frame clipped or that clips once it is brought to the
-// panorama's brightness. The single frame leaves such places to the bracket.
+// panorama's brightness. The single frame leaves such places to the bracket. A bracket whose exposures the hand drifted
+// apart leaves to the brackets beside it the strips along its edges that only some of its exposures show.
 
 #include "color/tone/hdr_mode.h"
 #include "photo/input_image.h"
@@ -31,5 +32,22 @@ void leaveToBrackets(const InputImage& frame, tInputSize size, std::span<const B
                      tbaseImageData& image);
 void leaveToBrackets(const InputImage& frame, tInputSize size, std::span<const Bracket> brackets,
                      VxRenderer::StreamImage& image);
+
+/// The stacks of two or more of `images`, by their stackIndex, when `mode` merges the exposures of a stack into one
+/// layer and the hand drifted the exposures of at least one of them apart (see keepToEveryExposure()). None otherwise,
+/// and none when there is only one stack.
+std::vector<Bracket> stacksBesideDriftedOnes(const std::vector<InputImage*>& images, hdr::tHdrMode mode);
+
+/// Empties the pixels of `image`, the picture of `exposure` at `size` (it may have been reduced since), that not every
+/// exposure of its own stack shows, where every exposure of another of `stacks` (see stacksBesideDriftedOnes()) shows
+/// them. Exposures that the hand drifted apart each show a little that the others miss, and fused there without them
+/// they give the panorama another brightness, which the coarse levels of the blend spread into round halos. Where no
+/// other bracket shows such a pixel whole, it stays: a single frame there holds less light than the exposures that
+/// show it, as leaveToBrackets() has it. So do all pixels of a stack whose exposures lie at one place. Call it after
+/// the mask or blend channel is written. Any thread may call it.
+void keepToEveryExposure(const InputImage& exposure, tInputSize size, std::span<const Bracket> stacks,
+                         tbaseImageData& image);
+void keepToEveryExposure(const InputImage& exposure, tInputSize size, std::span<const Bracket> stacks,
+                         VxRenderer::StreamImage& image);
 
 } // namespace vlx

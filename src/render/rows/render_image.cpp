@@ -134,6 +134,8 @@ void RenderImage::leaveToBrackets(Image& pixels) const
 {
     if (bracketsAbove && inputImage)
         vlx::leaveToBrackets(*inputImage, inputSize, *bracketsAbove, pixels);
+    if (stacksBeside && inputImage)
+        keepToEveryExposure(*inputImage, inputSize, *stacksBeside, pixels);
 }
 
 bool RenderImage::reloadIntoMemory()

@@ -38,6 +38,8 @@ struct RenderImageSettings {
     const tImageProjection* projection = nullptr;
     /// A single frame leaves to these brackets what they show as well, see leaveToBrackets().
     const std::vector<Bracket>* bracketsAbove = nullptr;
+    /// An exposure of a drifted stack keeps what every exposure of its stack shows, see keepToEveryExposure().
+    const std::vector<Bracket>* stacksBeside = nullptr;
 };
 
 /// One source image taking part in one render: which pixels to use, where they are and how to sample them.
