@@ -2,6 +2,7 @@
 #include "photo/input_images.h"
 #include "registration/bundle/links_at_odds.h"
 #include "registration/bundle/links_round.h"
+#include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/bundle/pairs_at_odds_settling.h"
 
 #include <algorithm>
@@ -242,6 +243,7 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::fitEachChoice()
     }
     best = unsigned(std::ranges::min_element(fits, {}, &OthersFit::squares) - fits.begin());
     byTurn.resize(together);
+    byOwnTurn.resize(together);
     byFit.resize(together);
     byPlace.resize(together);
     byNamedLength.resize(together);
@@ -249,7 +251,30 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::fitEachChoice()
         const unsigned other = best ^ (1u << k);
         byTurn[k] = farByTurn(turns[best][k], turns[other][k]);
         byFit[k] = fittedBetter(fits[best], fits[other]);
+        // Not where other pairs go with the groups left out: those see a thing that moved past the shots, whose
+        // group may turn the images less than the still scene's, so that the still scene looks like a near object.
+        if (!byTurn[k] && following[best].empty() && following[other].empty())
+            byOwnTurn[k] = farByTurn(ownTurnOf(k, best), ownTurnOf(k, other));
     }
+}
+
+tmatrix4x4<double> ImageAdjustment::PairsAtOddsSettling::JudgedTogether::ownTurnOf(size_t k, unsigned choice) const
+{
+    const Pair& pair = *pairAt(k);
+    Pair alone = pair;
+    alone.inliers = groupOf(k, choice);
+    VxMatching::ImagePairsList single;
+    single.push_back(&alone);
+    const std::vector<int> both{std::min(pair.image1, pair.image2), std::max(pair.image1, pair.image2)};
+    std::vector<lensImageGroup> held = owner.lensGroups;
+    for (lensImageGroup& lens : held)
+        lens.detectLens = false;
+    const std::vector<tImageProjection> placed = owner.projectionsOf();
+    owner.solve(both, single, {.final = true}, held, nullptr)->setDetectedParameters();
+    const tmatrix4x4<double> turn = turnOf(owner.images, pair);
+    for (const int number : both)
+        owner.images[number]->projection = placed[size_t(number)];
+    return turn;
 }
 
 void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::holdLengthsOfOthers()
@@ -422,6 +447,12 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::keepChosenGroups()
         // out pulled by a tenth of a degree.
         if (fitsBest != fitsOther && (!keeps[k] || !byTurn[k]))
             keeps[k] = fitsBest;
+        // Where the choices turn the images alike, as where so many others hold them that neither group moves them,
+        // the pair's own fit of each group still shows which turns them further, as the near object does. Between
+        // two open rows with a board 1 m away in the middle shots of both, the others' fit chose some of the board's
+        // groups and the rows came out bent by half a degree to a degree and more.
+        if (byOwnTurn[k])
+            keeps[k] = byOwnTurn[k];
         if (keeps[k])
             kept |= (*keeps[k] ? best : other) & (1u << k);
     }

@@ -133,6 +133,9 @@ private:
     bool onNearObject(size_t k) const;
     /// Whether the verification found the groups of the pair at `k` as two motions of their own.
     bool twoMotions(size_t k) const;
+    /// The turn from the first image of the pair at `k` to its second that the group `choice` gives it fitted alone,
+    /// at the lengths that the images hold. Leaves the images where they are.
+    tmatrix4x4<double> ownTurnOf(size_t k, unsigned choice) const;
     /// The pairs that go with the groups that `choice` leaves out.
     std::vector<Pair*> followersOf(unsigned choice) const;
     /// Aligns the images with each choice in turn, and tells by turn and by fit which group of each pair the best
@@ -164,6 +167,9 @@ private:
     /// By pair, what each test tells: true for the group of the best choice, false for the other, none where it does
     /// not tell.
     std::vector<std::optional<bool>> byTurn, byFit, byPlace, byNamedLength;
+    /// By pair, where the turns of the choices do not tell: which group turns the pair's images, fitted alone, as the
+    /// far scene beside a near object does.
+    std::vector<std::optional<bool>> byOwnTurn;
     std::vector<double> heldLengths; ///< by lens group, 0 where none
     bool lengthsHeld = false;
 };

@@ -1377,6 +1377,28 @@ TEST(BundleAdjustment, ANearObjectSeenFromTwoRowsLeavesThemToTheFarScene)
     }
 }
 
+TEST(BundleAdjustment, ANearObjectAmidTwoOpenRowsLeavesThemToTheFarScene)
+{
+    // Two open rows over 150 degrees, eight portrait shots below and six 25 degrees above, from a camera that turns
+    // about a point 9 cm behind its lens, and a board about 1 m away that the middle shots of both rows see: it shifts
+    // some 1.7 degrees further between neighbours than the far scene. So many others hold the images of each of its
+    // pairs that whichever group of points a pair keeps, the others turn them alike; only the pair's own fit of each
+    // group shows which one turns further, as the board does. Left to the others' fit, the pairs kept some of the
+    // board's groups and the angles between the shots' axes came out 0.24 to 2.4 degrees off, against 0.013 without
+    // the board.
+    std::vector<Camera> cameras = test::row({.width = 480, .height = 640, .yaw = -75, .hfov = 37.8}, 8, 150.0 / 7);
+    for (Camera shot : test::row({.width = 480, .height = 640, .yaw = -75, .pitch = 25, .hfov = 37.8}, 6, 30))
+        cameras.push_back(shot);
+    for (const auto& [yaw, distance] : {std::pair{-45.0, 1.0}, std::pair{-40.0, 1.1}, std::pair{30.0, 1.1}}) {
+        SCOPED_TRACE(testing::Message() << "a board at " << yaw << " degrees, " << distance << " m away");
+        Shoot rows(cameras);
+        rows.shootPast(Board{.yaw = yaw, .distance = distance, .lensAhead = 0.09, .halfWidth = 0.3, .halfHeight = 0.3});
+        rows.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_LT(rows.worstAngleError(), 0.15);
+    }
+}
+
 TEST(BundleAdjustment, TheThinOverlapsAcrossANearObjectFillingAWholeOverlapLeaveTheRingToTheFarScene)
 {
     // Wide landscape shots overlap their second neighbours. A board fills the whole overlap of shots 1 and 2, and so
