@@ -5,6 +5,11 @@
 #include <algorithm>
 
 namespace vlx::horizon {
+namespace {
+
+constexpr double rigAlongHorizon = 15; // degrees: a rig's mounting and the alignment's own error
+
+} // namespace
 
 std::optional<HorizonSearch::Ring> HorizonSearch::ringAbout(const tvec3<double>& up, double turn) const
 {
@@ -39,9 +44,8 @@ bool HorizonSearch::viewsCircleHorizon(const tvec3<double>& up, double turn) con
 
 bool HorizonSearch::ringWithPoles(const tvec3<double>& up, double turn) const
 {
-    constexpr double alongHorizon = 15; // a rig's mounting and the alignment's own error
     const std::optional<Ring> ring = ringAbout(up, turn);
-    return ring && ring->circles && ring->farthest <= alongHorizon && ring->atPoles > 0;
+    return ring && ring->circles && ring->farthest <= rigAlongHorizon && ring->atPoles > 0;
 }
 
 bool HorizonSearch::allCircularFisheyes() const
@@ -97,8 +101,14 @@ RingReading HorizonSearch::readRing(UpCandidate& best) const
         quarter = std::ranges::min(quarter, readingAtOwnRoll(quarter.direction), {}, &UpCandidate::meanSquareY);
     if (quarter.meanSquareY > best.meanSquareY + asGood)
         return RingReading::upright;
-    const bool pastTilting =
-        !viewsCircleHorizon(best.direction, longestTilt) && viewsCircleHorizon(quarter.direction, longestTilt);
+    // A rig with lenses at the poles and the others along the horizon, read a quarter turned, leaves the lenses
+    // between its axes halfway to a pole, within the 45 degrees of a ring or just past them as the alignment and a
+    // lean tip them: that reading is no ring along the horizon that the rig as it lies fails to be.
+    const std::optional<Ring> quarterRing = ringAbout(quarter.direction, longestTilt);
+    const bool rigAsItLies =
+        ringWithPoles(best.direction, longestTilt) && quarterRing && quarterRing->farthest > rigAlongHorizon;
+    const bool pastTilting = !viewsCircleHorizon(best.direction, longestTilt) &&
+                             viewsCircleHorizon(quarter.direction, longestTilt) && !rigAsItLies;
     const bool fisheyesHalfway =
         heldForReach && tiltApartHalfway(best.direction) && viewsCircleHorizon(quarter.direction, 0);
     if (pastTilting || fisheyesHalfway) {

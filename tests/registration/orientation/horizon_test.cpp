@@ -378,7 +378,9 @@ TEST(Horizon, ARigWithLensesAtThePolesStaysUprightAndSaysItIsAGuess)
     // Four fisheyes round the horizon and one at each pole: the same rig whether the four were held upright or on
     // their side, as the reading across the other horizontal axis puts two of them at the poles and the pole lenses
     // on the horizon. Without the pole lenses, the ring upright is no guess, nor is a sphere shot in a row of six
-    // and the poles, which the other reading leaves with views a third of the way up.
+    // and the poles, which the other reading leaves with views a third of the way up. Four turned halfway between
+    // the axes look halfway to a pole read across either axis, and just within a ring's reach once they look a
+    // little up: the rig is no row on its side for that.
     struct Case {
         const char* name;
         test::Camera frame;
@@ -392,6 +394,11 @@ TEST(Horizon, ARigWithLensesAtThePolesStaysUprightAndSaysItIsAGuess)
         {"upright", fisheye, 4, true, HorizonGuess::ringKeptUpright},
         {"on their side", fisheyeOnSide, 4, true, HorizonGuess::ringKeptUpright},
         {"upright without the poles", fisheye, 4, false, HorizonGuess::none},
+        {"turned between the axes and looking a little up",
+         {.width = 40, .height = 40, .yaw = 45, .pitch = 2, .hfov = 190},
+         4,
+         true,
+         HorizonGuess::none},
         {"sphere in a row and the poles",
          {.width = 40, .height = 40, .yaw = 30, .hfov = 120},
          6,
@@ -416,7 +423,7 @@ TEST(Horizon, ARigWithLensesAtThePolesStaysUprightAndSaysItIsAGuess)
         GridAlign grid;
         EXPECT_EQ(orientation.horizonHeuristic3D(grid, {}), c.guess);
         for (int i = 0; i < c.count && c.frame.roll == 0; ++i)
-            EXPECT_LT(offBy(photos.orientation(i).pitch, 0), 0.5) << i;
+            EXPECT_LT(offBy(photos.orientation(i).pitch, c.frame.pitch), 0.5) << i;
     }
 }
 
