@@ -226,8 +226,9 @@ private:
     /// Levels the images to the up that tiltedToSky() finds, where it finds one; returns the guess that is left,
     /// `kept` where it finds none. Where the lenses' upright lines tell their tilt (levelLensesAllRound()) and, so
     /// levelled, the pictures part within 10 steps as clearly as at that up, the lines level them instead, and it
-    /// returns `kept`. Three lenses or more whose sky parts them best, but not clearly, more than 3 degrees from the
-    /// zenith, and whose lines tell no tilt, stay as they lie with rigTakenLevel.
+    /// returns `kept`. Circular fisheyes, a pair or more, whose sky parts them best, but not clearly, more than 3
+    /// degrees from the zenith, and whose lines tell no tilt, stay as they lie with rigTakenLevel. A pair whose lines
+    /// tell it is left as it lies for levelByUprights().
     HorizonGuess tiltToSky(HorizonGuess kept);
     HorizonGuess tiltToSky(HorizonGuess kept, const std::vector<Seen>& seen, double asLevelled);
 

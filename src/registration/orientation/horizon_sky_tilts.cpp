@@ -98,9 +98,15 @@ HorizonGuess HorizonSearch::tiltToSky(HorizonGuess kept, const std::vector<Seen>
         // better tilted than as they lie hints at it, and where the upright lines do not tell it either the rig is
         // kept level, and says so.
         const double hintedTilt = hinted ? toDegrees(std::acos(std::clamp(dot(*hinted, zenith), -1.0, 1.0))) : 0;
-        if (images_.size() > 2 && hintedTilt > hintedFar && !levelLensesAllRound())
-            return HorizonGuess::rigTakenLevel;
-        return kept;
+        if (hintedTilt <= hintedFar || images_.size() < 2 || !allCircularFisheyes())
+            return kept;
+        if (images_.size() > 2)
+            return levelLensesAllRound() ? kept : HorizonGuess::rigTakenLevel;
+        // A pair is levelled by its lines after this, as it lies now: here they are only asked whether they tell.
+        const std::vector<_ImageOrientation> asTheyLie = orientationsOf(images_);
+        const bool levelled = levelLensesAllRound();
+        setOrientations(images_, asTheyLie);
+        return levelled ? kept : HorizonGuess::rigTakenLevel;
     }
     // A sky tells a tilt only roughly, and a bright ceiling or a lit wall tilts it further: where the lenses' upright
     // lines tell how far they leant and the sky parts the pictures about as clearly so, the lines decide.

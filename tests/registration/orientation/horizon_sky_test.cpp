@@ -1491,6 +1491,9 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraOnItsSideComeOutWithTheSkyUpOrSay
         {"tilted, blank", rig(0, 0, 30), nullptr, 30, HorizonGuess::backToBackKeptUpright},
         {"tilted at night", rig(0, 0, 30), nightOverLitGround, 30, HorizonGuess::none},
         {"tilted over snow", rig(0, 70, 30), snowInSideLight, 30, HorizonGuess::none},
+        // Tilted a little over a plain ground, the sky hints at the tilt without parting the pictures clearly, and no
+        // lines tell it: the pair stays as it lies and says so.
+        {"tilted a little under a plain sky", rig(0, 0, 8), skyOverGround, 8, HorizonGuess::rigTakenLevel},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
