@@ -154,6 +154,23 @@ private:
     bool before;
 };
 
+/// The ordinary lenses among `lenses` whose files name their length and whose length and whole polynomial are fitted
+/// freely, where at least two of one body are such.
+std::vector<size_t> freeNamedLensesOfOneBody(const std::vector<lensImageGroup>& lenses)
+{
+    const auto free = [](const lensImageGroup& lens) {
+        return lens.lensType == tLens::regular && lens.detectLens && lens.namedFocalLength > 0 && !lens.focalHeld &&
+               !lens.bendShared && !lens.bendKept && !lens.oneBend;
+    };
+    std::vector<size_t> found;
+    for (size_t group = 0; group < lenses.size(); ++group)
+        if (free(lenses[group]) && std::ranges::count_if(lenses, [&](const lensImageGroup& other) {
+                                       return free(other) && other.body == lenses[group].body;
+                                   }) > 1)
+            found.push_back(group);
+    return found;
+}
+
 } // namespace
 
 ImagePairsList placingLinks(const ImagePairsList& pairs)
@@ -547,10 +564,31 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
         const std::vector<double> errors = fitted.pixelErrors();
         return std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
     };
+    // Where the links go round, each lens whose length is free fits the whole polynomial and the centre of its own.
+    // A zoom turned freely gives nearly every frame a lens of its own, whose overlaps with its two neighbours see its
+    // edges only: there a length, a bend and the other terms fit alike, and a ring of 14 such frames had its lenses
+    // see their edges up to 0.8 degrees off, with twice the error of the same ring at one length. Such lenses fit
+    // one plain bend each, as the zoom's bend changes with its length; the whole polynomial only where it fits the
+    // points clearly better. Lengths that only the pictures tell keep the whole polynomial: through plain bends, a
+    // ring of such frames, all bent alike, came out a third further off.
+    const std::vector<size_t> plain =
+        optimiseLens && !held && !openRow ? freeNamedLensesOfOneBody(lenses) : std::vector<size_t>{};
+    for (const size_t group : plain)
+        lenses[group].oneBend = true;
     std::unique_ptr<MinimizePanoFeaturesTask> fitted = solved(lenses);
     if (fitted->numResiduals == 0) {
         usedPairs.updateRmsErrors();
         return 0;
+    }
+    if (!plain.empty()) {
+        for (const size_t group : plain)
+            lenses[group].oneBend = false;
+        std::unique_ptr<MinimizePanoFeaturesTask> whole = solved(lenses);
+        if (meanError(*whole) < ownBendGain * meanError(*fitted))
+            fitted = std::move(whole);
+        else
+            for (const size_t group : plain)
+                lenses[group].oneBend = true;
     }
     // One bend for all held lenses is what thin overlaps at the frames' edges tell best; a bend of each lens's own is
     // kept only where it fits the points clearly better, as where the wide end bends out and the long end in.

@@ -678,6 +678,46 @@ TEST(BundleAdjustment, FramesThatATagJoinsAtLengthsThePointsTellApartEachGetALen
     }
 }
 
+TEST(BundleAdjustment, TheLensesOfAZoomTurnedFreelyAroundARingSeeTheirFramesAsTheCameraDid)
+{
+    // A zoom turned freely between the frames of a ring gives nearly every frame a lens of its own, and each lens
+    // fitted the whole polynomial and the centre of its own from the overlaps with its two neighbours, which see only
+    // its edges: the lenses saw their edges most of a degree off, and such rings came out with two to five times the
+    // error of the same ring at one length. The zoom's bend eases as it lengthens.
+    std::vector<Camera> cameras = rings({.width = 480, .height = 640, .hfov = 60}, 12, {0});
+    for (size_t number = 0; number < cameras.size(); ++number) {
+        const double longer = 1 + 0.4 * double(number * 5 % cameras.size()) / double(cameras.size() - 1);
+        cameras[number].hfov = toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / longer));
+        cameras[number].distortion = 0.025 - 0.02 * (longer - 1);
+    }
+    Shoot shoot(cameras, /*focalError=*/1);
+    shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
+    for (int number = 1; number < shoot.images.size(); ++number) {
+        lensImageGroup lens = shoot.lenses.front();
+        lens.focalLength = lens.namedFocalLength = cameras[size_t(number)].focalDistance();
+        shoot.images[number]->stitchParams.alignGroup = int32_t(shoot.lenses.size());
+        shoot.lenses.push_back(lens);
+    }
+    shoot.align({.checkLinks = true});
+
+    ASSERT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+    EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+    for (int number = 0; number < shoot.images.size(); ++number) {
+        const Camera& camera = cameras[size_t(number)];
+        const tImageDimension& size = shoot.images.fullsize(number)->dimension();
+        const auto fitted = [&](double x, double y) {
+            return shoot.images[number]->projection.direction(size, x - size.width / 2.0, y - size.height / 2.0).xyz();
+        };
+        const double middleX = camera.width / 2.0, middleY = camera.height / 2.0;
+        for (const auto& [x, y] : {std::pair{0.0, middleY}, std::pair{camera.width - 1.0, middleY}, std::pair{0.0, 0.0},
+                                   std::pair{camera.width - 1.0, camera.height - 1.0}}) {
+            const double seen = toDegrees(angleBetween(fitted(x, y), fitted(middleX, middleY)));
+            const double truth = test::angleBetween(camera.ray(x, y), camera.ray(middleX, middleY));
+            EXPECT_NEAR(seen, truth, 0.1) << "frame " << number << " at " << x << ", " << y;
+        }
+    }
+}
+
 TEST(BundleAdjustment, RowsOfTwoCamerasTakeACentreForEachWhereTheirsLieOffTheMiddle)
 {
     // The lower ring through one camera, the upper one through another whose lens lies off the middle its own way,
