@@ -13,6 +13,8 @@ namespace {
 
 constexpr double handTurn = toRadians(2.0); // how far a hand commonly turns to the side between two frames
 constexpr double stepShake = 3;             // how far a hand's shake leaves even steps off their line, root mean square
+constexpr double axesExactly = 2;    // degrees: horizontal axes that keep to one line within the alignment's error
+constexpr double clearlyFurther = 3; // how many times further views turn one way than the other to show a line
 
 /// The line of equal steps that fits `angles` at `places` best: its angle at the mean place, its step from one
 /// place to the next, and how far the angles keep off it, as a root mean square.
@@ -79,10 +81,29 @@ HorizonSearch::ViewGaps HorizonSearch::viewGaps(const tvec3<double>& a, const tv
 
 bool HorizonSearch::isColumn(const tvec3<double>& a, const tvec3<double>& b, double spread) const
 {
-    constexpr double exactly = 2; // the alignment's own error
-    constexpr double clearlyFurther = 3;
+    // Frames of one view drift by the hand as far up and down as to the side: a burst through a 300 mm lens that
+    // turned a little further about its axes than along them was stood on that drift as on a column's plane, tilted
+    // 48 degrees and stretched half as wide again. A column turns clearly further about its axes than aside.
     const double turn = 360 - viewGaps(a, b).widest;
-    return spread <= exactly ? turn >= viewsAside(a, b) : turn >= clearlyFurther * spread;
+    return spread <= axesExactly ? turn >= clearlyFurther * viewsAside(a, b) : turn >= clearlyFurther * spread;
+}
+
+bool HorizonSearch::turnsAlongTheirRow(const tvec3<double>& a, const tvec3<double>& b, double spread) const
+{
+    return spread > axesExactly || viewsAside(a, b) >= clearlyFurther * (360 - viewGaps(a, b).widest);
+}
+
+std::optional<tvec3<double>> HorizonSearch::upOfFramesAsShot(const tvec3<double>& a, const tvec3<double>& b,
+                                                             double extraRoll) const
+{
+    constexpr double cancelledOut = 1e-3; // the length of the sum of unit ups, as for frames facing apart
+    tvec3<double> ups{0, 0, 0};
+    for (const InputImage* image : images_)
+        ups = ups + (rotationRead(*image, extraRoll) * tvec4<double>{0, 1, 0, 0}).xyz();
+    const tvec3<double> across = a * dot(ups, a) + b * dot(ups, b);
+    if (across.length() < cancelledOut)
+        return std::nullopt;
+    return across.normalized();
 }
 
 double HorizonSearch::viewsAside(const tvec3<double>& a, const tvec3<double>& b) const

@@ -164,8 +164,20 @@ UpCandidate HorizonSearch::upVectorWithSmallestY(double extraRoll) const
         return best;
     const auto [lower, higher] = std::ranges::minmax(nearlyLevelling, {}, &UpCandidate::meanSquareY);
     const double spread = toDegrees(std::asin(std::sqrt(higher.meanSquareY)));
-    if (!isColumn(lower.direction, higher.direction, spread))
+    if (!isColumn(lower.direction, higher.direction, spread)) {
+        // Frames of one view, or a tight cluster, turn clearly neither way: their drift tells no line, and each up
+        // across their axes levels them alike, so they stay as upright as the hand held them.
+        if (!turnsAlongTheirRow(lower.direction, higher.direction, spread))
+            if (const std::optional<tvec3<double>> up = upOfFramesAsShot(lower.direction, higher.direction, extraRoll))
+                return {*up,
+                        lower.meanSquareY,
+                        std::max(best.acceptedCount, 2),
+                        /*column=*/true,
+                        /*centred=*/false,
+                        /*tiltedAlike=*/false,
+                        extraRoll};
         return best;
+    }
     UpCandidate column =
         columnUp(lower.direction, higher.direction, lower.meanSquareY, std::max(best.acceptedCount, 2), extraRoll);
     column.extraRoll = extraRoll;

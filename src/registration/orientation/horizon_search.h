@@ -561,7 +561,8 @@ private:
     ViewGaps viewGaps(const tvec3<double>& a, const tvec3<double>& b) const;
 
     /// Whether the images form one column: their horizontal axes, which keep to the line across the principal axes
-    /// `a` and `b` within `spread` degrees, point one way, while the views turn about that line clearly further.
+    /// `a` and `b` within `spread` degrees, point one way, while the views turn about that line clearly further,
+    /// and where the axes agree to the alignment's error, clearly further than along it.
     /// A narrow row is not one: its views turn with their horizontal axes, out of the plane of `a` and `b`, and
     /// where they turn so further than about the line, as beside a bracket, they are not a column however well
     /// their axes agree.
@@ -569,6 +570,16 @@ private:
 
     /// How far the views turn out of the plane of `a` and `b`, along the line across it, in degrees.
     double viewsAside(const tvec3<double>& a, const tvec3<double>& b) const;
+
+    /// Whether views whose horizontal axes keep to the line across `a` and `b` within `spread` degrees turn along
+    /// that line clearly further than about it, as a narrow row beside a bracket does. Where they turn clearly
+    /// neither way, they are frames of one view or a tight cluster, whose drift of the hand tells no plane.
+    bool turnsAlongTheirRow(const tvec3<double>& a, const tvec3<double>& b, double spread) const;
+
+    /// The mean of the frames' own ups across the line of `a` and `b`, taking `extraRoll` degrees off each frame's
+    /// roll; nothing where they cancel out.
+    std::optional<tvec3<double>> upOfFramesAsShot(const tvec3<double>& a, const tvec3<double>& b,
+                                                  double extraRoll) const;
 
     /// Where the images form one column across the line of `a` and `b`, every up across that line levels them
     /// alike, and how far the column leans is not in the alignment. A column is shot facing one way and tilted as

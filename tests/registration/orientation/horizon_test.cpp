@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 using namespace vlx;
@@ -127,6 +128,47 @@ TEST(Horizon, FramesThatNearlyCoincideStayUprightWhereTheyTurnAlongTheirRow)
         for (int i = 0; i < photos.size(); ++i) {
             EXPECT_LT(offBy(photos.orientation(i).roll, 0), 0.5) << i;
             EXPECT_LT(offBy(photos.orientation(i).pitch, frame.pitch), 0.5) << i;
+        }
+    }
+}
+
+TEST(Horizon, ABurstOfOneViewThroughALongLensKeepsTheTiltItWasShotAt)
+{
+    // Five frames of one view, each drifted by the hand up to a sixth of the field from the first and rolled half a
+    // degree at most: their horizontal axes point one way, and their views turn about them hardly further than along
+    // them. That drift is no column: read as one, the burst through a 300 mm lens was tilted 48 degrees down and came
+    // out stretched half as wide again.
+    struct Burst {
+        double hfov;
+        std::array<_ImageOrientation, 5> drift; // yaw, pitch and roll from the first frame
+    };
+    const Burst bursts[] = {
+        {5.0, {{{0, 0, 0}, {-0.04, -0.21, 0.41}, {-0.27, -0.80, -0.14}, {0.51, -0.46, -0.15}, {-0.43, -0.43, -0.68}}}},
+        {11.1, {{{0, 0, 0}, {-1.92, -0.08, -0.76}, {0.34, 1.48, -0.75}, {-0.86, 0.70, -0.44}, {0.13, 0.40, 0.65}}}},
+    };
+    constexpr double shotAt = -8;
+    for (const Burst& burst : bursts) {
+        SCOPED_TRACE(burst.hfov);
+        test::PhotoSet photos;
+        for (const _ImageOrientation& drift : burst.drift)
+            photos.add({.width = 30,
+                        .height = 40,
+                        .yaw = drift.yaw,
+                        .pitch = shotAt + drift.pitch,
+                        .roll = drift.roll,
+                        .hfov = burst.hfov});
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(60, -20, 35);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {});
+        // How far the burst was tilted is not in it; it may stay as shot or be centred, not be tilted further.
+        const double first = photos.orientation(0).pitch;
+        EXPECT_LE(std::abs(std::remainder(first, 360)), std::abs(shotAt) + 1);
+        for (int i = 0; i < photos.size(); ++i) {
+            EXPECT_LT(offBy(photos.orientation(i).roll, burst.drift[size_t(i)].roll), 1) << i;
+            EXPECT_LT(offBy(photos.orientation(i).pitch - first, burst.drift[size_t(i)].pitch), 1) << i;
         }
     }
 }
