@@ -5285,6 +5285,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
             <numerusform>Warning: some images lie turned by more than half a degree against the others (%1), but a document only shifts them and shows parts twice or not at all; the panorama mode (-mm) aligns them where it finds an overlap between them, else only scanning them again laid straight helps</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, über dem ihre aufrechten Linien stehen, wie Mauern, Stämme und Türme über die Kamera aufragen, obwohl das andere Ende eher wie grauer Himmel aussieht; stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf</source>
+        <translation>the images lay as a row shot upright but were taken for a column tilted up and down with the camera on its side, and laid with the end up above which their upright lines stand, as walls, trunks and towers rise above the camera, though the other end looks more like a grey sky; if those lines do not stand above the camera, the panorama is upside down</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5285,6 +5285,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
             <numerusform>Avertissement : certaines images sont tournées de plus d&apos;un demi-degré par rapport aux autres (%1), mais un document ne fait que les décaler et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) les aligne s&apos;il trouve un recouvrement entre elles, sinon seule une nouvelle numérisation posée droite y remédie</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, über dem ihre aufrechten Linien stehen, wie Mauern, Stämme und Türme über die Kamera aufragen, obwohl das andere Ende eher wie grauer Himmel aussieht; stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf</source>
+        <translation>les images se présentaient comme une rangée photographiée droite mais ont été prises pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, et posées avec en haut l&apos;extrémité au-dessus de laquelle se dressent leurs lignes verticales, comme murs, troncs et tours s&apos;élèvent au-dessus de l&apos;appareil, bien que l&apos;autre extrémité ressemble davantage à un ciel gris ; si ces lignes ne se dressent pas au-dessus de l&apos;appareil, le panorama est à l&apos;envers</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -204,7 +204,9 @@ private:
     /// not deepen along the column and not up the frames, as a sunset's does, the images lie as they are, and it
     /// returns pairKeptAsItLies, as it does where the ends are far apart in colour and the frames as a row show no
     /// bluer side above the horizon; nothing otherwise, and where the frames as they lie look up or down past the
-    /// horizon, as no column on its side does.
+    /// horizon, as no column on its side does. A column that its plainer end would stand, whose upright lines gather
+    /// clearly as the column but stand more than twice as much below its horizon as above, as a courtyard's walls do
+    /// stood on its paving, is stood on its other end instead, and it returns columnOnItsSideUprightsUp.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly

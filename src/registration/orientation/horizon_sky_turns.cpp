@@ -99,7 +99,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
             const std::optional<HorizonGuess> column = columnAsRowToSky();
             if (column == HorizonGuess::columnOnItsSideSkyUp || column == HorizonGuess::columnOnItsSideLinesUp ||
                 column == HorizonGuess::columnOnItsSideBlueSkyUp || column == HorizonGuess::columnOnItsSidePlainEndUp ||
-                column == HorizonGuess::columnOnItsSideSkylineUp)
+                column == HorizonGuess::columnOnItsSideSkylineUp || column == HorizonGuess::columnOnItsSideUprightsUp)
                 return *column;
             // A row that may be a column may still have been shot upside down, which is then the guess to tell. Kept
             // upright over a brighter side below, it may lie on its side as well, and the guess tells both.

@@ -273,6 +273,12 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     const bool skyDeepensAtTheTop = skyByItsLook && !columnBySkyline && skyDeepensAlongTheColumn;
     if (!columnByItsBlue && !columnByItsDeepening && !skyDeepensAtTheTop && uprightsTellARowAsItLies(top))
         return HorizonGuess::pairKeptAsItLies;
+    // Up a courtyard the sky shows only as a patch above the walls, whose windows make the top end the busier, and
+    // plain paving or pale sand at the foot is then the plainer end, grey as a sky. Walls, trunks and towers rise far
+    // above the camera and reach only a little below it: where the column's upright lines gather clearly and, stood
+    // on its plainer end, stand more than twice as much below its horizon as above, the other end is the top.
+    const double gatheredAsTheColumn =
+        columnByItsPlainEnd ? uprightsOfAColumnOnItsSide(top).value_or(ColumnOrRow{}).asAColumn : 0;
     const std::vector<_ImageOrientation> asItLay = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, top);
     // Stood on its deepening end, the column may still be bluer below, as grey paving is under warm walls: it is
@@ -295,6 +301,21 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     // Stood up, the column lies centred on the horizon, as one shot as far up as down; its upright lines tell how
     // far it was tilted, as they do for a column stored as shot.
     levelByUprights(HorizonGuess::columnCentred);
+    constexpr double farMore = 2; // times what gathers on the other side of the horizon
+    if (gatheredAsTheColumn >= clearlyAbove) {
+        const std::optional<UprightsAboutTheHorizon> lines =
+            uprights_.uprightsAboutTheHorizon(EdgeDirections::ofSamples, /*whereTheyMeetMost=*/true);
+        if (lines && lines->below > farMore * lines->above) {
+            debug_message(
+                "Stood on its plainer end, the column's upright lines gather %.1f times as much as most tilts "
+                "below its horizon and %.1f above it: the other end is its top",
+                lines->below, lines->above);
+            orientation_.rotate180_3d();
+            centre(/*centre360=*/true);
+            levelByUprights(HorizonGuess::columnCentred);
+            return HorizonGuess::columnOnItsSideUprightsUp;
+        }
+    }
     // Without a sky's colour, the brighter end may as well be snow or pale paving at the column's foot. Trunks and
     // towers rise far above the camera and reach only a little below it: where its lines do not stand above the
     // horizon more than below it, the column is not stood on that end, and the row stays in doubt.
@@ -308,7 +329,6 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
         // that: stood on its sky, the piles and the rock face go down from the camera as trunks rise from it. There the
         // bluer end is water, which keeps its blue however far down one looks and lies under a grey sky: such a column
         // stays on its brighter end, the lines below the camera.
-        constexpr double farMore = 2; // times what gathers on the other side of the horizon
         const bool linesBelow =
             lines && bluer <= -clearly && lines->below >= clearlyAbove && lines->below >= farMore * lines->above;
         const auto bluerEndASky = [&] {

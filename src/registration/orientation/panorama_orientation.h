@@ -115,14 +115,18 @@ enum class HorizonGuess {
     rigTakenLevel, ///< Circular fisheyes round one rig, which level alike however far it leant, were levelled by the
                    ///< plane of their views, as a rig held level lays it, though their sky parts them somewhat better
                    ///< tilted, and their upright lines tell no tilt; the horizon is tilted where the rig leant.
-    columnLevelledBySky,      ///< A column, whose lean neither the alignment nor its upright lines show, was tilted so
-                              ///< that its horizon lies where its pictures part a band brighter and plainer above from
-                              ///< the ground below, as a sky meets the ground, with its top or lowest frame about
-                              ///< level; the horizon is tilted where that band is no sky or the sky meets hills.
-    columnOnItsSideSkylineUp, ///< As columnOnItsSideSkyUp, with up at the end where the images show dark shapes
-                              ///< against a lighter ground, as rock, trees or buildings stand against the sky, though
-                              ///< the other end is the brighter and as grey, as fresh snow is; it is upside down where
-                              ///< that end is no sky.
+    columnLevelledBySky,       ///< A column, whose lean neither the alignment nor its upright lines show, was tilted so
+                               ///< that its horizon lies where its pictures part a band brighter and plainer above from
+                               ///< the ground below, as a sky meets the ground, with its top or lowest frame about
+                               ///< level; the horizon is tilted where that band is no sky or the sky meets hills.
+    columnOnItsSideSkylineUp,  ///< As columnOnItsSideSkyUp, with up at the end where the images show dark shapes
+                               ///< against a lighter ground, as rock, trees or buildings stand against the sky, though
+                               ///< the other end is the brighter and as grey, as fresh snow is; it is upside down where
+                               ///< that end is no sky.
+    columnOnItsSideUprightsUp, ///< As columnOnItsSideSkyUp, with up at the end above which the images' upright lines
+                               ///< stand, as walls, trunks and towers rise above the camera, though the other end
+                               ///< is the plainer, as plain paving or pale sand is up a courtyard; it is upside down
+                               ///< where those lines do not stand above the camera.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

@@ -1029,6 +1029,11 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "up and down with the camera on its side, and laid with the end up at which rock, trees or buildings stand "
          "dark against a lighter ground, as against the sky, though the other end is the brighter, as fresh snow is; "
          "if that end is not the sky, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::columnOnItsSideUprightsUp,
+         "Warning: which way is up is a guess: the images lay as a row shot upright but were taken for a column tilted "
+         "up and down with the camera on its side, and laid with the end up above which their upright lines stand, as "
+         "walls, trunks and towers rise above the camera, though the other end looks more like a grey sky; if those "
+         "lines do not stand above the camera, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
         {HorizonGuess::rigTakenLevel,
          "Warning: which way is up is a guess: the images of fisheyes that see all round level alike however far their "
          "rig leant, and they were taken as held level, as their sky parts them only a little better tilted and no "

@@ -88,6 +88,12 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
                            "oben gelegt, das sie deutlich ruhiger zeigen, wie grauen Himmel über Pflaster oder Schnee, "
                            "welches Ende auch heller ist; ist dieses Ende stilles Wasser oder ein glatter Boden, steht "
                            "das Panorama auf dem Kopf");
+    case HorizonGuess::columnOnItsSideUprightsUp:
+        return QObject::tr("Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte "
+                           "gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach "
+                           "oben gelegt, über dem ihre aufrechten Linien stehen, wie Mauern, Stämme und Türme über die "
+                           "Kamera aufragen, obwohl das andere Ende eher wie grauer Himmel aussieht; stehen diese "
+                           "Linien nicht über der Kamera, steht das Panorama auf dem Kopf");
     case HorizonGuess::columnOnItsSideSkyUp:
         return QObject::tr(
             "Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte "
