@@ -88,6 +88,49 @@ Trial bestTurn(const std::vector<Ray>& first, const std::vector<Ray>& second, do
     return best;
 }
 
+/// The widest angle between two of `rays` and the two that span it; {0, -1, -1} for fewer than two.
+struct Spread {
+    double angle = 0;
+    int first = -1;
+    int second = -1;
+};
+
+Spread spreadOf(const std::vector<Ray>& rays, int without)
+{
+    // The least cosine is the widest angle; one arc cosine at the end keeps the pass over all pairs cheap.
+    double leastCosine = 1;
+    Spread widest;
+    for (int i = 0; i < int(rays.size()); ++i)
+        for (int j = i + 1; j < int(rays.size()); ++j)
+            if (i != without && j != without && dot(rays[i], rays[j]) < leastCosine) {
+                leastCosine = dot(rays[i], rays[j]);
+                widest.first = i;
+                widest.second = j;
+            }
+    widest.angle = std::acos(std::clamp(leastCosine, -1.0, 1.0));
+    return widest;
+}
+
+/// True where all of `rays` but one lie in a narrow patch far from that one. A turn is drawn from two matches, which it
+/// always explains; the rest only confirm it. Matches within `tolerance` (radians) of a turn leave it free about
+/// their patch by some twice the tolerance over the patch's width, and a match drawn far beside them sets it alone,
+/// confirmed by none. Two lenses of 184 degrees back to back sharing detail along 11 degrees of their rims were so
+/// turned some 15 degrees by one false match 150 degrees off.
+bool hangsOnOneRay(const std::vector<Ray>& rays, double tolerance)
+{
+    // The turn about the patch may swing by more than this; a wider patch fixes it nearly, whatever the lone ray says.
+    constexpr double loosest = toRadians(5.0);
+    // The patch spans less than this share of the angle that the lone ray adds to it.
+    constexpr double narrowShare = 0.5;
+    const Spread all = spreadOf(rays, -1);
+    if (all.first < 0)
+        return false;
+    return std::ranges::any_of(std::array{all.first, all.second}, [&](int lone) {
+        const double patch = spreadOf(rays, lone).angle;
+        return patch < narrowShare * all.angle && 2 * tolerance > loosest * patch;
+    });
+}
+
 } // namespace
 
 bool liesOnBothRims(const _ControlPointPair& match, const ImageCircle& first, const ImageCircle& second)
@@ -126,10 +169,16 @@ SphereConsensus findSphereConsensus(const ControlPoints& matches, const ImageCir
     }
     if (best.inliers.size() <= sampleSize)
         return result;
+    const double halfAngle = toRadians(bestAngle / 2);
+    std::vector<Ray> inlierRays;
+    inlierRays.reserve(best.inliers.size());
+    for (const int i : best.inliers)
+        inlierRays.push_back(rayOf(matches[size_t(i)].x1, matches[size_t(i)].y1, first, halfAngle));
+    if (hangsOnOneRay(inlierRays, tolerance))
+        return result;
 
     // Within both circles: the turned ray lies no further from the first axis than half the circle angle, and the
     // first image's ray, turned back, no further from the second axis.
-    const double halfAngle = toRadians(bestAngle / 2);
     const double cosHalf = std::cos(halfAngle);
     const Turn back{best.turn.to, best.turn.from};
     for (size_t i = 0; i < matches.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -91,6 +92,51 @@ TEST(SphereConsensus, TakesOnlyMatchesOfTheEdgesOfBothCirclesForRimToRim)
     for (const auto& [r1, r2, both] : cases) {
         const _ControlPointPair point{.x1 = 600 + r1 * 0.6, .y1 = 600 - r1 * 0.8, .x2 = 600 - r2, .y2 = 600};
         EXPECT_EQ(liesOnBothRims(point, lens.circle, lens.circle), both) << r1 << " " << r2;
+    }
+}
+
+/// The ray at `theta` degrees from the axis of a camera, `phi` degrees round it from its right.
+std::array<double, 3> rayAt(double theta, double phi)
+{
+    return {std::sin(theta * degree) * std::cos(phi * degree), std::sin(theta * degree) * std::sin(phi * degree),
+            std::cos(theta * degree)};
+}
+
+TEST(SphereConsensus, RefusesATurnThatOneMatchOffAShortArcSets)
+{
+    // Two lenses of 184 degrees back to back, the second half a turn about the vertical, share detail along an arc of
+    // 16 degrees of their rims. A match far off the arc with the second image turned 2 degrees about the arc's middle
+    // agrees with every match on it, so that a turn drawn from it and one of them explains them all.
+    const Fisheye lens{.angle = 184};
+    const auto match = [&](std::array<double, 3> ray, double turnAboutArc) {
+        const auto [x, y, z] = ray;
+        const double c = std::cos(turnAboutArc * degree), s = std::sin(turnAboutArc * degree);
+        const auto [x1, y1] = lens.pixelOf(x, y, z);
+        const auto [x2, y2] = lens.pixelOf(-x, y * c - z * s, -(y * s + z * c));
+        return _ControlPointPair{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
+    };
+    ControlPoints arc;
+    for (int k = 0; k < 10; ++k)
+        arc.push_back(match(rayAt(k % 2 ? 89.5 : 90.5, -8 + 16.0 * k / 9), 0));
+
+    const struct {
+        const char* offTheArc;
+        std::vector<_ControlPointPair> matches;
+        bool taken;
+    } cases[] = {
+        {"one false", {match(rayAt(91, 90), 2)}, false},
+        {"two true", {match(rayAt(91, 90), 0), match(rayAt(90, -100), 0)}, true},
+    };
+    for (const auto& [offTheArc, matches, taken] : cases) {
+        SCOPED_TRACE(offTheArc);
+        ControlPoints points = arc;
+        points.insert(points.end(), matches.begin(), matches.end());
+        const SphereConsensus found = findSphereConsensus(points, lens.circle, lens.circle, 1);
+        const bool tookOff = std::ranges::any_of(found.inliers, [&](int i) { return i >= int(arc.size()); });
+        EXPECT_EQ(tookOff, taken);
+        if (taken) {
+            EXPECT_EQ(found.inliers.size(), points.size());
+        }
     }
 }
 
