@@ -5289,6 +5289,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, über dem ihre aufrechten Linien stehen, wie Mauern, Stämme und Türme über die Kamera aufragen, obwohl das andere Ende eher wie grauer Himmel aussieht; stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf</source>
         <translation>the images lay as a row shot upright but were taken for a column tilted up and down with the camera on its side, and laid with the end up above which their upright lines stand, as walls, trunks and towers rise above the camera, though the other end looks more like a grey sky; if those lines do not stand above the camera, the panorama is upside down</translation>
     </message>
+    <message>
+        <source>Die Bilder, zum Zenit und zum Nadir gerichtet, richten sich in beiden Lagen gleich gut aus und wurden mit der Seite nach oben gelegt, die sie deutlich heller und kaum unruhiger zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf</source>
+        <translation>the images, looking at the zenith and the nadir, level alike either way up and were laid with the side up that they show clearly brighter and hardly busier, as the sky is over the ground; if that side is not the sky, the panorama is upside down</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5289,6 +5289,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit dem Ende nach oben gelegt, über dem ihre aufrechten Linien stehen, wie Mauern, Stämme und Türme über die Kamera aufragen, obwohl das andere Ende eher wie grauer Himmel aussieht; stehen diese Linien nicht über der Kamera, steht das Panorama auf dem Kopf</source>
         <translation>les images se présentaient comme une rangée photographiée droite mais ont été prises pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, et posées avec en haut l&apos;extrémité au-dessus de laquelle se dressent leurs lignes verticales, comme murs, troncs et tours s&apos;élèvent au-dessus de l&apos;appareil, bien que l&apos;autre extrémité ressemble davantage à un ciel gris ; si ces lignes ne se dressent pas au-dessus de l&apos;appareil, le panorama est à l&apos;envers</translation>
     </message>
+    <message>
+        <source>Die Bilder, zum Zenit und zum Nadir gerichtet, richten sich in beiden Lagen gleich gut aus und wurden mit der Seite nach oben gelegt, die sie deutlich heller und kaum unruhiger zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf</source>
+        <translation>les images, tournées vers le zénith et le nadir, se redressent aussi bien dans un sens que dans l&apos;autre et ont été posées avec en haut le côté qu&apos;elles montrent nettement plus clair et à peine plus chargé, comme le ciel l&apos;est au-dessus du sol ; si ce côté n&apos;est pas le ciel, le panorama est à l&apos;envers</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

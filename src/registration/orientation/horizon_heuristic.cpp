@@ -65,12 +65,19 @@ HorizonGuess HorizonSearch::run()
     const auto told = [&](HorizonGuess guess) {
         return guess == HorizonGuess::none && levelling.leanUntold ? HorizonGuess::crookedRowTakenLevel : guess;
     };
-    // A pair at the poles that the sky does not lay on its side may still show it under the ground.
+    // A pair at the poles that the sky does not lay on its side may still show it under the ground. Laid by its sky,
+    // it still leans as the column that it is, which its upright lines may tell.
+    bool polesLaidBySky = false;
     const auto toSky = [&](HorizonGuess guess) {
         const HorizonGuess turned = turnToSky(guess);
-        return turned == HorizonGuess::columnCentred && firstOfPairAtThePolesLooksUp(images_).has_value()
-                   ? turnOverToSky(turned)
-                   : turned;
+        if (turned != HorizonGuess::columnCentred || !firstOfPairAtThePolesLooksUp(images_).has_value())
+            return turned;
+        const HorizonGuess bySky = turnPairAtThePolesToSky(turned);
+        polesLaidBySky = bySky == HorizonGuess::polesLaidBySky;
+        return polesLaidBySky ? turned : bySky;
+    };
+    const auto said = [&](HorizonGuess guess) {
+        return polesLaidBySky && guess == HorizonGuess::columnCentred ? HorizonGuess::polesLaidBySky : guess;
     };
     // A column centred as its upright lines tell it shot is said to be so, not that they tell nothing.
     const auto byUprights = [&](HorizonGuess guess) {
@@ -100,14 +107,14 @@ HorizonGuess HorizonSearch::run()
         return centredByItsLines ? HorizonGuess::columnCentredByUprights : levelled;
     };
     if (levelling.diagonal || testRoll_)
-        return told(byUprights(toSky(levelling.guess)));
+        return told(said(byUprights(toSky(levelling.guess))));
     const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
     HorizonGuess guess = preferSmallerArea(levelling.column) ? HorizonGuess::levelledOnSmallArea : levelling.guess;
     const bool horizonBetweenViews =
         guess == HorizonGuess::columnCentred || guess == HorizonGuess::facingApartTiltedAlike;
     if (avoidLonePole(levelled, horizonBetweenViews))
         guess = HorizonGuess::turnedFromLonePole;
-    return told(byUprights(toSky(guess)));
+    return told(said(byUprights(toSky(guess))));
 }
 
 bool HorizonSearch::imagesAreUpright() const

@@ -217,6 +217,11 @@ private:
     /// the guess that says so.
     HorizonGuess turnOverToSky(HorizonGuess guess);
 
+    /// For two images laid looking at the zenith and the nadir: turns them over where what lies below the horizon is
+    /// clearly brighter than what lies above it and plainer, or blue and hardly busier, as a sky is over the ground.
+    /// Returns polesLaidBySky where either side so shows the sky, turnOverToSky(guess) where neither does.
+    HorizonGuess turnPairAtThePolesToSky(HorizonGuess guess);
+
     /// For the two circular fisheyes of a camera that sees all round, back to back and levelled as held upright: lays
     /// them on their side instead where that way up shows a sky over the ground, as turnToSky() does for a pair that
     /// lies as it was shot. Returns the guess that is left: none where the pictures show the horizon as they lie.

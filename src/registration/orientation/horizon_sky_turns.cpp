@@ -511,6 +511,37 @@ HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)
     return HorizonGuess::turnedOverToSky;
 }
 
+HorizonGuess HorizonSearch::turnPairAtThePolesToSky(HorizonGuess guess)
+{
+    // 8-bit steps of texture; a sky shows hardly any, a ground several.
+    constexpr double busier = 1;
+    // Of the blue that the red lacks, as for a clear sky elsewhere; fresh snow and a grey sky show next to none.
+    constexpr double blueSky = 0.15;
+    std::vector<Seen> seen = seenDirections();
+    if (seen.empty())
+        return turnOverToSky(guess);
+    // Each image shows one side of the horizon only, and a camera that sets its exposure by each view evens them.
+    seen = acrossImagesWhereNeeded(std::move(seen), zenith);
+    // The pair lies with its first image looking up, which says nothing of the camera: held up or down, the pair
+    // levels alike, so no prior for a camera held upright applies, as it does to images levelled as shot. Their sky
+    // is then the side that they show clearly the brighter, and the plainer, or blue and hardly the busier, as soft
+    // clouds are over calm water; a lens looking up at such a sky over water, the bluer of the two, was laid upside
+    // down. Fresh snow under a grey sky is as plain, but not blue.
+    const auto skyOn = [&](const tvec3<double>& top) {
+        const SidesSeen light = sidesSeen(seen, top, &Seen::brightness).value_or(SidesSeen{});
+        const SidesSeen texture = sidesSeen(seen, top, &Seen::texture).value_or(SidesSeen{});
+        const SidesSeen blue = sidesSeen(seen, top, &Seen::blueness).value_or(SidesSeen{});
+        return light.difference >= clearly &&
+               (texture.difference <= 0 || (texture.difference < busier && blue.above >= blueSky));
+    };
+    if (skyOn(-zenith)) {
+        orientation_.rotate180_3d();
+        centre(/*centre360=*/true);
+        return HorizonGuess::polesLaidBySky;
+    }
+    return skyOn(zenith) ? HorizonGuess::polesLaidBySky : turnOverToSky(guess);
+}
+
 HorizonGuess HorizonSearch::turnBackToBackToSky()
 {
     // The lenses' horizontal axes lie along one line, pointing opposite ways as on one body. Read so that they are

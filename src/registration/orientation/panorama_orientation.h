@@ -127,6 +127,9 @@ enum class HorizonGuess {
                                ///< stand, as walls, trunks and towers rise above the camera, though the other end
                                ///< is the plainer, as plain paving or pale sand is up a courtyard; it is upside down
                                ///< where those lines do not stand above the camera.
+    polesLaidBySky, ///< Two images laid looking at the zenith and the nadir, which level alike either way up, were laid
+                    ///< with up where they show the clearly brighter and hardly the busier side, as the sky is over the
+                    ///< ground; it is upside down where that is not the sky.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

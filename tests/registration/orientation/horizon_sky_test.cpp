@@ -1185,6 +1185,50 @@ std::vector<test::Camera> withPoles(std::vector<test::Camera> cameras)
     return cameras;
 }
 
+/// A sky with soft clouds over calm water: the sky is far the brighter and a little the busier, the water the bluer.
+Pixel8 cloudsOverWater(double yaw, double pitch)
+{
+    const bool sky = pitch < 0;
+    const double cloud = (sky ? 6 : 2) * std::sin(5 * yaw) * std::sin(5 * pitch);
+    Pixel8 pixel{};
+    pixel.c[channel::blue] = uint8_t((sky ? 200 : 110) + cloud);
+    pixel.c[channel::green] = uint8_t((sky ? 180 : 95) + cloud);
+    pixel.c[channel::red] = uint8_t((sky ? 140 : 60) + cloud);
+    return pixel;
+}
+
+TEST(HorizonSky, APairAtThePolesLiesWithTheSkyUpWhereItShowsOne)
+{
+    // Two fisheyes looking straight up and down level alike either way up, and the order of the files says nothing
+    // of which looked up: their sky does, where it is clearly the brighter side and no busier than a sky is.
+    const test::Camera lens{.width = 80, .height = 80, .hfov = 190};
+    const auto pair = [&](double firstPitch) {
+        test::Camera up = lens, down = lens;
+        up.pitch = firstPitch;
+        down.pitch = -firstPitch;
+        return std::vector{up, down};
+    };
+    const struct {
+        const char* name;
+        double firstPitch;
+        Scenery scenery;
+        HorizonGuess guess;
+    } cases[] = {
+        {"clouds over water, the first looking up", 89, cloudsOverWater, HorizonGuess::polesLaidBySky},
+        {"clouds over water, the first looking down", -89, cloudsOverWater, HorizonGuess::polesLaidBySky},
+        {"sky over a detailed ground, the first looking down", -89, skyOverDetailedGround,
+         HorizonGuess::polesLaidBySky},
+        // A lit ground is the brighter side but the busier: it is no sky, and the pair stays as it lies.
+        {"night over a lit ground, the first looking up", 89, nightOverLitGround, HorizonGuess::columnCentred},
+    };
+    for (const auto& [name, firstPitch, scenery, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(pair(firstPitch), scenery);
+        EXPECT_LT(result.tilt, 1.5);
+        EXPECT_EQ(result.guess, guess);
+    }
+}
+
 TEST(HorizonSky, FisheyesOnTheirSideComeOutWithTheSkyUpWhereTheyShowOne)
 {
     // Turned on its side either way, or a quarter turned to a column, each of these rigs is levelled alike by its

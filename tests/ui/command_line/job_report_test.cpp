@@ -1048,6 +1048,10 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "Warning: which way is up is a guess: the images were taken for one column tilted up and down and, as their "
          "upright lines do not show how far it leans, tilted so that the horizon lies where a plain blue sky meets the "
          "ground; if that is no sky or it meets hills, the horizon is tilted: photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::polesLaidBySky,
+         "Warning: which way is up is a guess: the images, looking at the zenith and the nadir, level alike either way "
+         "up and were laid with the side up that they show clearly brighter and hardly busier, as the sky is over the "
+         "ground; if that side is not the sky, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
     };
     for (const auto& [guess, line] : bySky) {
         SceneProject bySkyScene(ProcessingStep::exposureCorrected);

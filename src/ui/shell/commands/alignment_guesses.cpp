@@ -125,6 +125,11 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
                            "Halter auch geneigt war, und wurden als gerade gehalten angenommen, da ihr Himmel sie "
                            "geneigt nur wenig besser teilt und keine aufrechten Linien in ihnen eine Neigung zeigen; "
                            "war der Halter geneigt, steht der Horizont schief");
+    case HorizonGuess::polesLaidBySky:
+        return QObject::tr("Die Bilder, zum Zenit und zum Nadir gerichtet, richten sich in beiden Lagen gleich gut aus "
+                           "und wurden mit der Seite nach oben gelegt, die sie deutlich heller und kaum unruhiger "
+                           "zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht das "
+                           "Panorama auf dem Kopf");
     case HorizonGuess::turnedOverToSky:
         return QObject::tr("Die Bilder wurden als mit der Kamera auf dem Kopf aufgenommen angesehen und umgedreht, da "
                            "sie unter dem Horizont eine deutlich hellere und blauere Seite zeigen, wie es der "
