@@ -218,7 +218,8 @@ private:
     HorizonGuess turnOverToSky(HorizonGuess guess);
 
     /// For two images laid looking at the zenith and the nadir: turns them over where what lies below the horizon is
-    /// clearly brighter than what lies above it and plainer, or blue and hardly busier, as a sky is over the ground.
+    /// clearly brighter than what lies above it and plainer, or hardly busier and blue or deepening in blue away from
+    /// the horizon, as a sky is over the ground.
     /// Returns polesLaidBySky where either side so shows the sky, turnOverToSky(guess) where neither does.
     HorizonGuess turnPairAtThePolesToSky(HorizonGuess guess);
 

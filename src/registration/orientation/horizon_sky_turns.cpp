@@ -517,6 +517,9 @@ HorizonGuess HorizonSearch::turnPairAtThePolesToSky(HorizonGuess guess)
     constexpr double busier = 1;
     // Of the blue that the red lacks, as for a clear sky elsewhere; fresh snow and a grey sky show next to none.
     constexpr double blueSky = 0.15;
+    // Of the same, between the nearer and the farther half of the side: a pale sky deepens by a tenth or more away
+    // from the horizon, snow or a grey sky not at all.
+    constexpr double deepens = 0.05;
     std::vector<Seen> seen = seenDirections();
     if (seen.empty())
         return turnOverToSky(guess);
@@ -524,15 +527,16 @@ HorizonGuess HorizonSearch::turnPairAtThePolesToSky(HorizonGuess guess)
     seen = acrossImagesWhereNeeded(std::move(seen), zenith);
     // The pair lies with its first image looking up, which says nothing of the camera: held up or down, the pair
     // levels alike, so no prior for a camera held upright applies, as it does to images levelled as shot. Their sky
-    // is then the side that they show clearly the brighter, and the plainer, or blue and hardly the busier, as soft
-    // clouds are over calm water; a lens looking up at such a sky over water, the bluer of the two, was laid upside
-    // down. Fresh snow under a grey sky is as plain, but not blue.
+    // is then the side that they show clearly the brighter, and the plainer, or hardly the busier and blue or
+    // deepening in blue away from the horizon, as soft clouds are over calm water or blurred ground; a lens looking up
+    // at such a sky over water, the bluer of the two, was laid upside down. Fresh snow under a grey sky is as plain,
+    // but neither blue nor deepening.
     const auto skyOn = [&](const tvec3<double>& top) {
         const SidesSeen light = sidesSeen(seen, top, &Seen::brightness).value_or(SidesSeen{});
         const SidesSeen texture = sidesSeen(seen, top, &Seen::texture).value_or(SidesSeen{});
         const SidesSeen blue = sidesSeen(seen, top, &Seen::blueness).value_or(SidesSeen{});
-        return light.difference >= clearly &&
-               (texture.difference <= 0 || (texture.difference < busier && blue.above >= blueSky));
+        const bool skyBlue = blue.above >= blueSky || deepening(seen, top).value_or(0) >= deepens;
+        return light.difference >= clearly && (texture.difference <= 0 || (texture.difference < busier && skyBlue));
     };
     if (skyOn(-zenith)) {
         orientation_.rotate180_3d();

@@ -1197,6 +1197,20 @@ Pixel8 cloudsOverWater(double yaw, double pitch)
     return pixel;
 }
 
+/// A pale sky with soft clouds, its blue deepening up from the horizon, over a plain grey ground: the sky is the
+/// brighter and a little the busier side, and hardly blue on the whole.
+Pixel8 paleSkyOverPlainGround(double yaw, double pitch)
+{
+    if (pitch >= 0)
+        return {120, 120, 120, 0};
+    const double cloud = 6 * std::sin(5 * yaw) * std::sin(5 * pitch), height = -std::sin(pitch);
+    Pixel8 pixel{};
+    pixel.c[channel::blue] = uint8_t(175 + 25 * height + cloud);
+    pixel.c[channel::green] = uint8_t(172 + cloud);
+    pixel.c[channel::red] = uint8_t(170 - 5 * height + cloud);
+    return pixel;
+}
+
 TEST(HorizonSky, APairAtThePolesLiesWithTheSkyUpWhereItShowsOne)
 {
     // Two fisheyes looking straight up and down level alike either way up, and the order of the files says nothing
@@ -1218,8 +1232,12 @@ TEST(HorizonSky, APairAtThePolesLiesWithTheSkyUpWhereItShowsOne)
         {"clouds over water, the first looking down", -89, cloudsOverWater, HorizonGuess::polesLaidBySky},
         {"sky over a detailed ground, the first looking down", -89, skyOverDetailedGround,
          HorizonGuess::polesLaidBySky},
-        // A lit ground is the brighter side but the busier: it is no sky, and the pair stays as it lies.
+        {"a pale sky over a plain ground, the first looking down", -89, paleSkyOverPlainGround,
+         HorizonGuess::polesLaidBySky},
+        // A lit ground is the brighter side but the busier, fresh snow hardly busier but neither blue nor deepening:
+        // neither is a sky, and the pair stays as it lies.
         {"night over a lit ground, the first looking up", 89, nightOverLitGround, HorizonGuess::columnCentred},
+        {"fresh snow under a grey sky, the first looking up", 89, freshSnowUnderGreySky, HorizonGuess::columnCentred},
     };
     for (const auto& [name, firstPitch, scenery, guess] : cases) {
         SCOPED_TRACE(name);
