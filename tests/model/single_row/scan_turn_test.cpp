@@ -47,6 +47,77 @@ TEST(ScanTurn, ReadsHowFarTheLinesOfAPageAreTurned)
     EXPECT_FALSE(singlerow::edgeDirection(*row.engine.images.workImg(0)));
 }
 
+/// A page of music, 1800 by 1100 pixels: staves of five lines a pixel thick, their bar lines, and note heads on stems.
+QImage musicPage()
+{
+    QImage page(1800, 1100, QImage::Format_RGB32);
+    page.fill(QColor(236, 240, 244));
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRandomGenerator random(3);
+    constexpr int gap = 11;
+    for (int top = 80; top + 4 * gap < page.height() - 40; top += 4 * gap + 70) {
+        for (int line = 0; line < 5; ++line)
+            painter.fillRect(40, top + line * gap, page.width() - 80, 1, QColor(30, 30, 30));
+        for (int x = 40; x < page.width() - 40; x += 240)
+            painter.fillRect(x, top, 2, 4 * gap, QColor(30, 30, 30));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(15, 15, 15));
+        for (int x = 70; x < page.width() - 60; x += 18 + int(random.bounded(27))) {
+            const int y = top + (int(random.bounded(13)) - 2) * gap / 2;
+            painter.drawEllipse(QPointF(x, y), gap / 2 + 1, gap / 2 - 1);
+            painter.fillRect(x + gap / 2, y - 3 * gap, 1, 3 * gap, QColor(15, 15, 15));
+        }
+    }
+    return page;
+}
+
+/// A price list, 1800 by 1100 pixels: three columns of names and prices in thin strokes, each name led to its price by
+/// a row of dots a pixel or two across.
+QImage priceList()
+{
+    QImage page(1800, 1100, QImage::Format_RGB32);
+    page.fill(QColor(238, 242, 246));
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRandomGenerator random(4);
+    const auto strokes = [&](int left, int right, int y) {
+        for (int x = left; x < right; x += 7)
+            painter.fillRect(x, y - 10, 1, 10, QColor(20, 20, 20));
+    };
+    for (int column = 0; column < 3; ++column) {
+        const int left = 40 + column * 600;
+        for (int y = 60; y < page.height() - 40; y += 34) {
+            strokes(left, left + 30 + int(random.bounded(70)), y);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(60, 60, 60));
+            for (int x = left + 150; x < left + 500; x += 12)
+                painter.drawEllipse(QPointF(x, y - 2), 1.0, 1.0);
+            strokes(left + 510, left + 550, y);
+        }
+    }
+    return page;
+}
+
+TEST(ScanTurn, ReadsTheTurnOfThinRulingsAndOfDottedLeadersInFull)
+{
+    // Lines a pixel thick keep to the rows of the reduced copy but at their steps, and dots keep to a few directions
+    // of their own; neither may shrink a turn of a degree to a quarter of one nor turn a straight list by degrees.
+    struct Case {
+        QImage (*page)();
+        double degrees;
+    };
+    for (const auto& [page, degrees] : {Case{musicPage, -0.78}, Case{musicPage, 0.92}, Case{musicPage, -0.21},
+                                        Case{musicPage, 0}, Case{priceList, 0}, Case{priceList, 0.6}}) {
+        RowProject row(std::vector<Camera>{});
+        row.add(scanOf(page(), {500, 20, 800, 1060}, degrees));
+        ASSERT_TRUE(row.load());
+        const std::optional<double> direction = singlerow::edgeDirection(*row.engine.images.workImg(0));
+        ASSERT_TRUE(direction) << degrees;
+        EXPECT_NEAR(*direction, degrees, 0.08) << (page == musicPage ? "music " : "prices ") << degrees;
+    }
+}
+
 TEST(ScanTurn, ADocumentNamesTheScansTurnedAgainstTheOthers)
 {
     const QImage page = printedPage();

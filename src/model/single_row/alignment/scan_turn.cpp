@@ -4,6 +4,7 @@
 #include "core/pixel/pixel.h"
 #include "core/threads/thread_pool.h"
 #include "model/single_row/alignment/image_compare.h"
+#include "model/single_row/alignment/line_drift.h"
 #include "model/single_row/alignment/pair_alignment.h"
 #include "photo/input_images.h"
 #include "photo/pano_image.h"
@@ -243,6 +244,14 @@ std::optional<double> edgeDirection(const PanoImage& scan)
             std::tie(best, peak) = std::pair(sum, bin);
     if (best < distinctPeak * total * (2 * peakHalfWidth + 1) / bins)
         return std::nullopt;
+    // The edges of lines thin against the pixels of the reduced copy keep mostly to its rows and columns and read small
+    // turns as a third or half of what they are, and those of fine dots, as of the leaders of a price list, keep to a
+    // few directions of their own; how far the lines move between bands of a larger copy reads the turn itself.
+    constexpr int sharperSmallestSide = 600;
+    const int sharperReduction = reductionFor(std::min(scan.width(), scan.height()), sharperSmallestSide);
+    const std::unique_ptr<PanoImage> sharper = scan.scale(sharperReduction, /*to8bit=*/true, /*roundUp=*/false);
+    if (const std::optional<double> betweenBands = turnBetweenBands(*sharper))
+        return *betweenBands;
     const double degrees = middleOfThePeak(found, peak) / binsPerDegree - 45;
     return degrees >= 45 ? degrees - 90 : degrees < -45 ? degrees + 90 : degrees;
 }
