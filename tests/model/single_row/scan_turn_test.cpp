@@ -126,7 +126,8 @@ TEST(ScanTurn, ADocumentNamesTheScansTurnedAgainstTheOthers)
         std::vector<int> named;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {}}, {{0.2, -0.1, 0.1}, {}}, {{0, 0, 2}, {2}}, {{-1.5, 0, 1.5}, {0, 2}}, {{1, -1}, {0, 1}},
+        {{0, 0, 0}, {}},  {{0.2, -0.1, 0.1}, {}},   {{-0.24, 0.1, 0.24}, {}},
+        {{0, 0, 2}, {2}}, {{-1.5, 0, 1.5}, {0, 2}}, {{1, -1}, {0, 1}},
     };
     for (const auto& [turns, named] : cases) {
         RowProject row(std::vector<Camera>{});

@@ -115,6 +115,7 @@ double middleOf(std::vector<Move> moves)
             return move.degrees;
     return moves.back().degrees;
 }
+
 } // namespace
 
 std::optional<double> turnBetweenBands(const PanoImage& scan)

@@ -261,6 +261,10 @@ std::vector<int> scansTurnedApart(const InputImages& images)
     // Half a degree moves the ends of a seam along a scan as long as a page apart by almost a hundredth of its length:
     // lines of text split, and the fits of the scans in other places that tell their order lose their true place.
     constexpr double largestTurn = 0.5;
+    // The turns of lines of print, staves and rulings read true to a few hundredths of a degree; scans read as turned
+    // apart by less than half a degree and this may lie within it.
+    constexpr double readingError = 0.05;
+    constexpr double clearlyApart = largestTurn + readingError;
 
     std::vector<std::optional<double>> directions(size_t(images.size()));
     ThreadPool::pool.loop(
@@ -275,13 +279,13 @@ std::vector<int> scansTurnedApart(const InputImages& images)
     if (known.size() < 2)
         return {};
     std::sort(known.begin(), known.end());
-    if (known.back() - known.front() <= largestTurn)
+    if (known.back() - known.front() <= clearlyApart)
         return {};
     const size_t middle = known.size() / 2;
     const double median = known.size() % 2 ? known[middle] : (known[middle - 1] + known[middle]) / 2;
     std::vector<int> turned;
     for (int i = 0; i < images.size(); ++i)
-        if (directions[size_t(i)] && std::abs(*directions[size_t(i)] - median) > largestTurn / 2)
+        if (directions[size_t(i)] && std::abs(*directions[size_t(i)] - median) > clearlyApart / 2)
             turned.push_back(i);
     return turned;
 }

@@ -13,8 +13,9 @@ namespace vlx::singlerow {
 
 /// How far the straight edges of a scan (lines of text, columns, frames, the sheet's border) are turned against its
 /// sides: the direction that most of them keep, in degrees from -45 to 45, counterclockwise. None where the edges keep
-/// to no direction in particular, as on a photograph or blank paper. Read from a reduced 8-bit copy; any thread may
-/// call.
+/// to no direction in particular, as on a photograph or blank paper. Where lines of print, staves, rulings or the bands
+/// of a table cross the scan, true to a few hundredths of a degree up to some 7 degrees either way. Read from reduced
+/// 8-bit copies; any thread may call.
 std::optional<double> edgeDirection(const PanoImage& scan);
 
 /// The scans of a document that lie turned against the others by more than shifts can lay down without repeating or
