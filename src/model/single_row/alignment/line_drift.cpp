@@ -82,9 +82,11 @@ std::optional<std::pair<double, double>> moveBetween(const std::vector<double>& 
     const auto match = [&](int shift) {
         double product = 0, firstEnergy = 0, nextEnergy = 0;
         for (int k = std::max(0, -shift); k < length && k + shift < length; ++k) {
-            product += first[size_t(k)] * next[size_t(k + shift)];
-            firstEnergy += first[size_t(k)] * first[size_t(k)];
-            nextEnergy += next[size_t(k + shift)] * next[size_t(k + shift)];
+            const int moved = k + shift;
+            const double here = first[size_t(k)], there = next[size_t(moved)];
+            product += here * there;
+            firstEnergy += here * here;
+            nextEnergy += there * there;
         }
         return firstEnergy > 0 && nextEnergy > 0 ? product / std::sqrt(firstEnergy * nextEnergy) : 0.0;
     };
@@ -110,9 +112,11 @@ double middleOf(std::vector<Move> moves)
     for (const Move& move : moves)
         total += move.match;
     double sum = 0;
-    for (const Move& move : moves)
-        if ((sum += move.match) >= total / 2)
+    for (const Move& move : moves) {
+        sum += move.match;
+        if (sum >= total / 2)
             return move.degrees;
+    }
     return moves.back().degrees;
 }
 
