@@ -209,12 +209,22 @@ std::pair<tvec3<double>, tvec3<double>> HorizonSearch::turningPlane(const tvec3<
         turnAxis = followed * std::cos(lean) + up * std::sin(lean);
     } else if (const std::optional<double> lean = leanOfPair(followed, up, viewsNormal, extraRoll)) {
         turnAxis = followed * std::cos(*lean) + up * std::sin(*lean);
-    } else if (std::acos(std::min(1.0, std::abs(dot(viewsNormal, axesNormal)))) > clearlyMore * viewsError) {
+    } else if (std::acos(std::min(1.0, std::abs(dot(viewsNormal, axesNormal)))) >
+               clearlyMore * std::hypot(viewsError, headingLean(a, b))) {
         // Too few frames to tell a common roll from a lean: a camera held crooked, which leans the axes' plane
-        // as a whole and leaves no trace in their scatter, is the likelier.
+        // as a whole and leaves no trace in their scatter, is the likelier, where the views' plane leans clearly
+        // further than a hand's turn to the side leans it.
         turnAxis = viewsNormal;
     }
     return planeAcross(turnAxis, a);
+}
+
+double HorizonSearch::headingLean(const tvec3<double>& a, const tvec3<double>& b) const
+{
+    // A column through a long lens turns little about its axis: three frames up a tree at 200 mm, their aim wandering
+    // two degrees aside, lie on a plane leant by 17 degrees, far further than a hand holds the camera crooked.
+    const double turned = toRadians(360 - viewGaps(a, b).widest);
+    return turned > 0 ? handTurn / turned : std::numeric_limits<double>::infinity();
 }
 
 std::optional<double> HorizonSearch::leanOfPair(const tvec3<double>& axis, const tvec3<double>& up,

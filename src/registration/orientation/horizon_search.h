@@ -635,6 +635,10 @@ private:
     std::pair<tvec3<double>, tvec3<double>> turningPlane(const tvec3<double>& a, const tvec3<double>& b,
                                                          double extraRoll) const;
 
+    /// How far a hand's turn to the side between the frames commonly leans the plane of their views, in radians: the
+    /// shorter the turn about the line across `a` and `b`, the further.
+    double headingLean(const tvec3<double>& a, const tvec3<double>& b) const;
+
     /// How far the axis of a column of two frames rises above `axis` toward `up`, with `viewsNormal` across the plane
     /// of their views. Two views lie in one plane whatever they are, so nothing in them tells how far the hand
     /// turned to the side between them; but a pair is tilted up and down about a level axis, so that plane stands

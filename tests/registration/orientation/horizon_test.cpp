@@ -725,6 +725,14 @@ TEST(Horizon, AColumnShotByAShakyHandIsLevelledByItsViewsAndItsFramesAxesAndCent
           {0.02, 37.60, 8.87},
           {3.33, 59.98, 10.04}},
          /*within=*/1.5},
+        // Through a long lens a column is short, and an aim that wanders aside by a degree or two leans the plane of
+        // its views far further than a hand holds the camera crooked; held crooked, a wide one still comes out level.
+        {"three frames through a long lens, the aim wandering aside",
+         10.3,
+         {{81.22, -5.00, -0.53}, {80.06, 0.00, 0.17}, {78.22, 5.00, 0.04}}},
+        {"three wide frames held crooked by five degrees",
+         74,
+         {{0.40, -50.00, 5.20}, {359.70, 0.30, 4.80}, {0.20, 50.10, 5.10}}},
         // Four frames held level, in two pairs of alike tilts: the rolls of each pair, a degree or so either way, fit
         // a line through the two tilts' cosines so closely that they seem to share a roll of several degrees, whose
         // lean tilted these columns by six degrees and by nineteen.
