@@ -5293,6 +5293,10 @@ Please render the panorama at a smaller size, or give the program more memory.</
         <source>Die Bilder, zum Zenit und zum Nadir gerichtet, richten sich in beiden Lagen gleich gut aus und wurden mit der Seite nach oben gelegt, die sie deutlich heller und kaum unruhiger zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf</source>
         <translation>the images, looking at the zenith and the nadir, level alike either way up and were laid with the side up that they show clearly brighter and hardly busier, as the sky is over the ground; if that side is not the sky, the panorama is upside down</translation>
     </message>
+    <message>
+        <source>Die Bilder, zum Zenit und zum Nadir gerichtet, richten sich in beiden Lagen gleich gut aus und wurden mit der Seite nach oben gelegt, die sie weit blauer und ruhiger zeigen, wie klarer Himmel über sonnigem Sand ist, obwohl die andere Seite heller ist; ist diese Seite blaues Wasser, steht das Panorama auf dem Kopf</source>
+        <translation>the images, looking at the zenith and the nadir, level alike either way up and were laid with the side up that they show far bluer and plainer, as a clear sky is over sunlit sand, though the other side is the brighter; if that side is blue water, the panorama is upside down</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5293,6 +5293,10 @@ Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au prog
         <source>Die Bilder, zum Zenit und zum Nadir gerichtet, richten sich in beiden Lagen gleich gut aus und wurden mit der Seite nach oben gelegt, die sie deutlich heller und kaum unruhiger zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf</source>
         <translation>les images, tournées vers le zénith et le nadir, se redressent aussi bien dans un sens que dans l&apos;autre et ont été posées avec en haut le côté qu&apos;elles montrent nettement plus clair et à peine plus chargé, comme le ciel l&apos;est au-dessus du sol ; si ce côté n&apos;est pas le ciel, le panorama est à l&apos;envers</translation>
     </message>
+    <message>
+        <source>Die Bilder, zum Zenit und zum Nadir gerichtet, richten sich in beiden Lagen gleich gut aus und wurden mit der Seite nach oben gelegt, die sie weit blauer und ruhiger zeigen, wie klarer Himmel über sonnigem Sand ist, obwohl die andere Seite heller ist; ist diese Seite blaues Wasser, steht das Panorama auf dem Kopf</source>
+        <translation>les images, tournées vers le zénith et le nadir, se redressent aussi bien dans un sens que dans l&apos;autre et ont été posées avec en haut le côté qu&apos;elles montrent bien plus bleu et plus calme, comme un ciel clair l&apos;est au-dessus du sable ensoleillé, bien que l&apos;autre côté soit le plus clair ; si ce côté est de l&apos;eau bleue, le panorama est à l&apos;envers</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -67,17 +67,19 @@ HorizonGuess HorizonSearch::run()
     };
     // A pair at the poles that the sky does not lay on its side may still show it under the ground. Laid by its sky,
     // it still leans as the column that it is, which its upright lines may tell.
-    bool polesLaidBySky = false;
+    std::optional<HorizonGuess> polesLaidBySky;
     const auto toSky = [&](HorizonGuess guess) {
         const HorizonGuess turned = turnToSky(guess);
         if (turned != HorizonGuess::columnCentred || !firstOfPairAtThePolesLooksUp(images_).has_value())
             return turned;
         const HorizonGuess bySky = turnPairAtThePolesToSky(turned);
-        polesLaidBySky = bySky == HorizonGuess::polesLaidBySky;
-        return polesLaidBySky ? turned : bySky;
+        if (bySky != HorizonGuess::polesLaidBySky && bySky != HorizonGuess::polesLaidByBlueSky)
+            return bySky;
+        polesLaidBySky = bySky;
+        return turned;
     };
     const auto said = [&](HorizonGuess guess) {
-        return polesLaidBySky && guess == HorizonGuess::columnCentred ? HorizonGuess::polesLaidBySky : guess;
+        return polesLaidBySky && guess == HorizonGuess::columnCentred ? *polesLaidBySky : guess;
     };
     // A column centred as its upright lines tell it shot is said to be so, not that they tell nothing.
     const auto byUprights = [&](HorizonGuess guess) {

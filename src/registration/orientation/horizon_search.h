@@ -220,7 +220,9 @@ private:
     /// For two images laid looking at the zenith and the nadir: turns them over where what lies below the horizon is
     /// clearly brighter than what lies above it and plainer, or hardly busier and blue or deepening in blue away from
     /// the horizon, as a sky is over the ground.
-    /// Returns polesLaidBySky where either side so shows the sky, turnOverToSky(guess) where neither does.
+    /// Returns polesLaidBySky where either side so shows the sky; else, with up where the darker side is far the
+    /// bluer and the plainer, as a clear sky is over sunlit sand (blueSkyAgainst()), polesLaidByBlueSky; else
+    /// turnOverToSky(guess).
     HorizonGuess turnPairAtThePolesToSky(HorizonGuess guess);
 
     /// For the two circular fisheyes of a camera that sees all round, back to back and levelled as held upright: lays

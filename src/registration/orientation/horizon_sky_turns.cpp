@@ -543,7 +543,19 @@ HorizonGuess HorizonSearch::turnPairAtThePolesToSky(HorizonGuess guess)
         centre(/*centre360=*/true);
         return HorizonGuess::polesLaidBySky;
     }
-    return skyOn(zenith) ? HorizonGuess::polesLaidBySky : turnOverToSky(guess);
+    if (skyOn(zenith))
+        return HorizonGuess::polesLaidBySky;
+    // Sunlit sand outshines a clear sky, which is then far the bluer side and the plainer: a lens looking down at the
+    // beach first was laid with the sand up.
+    const bool brighterAbove = skyOverGround(seen, zenith).value_or(0) > 0;
+    if (blueSkyAgainst(seen, brighterAbove ? zenith : -zenith, seenEnough)) {
+        if (brighterAbove) {
+            orientation_.rotate180_3d();
+            centre(/*centre360=*/true);
+        }
+        return HorizonGuess::polesLaidByBlueSky;
+    }
+    return turnOverToSky(guess);
 }
 
 HorizonGuess HorizonSearch::turnBackToBackToSky()

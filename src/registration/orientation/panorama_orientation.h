@@ -130,6 +130,8 @@ enum class HorizonGuess {
     polesLaidBySky, ///< Two images laid looking at the zenith and the nadir, which level alike either way up, were laid
                     ///< with up where they show the clearly brighter and hardly the busier side, as the sky is over the
                     ///< ground; it is upside down where that is not the sky.
+    polesLaidByBlueSky, ///< As polesLaidBySky, with up where they show the darker side far the bluer and the plainer,
+                        ///< as a clear sky is over sunlit sand; it is upside down where that side is blue water.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

@@ -1238,6 +1238,16 @@ TEST(HorizonSky, APairAtThePolesLiesWithTheSkyUpWhereItShowsOne)
         // neither is a sky, and the pair stays as it lies.
         {"night over a lit ground, the first looking up", 89, nightOverLitGround, HorizonGuess::columnCentred},
         {"fresh snow under a grey sky, the first looking up", 89, freshSnowUnderGreySky, HorizonGuess::columnCentred},
+        // Sunlit sand outshines a clear sky, far the bluer and the plainer side, whichever lens came first. A grey sky
+        // over blue water is the brighter and the plainer, and a blue carpet is no bluer far off than near.
+        {"a clear sky over sunlit sand, the first looking down", -89, blueSkyOverSunlitSand,
+         HorizonGuess::polesLaidByBlueSky},
+        {"a clear sky over sunlit sand, the first looking up", 89, blueSkyOverSunlitSand,
+         HorizonGuess::polesLaidByBlueSky},
+        {"a grey sky over blue water with waves, the first looking down", -89, overcastOverBlueWater<15>,
+         HorizonGuess::polesLaidBySky},
+        {"a tiled ceiling over a blue carpet, the first looking up", 89, tiledCeilingOverBlueCarpet,
+         HorizonGuess::columnCentred},
     };
     for (const auto& [name, firstPitch, scenery, guess] : cases) {
         SCOPED_TRACE(name);

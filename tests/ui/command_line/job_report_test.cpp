@@ -1052,6 +1052,11 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "Warning: which way is up is a guess: the images, looking at the zenith and the nadir, level alike either way "
          "up and were laid with the side up that they show clearly brighter and hardly busier, as the sky is over the "
          "ground; if that side is not the sky, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::polesLaidByBlueSky,
+         "Warning: which way is up is a guess: the images, looking at the zenith and the nadir, level alike either way "
+         "up and were laid with the side up that they show far bluer and plainer, as a clear sky is over sunlit sand, "
+         "though the other side is the brighter; if that side is blue water, the panorama is upside down: photo0.png, "
+         "photo1.png, photo2.png"},
     };
     for (const auto& [guess, line] : bySky) {
         SceneProject bySkyScene(ProcessingStep::exposureCorrected);

@@ -130,6 +130,11 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
                            "und wurden mit der Seite nach oben gelegt, die sie deutlich heller und kaum unruhiger "
                            "zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht das "
                            "Panorama auf dem Kopf");
+    case HorizonGuess::polesLaidByBlueSky:
+        return QObject::tr("Die Bilder, zum Zenit und zum Nadir gerichtet, richten sich in beiden Lagen gleich gut aus "
+                           "und wurden mit der Seite nach oben gelegt, die sie weit blauer und ruhiger zeigen, wie "
+                           "klarer Himmel über sonnigem Sand ist, obwohl die andere Seite heller ist; ist diese Seite "
+                           "blaues Wasser, steht das Panorama auf dem Kopf");
     case HorizonGuess::turnedOverToSky:
         return QObject::tr("Die Bilder wurden als mit der Kamera auf dem Kopf aufgenommen angesehen und umgedreht, da "
                            "sie unter dem Horizont eine deutlich hellere und blauere Seite zeigen, wie es der "
