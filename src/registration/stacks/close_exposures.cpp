@@ -186,14 +186,16 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
             });
         };
         const bool driftedInOneGo = toldByTagsAndDates && quick && !neighbourAtTheTime && eachApart && withinItsBurst();
-        // Set by hand, a few seconds a frame, the hand that holds the camera between the exposures drifts further
-        // than through a burst, past a neighbouring view too. With no frame shot at the time in a neighbouring view
-        // and every frame shot at the time within the bracket's exposures, the frames are no three of a row whose
-        // automatic exposure follows the light along it; they must still lie twice closer together than to any frame
-        // shot at the time. Where each view was metered on its own, the frames of the views before and after lie
-        // outside the bracket's exposures, but as a bracket of their own that repeats its steps in the order shot,
-        // shifted by less than its span: a row climbing frame by frame never comes back within the exposures of
-        // three of its frames.
+        // Set by hand, a few seconds a frame, the hand that holds the camera between the exposures drifts further than
+        // through a burst, past a neighbouring view too. With no frame shot at the time in a neighbouring view and
+        // every frame shot at the time within the bracket's exposures, the frames are no three of a row whose automatic
+        // exposure follows the light along it; they must still lie twice closer together than to any frame shot at the
+        // time, or each exposure closer to the one shot before it than any frame shot at the time lies to any of them:
+        // the hand drifts a few degrees between exposures, so that a bracket spans several such steps, and the bracket
+        // of the next view, drifted back towards this one, may lie nearer than twice that span but no nearer than one
+        // step. Where each view was metered on its own, the frames of the views before and after lie outside the
+        // bracket's exposures, but as a bracket of their own that repeats its steps in the order shot, shifted by less
+        // than its span: a row climbing frame by frame never comes back within the exposures of three of its frames.
         const std::vector<int> membersInOrder = [&] {
             std::vector<int> inOrder = members;
             std::ranges::stable_sort(inOrder, {}, [&](int member) { return exifDate(list[member]); });
@@ -246,7 +248,14 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
         const bool besideBrackets = asAnyFrames && eachApart && !neighbourAtTheTime &&
                                     widest * burstCloserByAtLeast < nearest &&
                                     widest * exposuresCloserByAtLeast < nearestSingle;
-        if (!(widest * closerBy < nearest || besideBrackets) || !(byTags || untagged(list, members)) ||
+        const auto longestStep = [&] {
+            double longest = 0;
+            for (size_t next = 1; next < membersInOrder.size(); ++next)
+                longest = std::max(longest, angle(membersInOrder[next - 1], membersInOrder[next]));
+            return longest;
+        };
+        const bool steppedApart = driftedByHand && longestStep() < nearest;
+        if (!(widest * closerBy < nearest || besideBrackets || steppedApart) || !(byTags || untagged(list, members)) ||
             !((oneView && byTags) || (threeExposures && standApart)))
             return false;
         return !dated || quick || byHand;

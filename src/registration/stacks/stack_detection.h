@@ -201,7 +201,8 @@ std::vector<tvec3<double>> viewCentres(const ImageList& list);
 /// overlap by half and lie closer together than to any frame shot at the time: the hand may drift past a neighbouring
 /// view between the exposures, or by half the step of a bracketed row. Set by hand, with no frame shot at the time in
 /// a neighbouring view and none shot at the time outside their exposures, they may drift as far, but must lie twice
-/// closer together than to any frame shot at the time. Alone and undated, three exposures or more each
+/// closer together than to any frame shot at the time, or each exposure closer to the one shot before it than any frame
+/// shot at the time lies to any of them. Alone and undated, three exposures or more each
 /// apart from the others (eachExposureApart()) need not show one view. The next view of a bracketed panorama is a
 /// bracket too: beside the brackets found, exposures that their tags and dates do not tell as a bracket, each apart
 /// from the others and with no frame in a neighbouring view beside them, need lie only twice closer together than to

@@ -613,6 +613,13 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
     for (const auto& [view, base] : {std::pair{0, 0.0}, {1, 0.67}, {2, -0.33}})
         for (const Frame& frame : byHandPastANeighbour)
             meteredViewByView.push_back({frame.yaw + 40 * view, frame.pitch, frame.ev + base, frame.second + 9 * view});
+    // The same with the hand drifting every other bracket back towards the one before, so that the last exposures of
+    // two views lie closer than twice the width of either, though further than the hand stepped between exposures.
+    Frames meteredViewByViewDriftedTowards;
+    for (const auto& [view, base, towards] : {std::tuple{0, 0.0, 1}, {1, 0.67, -1}, {2, -0.33, 1}})
+        for (const Frame& frame : byHandPastANeighbour)
+            meteredViewByViewDriftedTowards.push_back(
+                {40 * view + towards * frame.yaw, frame.pitch, frame.ev + base, frame.second + 9 * view});
     Frames climbingRowAmongRepeatedSteps;
     for (const double yaw : {0.0, 23.0, 46.0, 69.0, 74.6, 80.2, 104.0, 127.0, 150.0}) {
         const int frame = int(climbingRowAmongRepeatedSteps.size());
@@ -675,6 +682,9 @@ TEST(StacksByAlignment, ABracketFiredInOneGoOrSetByHandKeepsEveryExposureItsHand
          {}},
         {"set by hand past neighbouring views, each view metered on its own",
          meteredViewByView,
+         {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}},
+        {"set by hand past neighbouring views, each view metered on its own, drifted towards the view before",
+         meteredViewByViewDriftedTowards,
          {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}},
         {"a row climbing at a pace of seconds, three bunched among frames that repeat their steps",
          climbingRowAmongRepeatedSteps,
