@@ -99,10 +99,12 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(const InputImages& images,
     // lensImageGroup::keptCentre). A fisheye's centre is held by the border of its view, so it keeps its shift.
     // Lenses that are one body at several settings, each sharing the bend and freeing the centre, share that centre
     // too: then every image turns with the one shift, as through one lens, and a centre off the middle of the frames,
-    // as of a shifted lens, is told across the rows of a zoom. Two bodies' lenses each share their own body's.
-    const bool oneCentre = lensGroups.size() > 1 && std::ranges::all_of(lensGroups, [](const lensImageGroup& lens) {
-                               return lens.bendShared && lens.centreFree;
-                           });
+    // as of a shifted lens, is told across the rows of a zoom. Two bodies' lenses each share their own body's. So do
+    // lenses of one body that share only their centre, each keeping its own bend (lensImageGroup::centreShared).
+    const auto sharesCentre = [](const lensImageGroup& lens) {
+        return (lens.bendShared || lens.centreShared) && lens.centreFree;
+    };
+    const bool oneCentre = lensGroups.size() > 1 && std::ranges::all_of(lensGroups, sharesCentre);
     for (size_t group = 0; group < lensGroups.size(); ++group) {
         const lensImageGroup& lens = lensGroups[group];
         groupParams[group].lens = lens;
@@ -304,6 +306,8 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
     const tAlignFlags allowed = optimiseViewpoint ? alignRotation | alignViewpoint : alignRotation;
     /// The first held lens of each body, whose distortion the others of that body share.
     std::vector<const alignGroupParameters*> sharers;
+    /// The first lens of each body whose centre the others of that body share, each with a bend of its own.
+    std::vector<const alignGroupParameters*> centreSharers;
     const alignGroupParameters* circled = nullptr; ///< the first lens told by its circle, whose length others share
     for (int index = 0; index < std::ssize(groupParams); ++index) {
         alignGroupParameters& group = groupParams[index];
@@ -334,12 +338,26 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
         } else if (optimiseLens && group.canFitDistortion()) {
             if (group.lens.bendShared)
                 sharers.push_back(&group);
+            const alignGroupParameters* centreOwner = nullptr;
+            if (group.sharesCentre() && !group.centreHeld) {
+                const auto found = std::ranges::find(
+                    centreSharers, group.lens.body, [](const alignGroupParameters* first) { return first->lens.body; });
+                if (found != centreSharers.end())
+                    centreOwner = *found;
+                else
+                    centreSharers.push_back(&group);
+            }
             for (size_t i = 0; i < group.distortion.size(); ++i) {
                 if (!group.fitsDistortion(i))
                     continue;
+                const bool shift = i >= radialCoefficientCount && group.sharesCentre() && !group.centreHeld;
+                if (shift && centreOwner && centreOwner->distortion[i].isFree()) {
+                    group.distortion[i].index = centreOwner->distortion[i].index;
+                    continue;
+                }
                 if (std::abs(group.distortion[i].stored) < smallestStartDistortion[i])
                     group.distortion[i].stored = smallestStartDistortion[i];
-                makeFree(group.distortion[i], {index, -1, /*shared=*/group.lens.bendShared});
+                makeFree(group.distortion[i], {index, -1, /*shared=*/group.lens.bendShared || shift});
             }
         }
         for (int position = 0; position < std::ssize(imageParams); ++position) {
@@ -359,7 +377,7 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
 bool MinimizePanoFeaturesTask::sharesBendOf(int group, int owner) const
 {
     const lensImageGroup& lens = groupParams[group].lens;
-    return lens.bendShared && lens.body == groupParams[owner].lens.body;
+    return (lens.bendShared || groupParams[group].sharesCentre()) && lens.body == groupParams[owner].lens.body;
 }
 
 bool MinimizePanoFeaturesTask::influences(Owner owner, int position) const

@@ -252,14 +252,43 @@ void ImageAdjustment::alignSettingsAroundOneCentre(ImagePairsList& pairs, ImageM
                   "middle of the frames%s by %.3f%s",
                   apartMiss, ofCameras.c_str(), sharedMiss,
                   offCentre ? ": the settings are taken for a zoom off its middle" : "");
+    // A zoom turned freely bends its frames less as its length grows, while its axis stays where it lies. Through one
+    // bend for all, a ring of ten frames at 24-35 mm whose axis lay 17 pixels off the middle fitted worse than
+    // through centred lenses; with a centre for each, each frame's centre took up a turn of its own, and the ring
+    // came out 0.022 degrees off, against 0.013 where the lenses of the body shared one centre, each with a bend of
+    // its own.
+    std::vector<lensImageGroup> ownBends = centredOn(bodies);
+    for (lensImageGroup& lens : ownBends) {
+        lens.bendShared = false;
+        lens.centreShared = true;
+    }
+    const double ownBendsMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, ownBends);
+    const bool ownBendsFit = ownBendsMiss < settingsGain * (offCentre ? sharedMiss : apartMiss);
+    debug_message("Each with a bend of its own about one centre%s, the points miss by %.3f%s", ofCameras.c_str(),
+                  ownBendsMiss,
+                  ownBendsFit ? ": the settings are taken for a zoom whose bend changes with its length" : "");
+    if (ownBendsFit) {
+        freed = std::move(ownBends);
+        offCentre = true;
+    }
+    const double centreMiss = ownBendsFit ? ownBendsMiss : offCentre ? sharedMiss : apartMiss;
     // Two lenses changed on one body lie off the middle each its own way too, and one centre for both, though it fits
     // clearly better than none, left rows of the two torn by half a degree: the lenses take a centre each where that
-    // fits clearly better still.
-    if (std::vector<int> own(lensGroups.size()); !options.settingsUnderOneTag && countOf(bodies) < std::ssize(own)) {
+    // fits clearly better still. A lens of a single frame shifts its centre as readily as it turns the frame, and
+    // fits the points closer for it: a ring of a zoom turned freely, its frames at a length each, came out 0.2
+    // degrees off through a centre for each. Only lenses that each hold several frames may take one of their own.
+    const std::vector<int> placed = pairs.imageIndices();
+    std::vector<int> framesOf(lensGroups.size());
+    for (const int number : placed)
+        if (const auto lens = size_t(images[number]->stitchParams.alignGroup); lens < framesOf.size())
+            ++framesOf[lens];
+    const bool severalFramesEach = std::ranges::all_of(framesOf, [](int frames) { return frames != 1; });
+    if (std::vector<int> own(lensGroups.size());
+        !options.settingsUnderOneTag && countOf(bodies) < std::ssize(own) && severalFramesEach) {
         std::iota(own.begin(), own.end(), 0);
         std::vector<lensImageGroup> apart = centredOn(own);
         const double ownMiss = meanMiss(pairs.imageIndices(), pairs, wholeFit, apart);
-        const bool ownFits = ownMiss < settingsGain * (offCentre ? sharedMiss : apartMiss);
+        const bool ownFits = ownMiss < settingsGain * centreMiss;
         debug_message("Each with a centre of its own free off the middle of the frames, the points miss by %.3f%s",
                       ownMiss, ownFits ? ": the settings are taken for lenses each off its middle" : "");
         if (ownFits) {
@@ -274,7 +303,9 @@ void ImageAdjustment::alignSettingsAroundOneCentre(ImagePairsList& pairs, ImageM
     lensGroups = freed;
     alignAgainFromStarts(pairs, match, options, links, starts);
     const bool stands = keepsAllAndFitsBetter(first, pairs);
-    const char* const centres = ownCentres ? "each with a centre of its own" : "sharing one centre";
+    const char* const centres = ownCentres    ? "each with a centre of its own"
+                                : ownBendsFit ? "sharing one centre, each with a bend of its own"
+                                              : "sharing one centre";
     debug_message("Aligned again through the lenses of the settings %s%s, the images miss by %.3f against %.3f, "
                   "keeping %d pairs against %d, placing %d against %d: %s",
                   centres, ownCentres ? "" : ofCameras.c_str(), pairs.rmsError, first.error, int(pairs.size()),

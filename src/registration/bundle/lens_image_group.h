@@ -61,6 +61,10 @@ struct lensImageGroup {
     /// portrait frames show it 0.43 of their half shorter side above their middle, where a lens's own centre lies
     /// within 0.02 of it.
     bool centreFree = false;
+    /// Where `centreFree` is set too, fit one centre shared with the other lenses that have both set and the same
+    /// `body`, each keeping a length and a bend of its own: a zoom's axis lies off the middle of its frames alike at
+    /// every length, while its bend changes with the length.
+    bool centreShared = false;
     /// Tell a circular fisheye's lens by the image circle of its first image, as where the links tell no bend: its
     /// axis meets the circle's centre, and its length keeps the ratio of that circle's radius to the others' of the
     /// lenses so told, which share one fitted length. The lenses of a camera that sees all round are made alike and

@@ -109,6 +109,8 @@ private:
         {
             return fitsFocalLength() && lens.namedSpread > 0 && lens.pullUnit > 0 && lens.namedFocalLength > 0;
         }
+        /// Whether the lens's centre is one shared by the lenses of its body (lensImageGroup::centreShared).
+        bool sharesCentre() const { return lens.centreShared && lens.centreFree && !lens.bendShared; }
         bool distortionActive() const { return distortion[0].isFree() || distortion[barrelCoefficient].isFree(); }
         /// Whether the rays bend as the distortion values say, fitted or kept.
         bool bends() const
@@ -160,7 +162,7 @@ private:
     struct Owner {
         int group;
         int position;
-        bool shared = false;       ///< a distortion value of every lens of the body that shares its bend
+        bool shared = false;       ///< a distortion value of every lens of the body that shares its bend or centre
         bool bendsRays = false;    ///< an image's value that moves its rays in its own frame, as a cut-out's offset
         bool lengthShared = false; ///< the focal length of every lens told by its image circle
     };
@@ -208,7 +210,8 @@ private:
     void initParameters(bool optimiseLens, bool optimiseViewpoint);
     void makeFree(Variable& variable, Owner owner);
     void initSamples(const VxMatching::ImagePairsList& usedPairs);
-    /// Whether lens group `group` shares the bend of group `owner`: both share bends, and are of one body.
+    /// Whether lens group `group` shares the bend or the centre of group `owner`: both share bends, or centres, and
+    /// are of one body.
     bool sharesBendOf(int group, int owner) const;
     bool influences(Owner owner, int position) const;
     RowRuns encodeJacobiColumn(int column) const override;

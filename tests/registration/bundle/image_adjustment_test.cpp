@@ -718,6 +718,43 @@ TEST(BundleAdjustment, TheLensesOfAZoomTurnedFreelyAroundARingSeeTheirFramesAsTh
     }
 }
 
+TEST(BundleAdjustment, TheLensesOfAZoomTurnedFreelyAroundARingShareTheAxisThatLiesOffTheMiddleOfItsFrames)
+{
+    // A zoom's axis lies where it lies at every length while its bend eases as it lengthens. With a lens for nearly
+    // every frame of a ring, one bend for all fitted worse than centred lenses, and a centre for each turned each
+    // frame its own way. The lenses of the body share one centre and keep a bend each; centred ones stay centred.
+    struct Case {
+        int right, up; ///< pixels from the frames' middle to the axis
+    };
+    for (const auto& [right, up] : {Case{12, 10}, Case{-9, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "the axis " << right << " pixels right and " << up << " up of the middle");
+        std::vector<Camera> cameras = rings({.width = 640, .height = 480, .hfov = 60}, 12, {0});
+        for (size_t number = 0; number < cameras.size(); ++number) {
+            Camera& camera = cameras[number];
+            const double longer = 1 + 0.4 * double(number * 5 % cameras.size()) / double(cameras.size() - 1);
+            camera.hfov = toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / longer));
+            camera.distortion = 0.035 - 0.0875 * (longer - 1);
+            camera.frameWidth = camera.width + 2 * std::abs(right);
+            camera.frameHeight = camera.height + 2 * up;
+            camera.cutX = right < 0 ? -2 * right : 0;
+            camera.cutY = 2 * up;
+        }
+        Shoot shoot(cameras, /*focalError=*/1);
+        shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
+        for (int number = 1; number < shoot.images.size(); ++number) {
+            lensImageGroup lens = shoot.lenses.front();
+            lens.focalLength = lens.namedFocalLength = cameras[size_t(number)].focalDistance();
+            shoot.images[number]->stitchParams.alignGroup = int32_t(shoot.lenses.size());
+            shoot.lenses.push_back(lens);
+        }
+        shoot.align({.checkLinks = true});
+
+        ASSERT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+        EXPECT_LT(shoot.worstCentreAngleError(), 0.1);
+    }
+}
+
 TEST(BundleAdjustment, RowsOfTwoCamerasTakeACentreForEachWhereTheirsLieOffTheMiddle)
 {
     // The lower ring through one camera, the upper one through another whose lens lies off the middle its own way,
