@@ -1571,24 +1571,30 @@ TEST(BundleAdjustment, PairsWithoutControlPointsChangeNothing)
 
 TEST(FeaturesTask, ColumnsEqualFullEvaluationsAndNameEveryRowTheyChangeAlsoInParts)
 {
-    for (const bool held : {false, true}) {
-        SCOPED_TRACE(held ? "lengths held, one bend shared" : "a fisheye beside a regular lens");
+    enum class Lenses { fisheyeBesideRegular, heldSharingABend, sharingACentre };
+    for (const Lenses lenses : {Lenses::fisheyeBesideRegular, Lenses::heldSharingABend, Lenses::sharingACentre}) {
+        const bool held = lenses == Lenses::heldSharingABend, centre = lenses == Lenses::sharingACentre;
+        SCOPED_TRACE(held     ? "lengths held, one bend shared"
+                     : centre ? "one centre shared, a bend each"
+                              : "a fisheye beside a regular lens");
         Shoot shoot(test::row({}, 4, 30));
-        shoot.lenses.push_back({held ? tLens::regular : tLens::fullFrameFisheye, 500});
+        shoot.lenses.push_back({held || centre ? tLens::regular : tLens::fullFrameFisheye, 500});
         shoot.images[3]->stitchParams.alignGroup = 1;
-        // A link of the second lens alone, which the bend of the first moves all the same.
-        if (held)
+        // A link of the second lens alone, which the bend or centre of the first moves all the same.
+        if (held || centre)
             shoot.images[2]->stitchParams.alignGroup = 1;
         shoot.images[1]->stitchParams.enableAlignViewpointCorrection(true);
         for (lensImageGroup& lens : shoot.lenses) {
             lens.namedFocalLength = lens.focalLength;
             lens.focalHeld = lens.bendShared = held;
+            lens.centreFree = lens.centreShared = centre;
         }
         MinimizePanoFeaturesTask task(shoot.images, shoot.match.getPairsList(), {2, 0, 3, 1}, true, true, shoot.lenses,
                                       nullptr);
         // Beside another lens, the regular one keeps its centre; the fisheye fits its own. Held lenses fit no length
-        // and one bend for both.
-        ASSERT_EQ(task.parameters.size(), (held ? 1 : (1 + 4) + (1 + 8)) + 4 * 3 + 5u);
+        // and one bend for both. Lenses sharing a centre fit a length and a polynomial each and the centre once.
+        const size_t lensValues = held ? 1 : centre ? (1 + 8) + (1 + 4) : (1 + 4) + (1 + 8);
+        ASSERT_EQ(task.parameters.size(), lensValues + 4 * 3 + 5u);
 
         std::vector<double> byColumn(task.numResiduals), whole(task.numResiduals);
         for (size_t column = 0; column < task.parameters.size(); ++column) {
