@@ -481,6 +481,30 @@ std::vector<Camera> twoRingsOfAZoom(double longer, double centreBelow)
     return cameras;
 }
 
+/// Sets the frames of `cameras` at lengths 1 to 1.4 times the widest, in a scattered order, as a zoom turned freely
+/// between the shots of a ring, the widest `wideBend` bent and each `easing` less for every step of 1 in length.
+void turnAZoomFreely(std::span<Camera> cameras, double wideBend, double easing)
+{
+    for (size_t number = 0; number < cameras.size(); ++number) {
+        const double longer = 1 + 0.4 * double(number * 5 % cameras.size()) / double(cameras.size() - 1);
+        cameras[number].hfov = toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / longer));
+        cameras[number].distortion = wideBend - easing * (longer - 1);
+    }
+}
+
+/// Files each image of `shoot` under a lens of its own at the length that `cameras` shot it with, as the files of a
+/// zoom turned freely name it.
+void fileEachFrameAtItsLength(Shoot& shoot, std::span<const Camera> cameras)
+{
+    shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
+    for (int number = 1; number < shoot.images.size(); ++number) {
+        lensImageGroup lens = shoot.lenses.front();
+        lens.focalLength = lens.namedFocalLength = cameras[size_t(number)].focalDistance();
+        shoot.images[number]->stitchParams.alignGroup = int32_t(shoot.lenses.size());
+        shoot.lenses.push_back(lens);
+    }
+}
+
 /// Files the upper ring of twoRingsOfAZoom() under a lens of its own, named `filedLonger` times the lower's length.
 void fileAtTwoSettings(Shoot& shoot, double filedLonger)
 {
@@ -685,19 +709,9 @@ TEST(BundleAdjustment, TheLensesOfAZoomTurnedFreelyAroundARingSeeTheirFramesAsTh
     // its edges: the lenses saw their edges most of a degree off, and such rings came out with two to five times the
     // error of the same ring at one length. The zoom's bend eases as it lengthens.
     std::vector<Camera> cameras = rings({.width = 480, .height = 640, .hfov = 60}, 12, {0});
-    for (size_t number = 0; number < cameras.size(); ++number) {
-        const double longer = 1 + 0.4 * double(number * 5 % cameras.size()) / double(cameras.size() - 1);
-        cameras[number].hfov = toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / longer));
-        cameras[number].distortion = 0.025 - 0.02 * (longer - 1);
-    }
+    turnAZoomFreely(cameras, /*wideBend=*/0.025, /*easing=*/0.02);
     Shoot shoot(cameras, /*focalError=*/1);
-    shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
-    for (int number = 1; number < shoot.images.size(); ++number) {
-        lensImageGroup lens = shoot.lenses.front();
-        lens.focalLength = lens.namedFocalLength = cameras[size_t(number)].focalDistance();
-        shoot.images[number]->stitchParams.alignGroup = int32_t(shoot.lenses.size());
-        shoot.lenses.push_back(lens);
-    }
+    fileEachFrameAtItsLength(shoot, cameras);
     shoot.align({.checkLinks = true});
 
     ASSERT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
@@ -729,24 +743,15 @@ TEST(BundleAdjustment, TheLensesOfAZoomTurnedFreelyAroundARingShareTheAxisThatLi
     for (const auto& [right, up] : {Case{12, 10}, Case{-9, 0}, Case{0, 0}}) {
         SCOPED_TRACE(testing::Message() << "the axis " << right << " pixels right and " << up << " up of the middle");
         std::vector<Camera> cameras = rings({.width = 640, .height = 480, .hfov = 60}, 12, {0});
-        for (size_t number = 0; number < cameras.size(); ++number) {
-            Camera& camera = cameras[number];
-            const double longer = 1 + 0.4 * double(number * 5 % cameras.size()) / double(cameras.size() - 1);
-            camera.hfov = toDegrees(2 * std::atan(std::tan(toRadians(30.0)) / longer));
-            camera.distortion = 0.035 - 0.0875 * (longer - 1);
+        turnAZoomFreely(cameras, /*wideBend=*/0.035, /*easing=*/0.0875);
+        for (Camera& camera : cameras) {
             camera.frameWidth = camera.width + 2 * std::abs(right);
             camera.frameHeight = camera.height + 2 * up;
             camera.cutX = right < 0 ? -2 * right : 0;
             camera.cutY = 2 * up;
         }
         Shoot shoot(cameras, /*focalError=*/1);
-        shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
-        for (int number = 1; number < shoot.images.size(); ++number) {
-            lensImageGroup lens = shoot.lenses.front();
-            lens.focalLength = lens.namedFocalLength = cameras[size_t(number)].focalDistance();
-            shoot.images[number]->stitchParams.alignGroup = int32_t(shoot.lenses.size());
-            shoot.lenses.push_back(lens);
-        }
+        fileEachFrameAtItsLength(shoot, cameras);
         shoot.align({.checkLinks = true});
 
         ASSERT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
