@@ -101,10 +101,10 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(const InputImages& images,
     // too: then every image turns with the one shift, as through one lens, and a centre off the middle of the frames,
     // as of a shifted lens, is told across the rows of a zoom. Two bodies' lenses each share their own body's. So do
     // lenses of one body that share only their centre, each keeping its own bend (lensImageGroup::centreShared).
-    const auto sharesCentre = [](const lensImageGroup& lens) {
+    const auto centreOfItsBody = [](const lensImageGroup& lens) {
         return (lens.bendShared || lens.centreShared) && lens.centreFree;
     };
-    const bool oneCentre = lensGroups.size() > 1 && std::ranges::all_of(lensGroups, sharesCentre);
+    const bool oneCentre = lensGroups.size() > 1 && std::ranges::all_of(lensGroups, centreOfItsBody);
     for (size_t group = 0; group < lensGroups.size(); ++group) {
         const lensImageGroup& lens = lensGroups[group];
         groupParams[group].lens = lens;
