@@ -7,12 +7,29 @@
 #include <algorithm>
 #include <numeric>
 #include <ranges>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace vlx::VxRegistration {
 
 using VxMatching::ImagePairsList;
+
+namespace {
+
+/// How many of the control points of `points` lie among `among`.
+size_t sharedPoints(const VxMatching::ControlPoints& points, VxMatching::ControlPoints among)
+{
+    const auto place = [](const VxMatching::_ControlPointPair& point) {
+        return std::tuple{point.x1, point.y1, point.x2, point.y2};
+    };
+    std::ranges::sort(among, {}, place);
+    return size_t(std::ranges::count_if(points, [&](const VxMatching::_ControlPointPair& point) {
+        return std::ranges::binary_search(among, place(point), {}, place);
+    }));
+}
+
+} // namespace
 
 void ImageAdjustment::PairsAtOddsSettling::run()
 {
@@ -251,12 +268,24 @@ void ImageAdjustment::PairsAtOddsSettling::splitIntoGroups()
         if (groupsOf[i].second.empty())
             groupsOf[i] = splitWhereGroupsLieApart(placedByOthers);
         // Where the object fills all but the edges of the overlap, its points are all the pair kept; the far scene
-        // beside it may still be among the matches that the verification left out.
+        // beside it may still be among the matches that the verification left out. The pair's points may also be the
+        // far scene and part of the object, which one loose homography took together while their errors show no
+        // step, and the matches left out that lie off them the rest of the object: taken for the far scene against
+        // all the pair's points, neither group turned the images as the far scene does, and the pair kept the
+        // object's. Parted again by the turns that they fit, the far scene's group holds the far scene. Where no more
+        // than a few stray points of the pair's go with the matches left out, the groups stay as they were.
         if (groupsOf[i].second.empty())
             if (VxMatching::ControlPoints far =
                     owner.farBesideNearObject(*odd[i], typicalPairError(pairs) * odd[i]->size1.x * errorUnit);
-                !far.empty())
-                groupsOf[i] = {std::move(far), own[i]};
+                !far.empty()) {
+                // The fewest of the pair's points that fix a turn of their own with the matches left out.
+                constexpr size_t fewestJoining = 4;
+                Groups parted = partedByTurns(*odd[i], {far, own[i]});
+                if (sharedPoints(far, parted.second) > sharedPoints(far, parted.first))
+                    std::swap(parted.first, parted.second);
+                groupsOf[i] = sharedPoints(own[i], parted.first) >= fewestJoining ? std::move(parted)
+                                                                                  : Groups{std::move(far), own[i]};
+            }
     }
     // Where the pairs at odds cut the others in two, as two near objects on opposite sides of a ring do, nothing but
     // their own points joins the parts, and wherever the others place the images the far scene beside an object
