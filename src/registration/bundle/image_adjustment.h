@@ -304,7 +304,8 @@ private:
     /// every lens is an ordinary one whose length the files name, not BundleOptions::settingsUnderOneTag, and no grid
     /// aligns them, tries the frames of each lens at lengths each of their own, pulled toward the one named, from where
     /// they lie; where that saves the points at least `namedLengthOverruled` of their variances for each length freed,
-    /// those frames but the first of the lens are filed under copies of it, and the images aligned again from there.
+    /// and under a single lens also half their squares, those frames but the first of the lens are filed under copies
+    /// of it, and the images aligned again from there.
     /// Keeps that alignment where it places every image that the first placed, keeps every pair, outvotes no more of
     /// them and fits better; otherwise gives back the first and the images' lens groups.
     void alignFramesOfTagsApartAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,

@@ -48,8 +48,8 @@ void ImageAdjustment::alignFramesOfTagsApartAgain(ImagePairsList& pairs, ImageMa
                                                   const std::vector<tImageProjection>& starts)
 {
     framesApart.clear();
-    if (options.settingsUnderOneTag || lensGroups.size() < 2 || (gridAlign && gridAlign->gridEnabled()) ||
-        pairs.empty() || !std::ranges::all_of(lensGroups, namedOrdinaryLens))
+    if (options.settingsUnderOneTag || lensGroups.empty() || (gridAlign && gridAlign->gridEnabled()) || pairs.empty() ||
+        !std::ranges::all_of(lensGroups, namedOrdinaryLens))
         return;
     const std::vector<int> placed = pairs.imageIndices();
     std::vector<std::vector<int>> framesOf(lensGroups.size());
@@ -64,6 +64,13 @@ void ImageAdjustment::alignFramesOfTagsApartAgain(ImagePairsList& pairs, ImageMa
     // variances better.
     // Each lens's frames are tried each at a length of its own, pulled toward the one named, and part where that
     // saves the points as much for each length freed as a length that overrules its tag must.
+    // Where every file names one length, nothing but the points tells a zoom from a prime, and on the many points of
+    // a prime the lengths freed take up what the lens's model leaves over: a dense sphere of 218 frames saved 21
+    // variances for each, 11 % of its squares. A zoom nudged between frames that all read 28 mm, 27.55 to 28.45 in
+    // truth, missed by 2.8 pixels through one length and by 0.8 at lengths of their own: 1245 variances for each, 92 %
+    // of its squares. There the lengths freed must also save at least half of the squares.
+    constexpr double shareSavedUnderOneTag = 0.5;
+    const bool oneTag = lensGroups.size() == 1;
     const ImagePairsList placing = placingLinks(pairs);
     const auto squaresOf = [&](const std::vector<lensImageGroup>& lenses) {
         const std::vector<double> errors = solve(placed, placing, wholeFit, lenses, gridAlign)->pixelErrors();
@@ -93,10 +100,13 @@ void ImageAdjustment::alignFramesOfTagsApartAgain(ImagePairsList& pairs, ImageMa
         // Each point misses across and along its image: the variance in one direction is half the mean square.
         const double variance = apartSquares / (2 * double(count));
         const double saved = variance > 0 ? (filedSquares - apartSquares) / variance : 0;
-        const bool told = saved >= namedLengthOverruled * double(frames.size() - 1);
+        const double share = filedSquares > 0 ? 1 - apartSquares / filedSquares : 0;
+        const bool told =
+            saved >= namedLengthOverruled * double(frames.size() - 1) && (!oneTag || share >= shareSavedUnderOneTag);
         debug_message("The %d frames of lens %d, each at a length of its own, fit the points by %.1f variances better "
-                      "than at one length%s",
-                      int(frames.size()), int(lens), saved, told ? ": they were shot at lengths of their own" : "");
+                      "than at one length, %.0f %% of their squares%s",
+                      int(frames.size()), int(lens), saved, 100 * share,
+                      told ? ": they were shot at lengths of their own" : "");
         if (told)
             apart.insert(apart.end(), frames.begin() + 1, frames.end());
     }

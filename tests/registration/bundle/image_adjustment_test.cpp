@@ -678,19 +678,27 @@ TEST(BundleAdjustment, FramesThatATagJoinsAtLengthsThePointsTellApartEachGetALen
     // A zoom turned freely writes its setting only as closely as its tags are rounded: frames a percent apart under
     // one tag shared a lens, and two rings whose every other frame lay 1.2 % longer than its tag came out torn by a
     // tenth of a degree, their points missing by a pixel. Frames that the tags name rightly, as a zoom left at each
-    // setting or a prime, keep the lens of their tag.
+    // setting or a prime, keep the lens of their tag. Where every file names one length, as a zoom nudged between
+    // frames that all read 28 mm, the frames 1.6 % apart came out through one lens at fifteen times the error of the
+    // same rings at one length.
     struct Case {
         double apart; ///< every other frame of each ring as much longer than its tag names
+        bool oneTag;  ///< both rings under one tag, at one length, rather than the upper filed 10 % longer
         bool told;
     };
-    for (const auto& [apart, told] : {Case{0, false}, Case{0.012, true}}) {
-        SCOPED_TRACE(testing::Message() << "every other frame " << apart << " longer than its tag");
-        std::vector<Camera> cameras = twoRingsOfAZoom(1.1, 0);
+    for (const auto& [apart, oneTag, told] :
+         {Case{0, false, false}, Case{0.012, false, true}, Case{0, true, false}, Case{0.016, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "every other frame " << apart << " longer than its tag, "
+                                        << (oneTag ? "one tag" : "two tags"));
+        std::vector<Camera> cameras = twoRingsOfAZoom(oneTag ? 1 : 1.1, 0);
         for (size_t number = 1; number < cameras.size(); number += 2)
             cameras[number].hfov =
                 toDegrees(2 * std::atan(std::tan(toRadians(cameras[number].hfov / 2)) / (1 + apart)));
         Shoot shoot(cameras, /*focalError=*/1);
-        fileAtTwoSettings(shoot, 1.1);
+        if (oneTag)
+            shoot.lenses.front().namedFocalLength = shoot.lenses.front().focalLength;
+        else
+            fileAtTwoSettings(shoot, 1.1);
         shoot.match.createSets();
         ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
         adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
