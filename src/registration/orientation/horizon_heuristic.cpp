@@ -239,8 +239,9 @@ HorizonSearch::Levelling HorizonSearch::level()
             best = diagonalBest;
     }
 
+    // A ring that reads either way is taken upright, and levelled as one that reads only so.
     bool leanUntold = false;
-    if (!best.column && ring == RingReading::upright && !diagonal) {
+    if (!best.column && ring != RingReading::onItsSide && !diagonal) {
         const RowAxis turning = turningAxis(best.direction);
         best.direction = turning.axis ? *turning.axis : withoutCommonRoll(best.direction);
         leanUntold = turning.leanUntold;

@@ -11,9 +11,8 @@ constexpr double rigAlongHorizon = 15; // degrees: a rig's mounting and the alig
 
 } // namespace
 
-std::optional<HorizonSearch::Ring> HorizonSearch::ringAbout(const tvec3<double>& up, double turn) const
+std::optional<HorizonSearch::Ring> HorizonSearch::ringAbout(const tvec3<double>& up, double turn, double reach) const
 {
-    constexpr double nearHorizon = 45;
     constexpr double nearPole = 15; // a rig's mounting and the alignment's own error
     const std::vector<_ImageOrientation> saved = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, up);
@@ -22,7 +21,7 @@ std::optional<HorizonSearch::Ring> HorizonSearch::ringAbout(const tvec3<double>&
     int atPoles = 0;
     for (const InputImage* image : images_) {
         const double pitch = std::abs(image->projection.orientation.pitch);
-        if (pitch <= nearHorizon) {
+        if (pitch <= reach) {
             yaws.push_back(image->projection.orientation.yaw);
             farthest = std::max(farthest, pitch);
         } else {
@@ -115,8 +114,13 @@ RingReading HorizonSearch::readRing(UpCandidate& best) const
         best = quarter;
         return RingReading::onItsSide;
     }
+    // Mounted on its side, a rig of fisheyes with pole lenses is read as it lies as a ring with poles too, and read a
+    // quarter turned its pole lenses look along the horizon and the others anywhere up to halfway to a pole and a
+    // little past it: only its sky or its upright lines tell which way it was mounted, as they do for a pair.
+    const std::optional<Ring> quarterRig = ringAbout(quarter.direction, longestTilt, /*reach=*/45 + rigAlongHorizon);
+    const bool rigOfFisheyes = images_.size() > 2 && allCircularFisheyes() && quarterRig && quarterRig->circles;
     const bool rigWithPoles =
-        ringWithPoles(best.direction, longestTilt) && ringWithPoles(quarter.direction, longestTilt);
+        ringWithPoles(best.direction, longestTilt) && (ringWithPoles(quarter.direction, longestTilt) || rigOfFisheyes);
     return rigWithPoles ? RingReading::eitherWay : RingReading::upright;
 }
 

@@ -430,8 +430,8 @@ private:
 
     // Rings (horizon_rings.cpp).
 
-    /// How the views lie with some up made vertical: whether those within 45 degrees of the horizon go round it more
-    /// than the turn asked for, how far the farthest of them is from it, and how many of the others look at the
+    /// How the views lie with some up made vertical: whether those within `reach` degrees of the horizon go round it
+    /// more than the turn asked for, how far the farthest of them is from it, and how many of the others look at the
     /// zenith or the nadir.
     struct Ring {
         bool circles = false;
@@ -439,8 +439,8 @@ private:
         int atPoles = 0;
     };
 
-    /// Nothing where a view lies between the horizon and a pole.
-    std::optional<Ring> ringAbout(const tvec3<double>& up, double turn) const;
+    /// Nothing where a view lies between that reach and a pole.
+    std::optional<Ring> ringAbout(const tvec3<double>& up, double turn, double reach = 45) const;
 
     /// Whether, with `up` made vertical, the images look out along the horizon and round more than `turn` degrees.
     bool viewsCircleHorizon(const tvec3<double>& up, double turn) const;

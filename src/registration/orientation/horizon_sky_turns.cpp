@@ -412,6 +412,13 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         }
         return skyOnItsSideOrPlainerUp(laid, asLevelled);
     }
+    // A rig of fisheyes with pole lenses that reads as a ring with poles either way up is kept as it lies; where its
+    // sky is clearly over its ground so, and clearly more than turned a quarter, that is no guess, and the rig is
+    // tilted to its sky as any other that sees all round.
+    const bool rigKeptBySky = guess == HorizonGuess::ringKeptUpright && allCircularFisheyes() &&
+                              asLevelled >= clearly && asLevelled - otherWay >= clearly;
+    if (rigKeptBySky)
+        return turnToSky(HorizonGuess::none);
     // A column it stays: it may still have been shot upside down.
     return rowAsColumn ? turnOverToSky(guess) : guess;
 }

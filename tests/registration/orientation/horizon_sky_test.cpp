@@ -1284,6 +1284,34 @@ TEST(HorizonSky, FisheyesOnTheirSideComeOutWithTheSkyUpWhereTheyShowOne)
     }
 }
 
+TEST(HorizonSky, ARigWithPoleLensesTurnedBetweenItsAxesLiesAsItsSkyTellsWhicheverWayItWasMounted)
+{
+    // Four lenses halfway between the rig's axes and one at each pole, square to those axes: read a quarter turned,
+    // the pole lenses look along the horizon and the four halfway up and down, which is the same rig mounted on its
+    // side. Only the pictures tell which way it was mounted; without them it stays as it lies and says it guessed.
+    const test::Camera lens{.width = 60, .height = 60, .hfov = 190};
+    std::vector<test::Camera> rig = withPoles(test::row(lens, 4, 90));
+    for (size_t i = 0; i < 4; ++i)
+        rig[i].yaw += 45;
+    const struct {
+        const char* name;
+        std::array<double, 3> body;
+        HorizonGuess withSky;
+    } cases[] = {
+        {"upright", {}, HorizonGuess::none},
+        {"on its side", {0, 0, 90}, HorizonGuess::laidOnItsSideSkyUp},
+        {"on its other side", {0, 0, -90}, HorizonGuess::laidOnItsSideSkyUp},
+        {"on its side, facing elsewhere", {70, 0, 90}, HorizonGuess::laidOnItsSideSkyUp},
+    };
+    for (const auto& [name, body, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled withSky = levelled(rig, skyOverGround, body);
+        EXPECT_LT(withSky.tilt, 0.5);
+        EXPECT_EQ(withSky.guess, guess);
+        EXPECT_EQ(levelled(rig, nullptr, body).guess, HorizonGuess::ringKeptUpright);
+    }
+}
+
 TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForUp)
 {
     // Levelled, a ring shot with the camera on its side may lie either way up. Trees and buildings stand dark against
@@ -1384,14 +1412,16 @@ TEST(HorizonSky, FisheyesHeldUprightStayUprightUnderTheirSky)
         {"pair 90 apart", tiltedApart(90), HorizonGuess::columnCentred},
         {"four round and the poles", withPoles(test::row(square, 4, 90)), HorizonGuess::ringKeptUpright},
     };
-    // Snow lit from one side parts their halves the quarter-turned way too, but less than the way they lie.
+    // Snow lit from one side parts their halves the quarter-turned way too, but less than the way they lie. A sky
+    // clearly over the ground of a rig as it lies, and clearly less so turned, tells that it was upright: no guess.
     const std::pair<const char*, Scenery> sceneries[] = {{"sky", skyOverGround}, {"snow", snowInSideLight}};
     for (const auto& [name, cameras, guess] : rigs)
         for (const auto& [sceneryName, scenery] : sceneries) {
             SCOPED_TRACE(std::string(name) + " under " + sceneryName);
             const Levelled upright = levelled(cameras, scenery);
             EXPECT_LT(upright.tilt, 0.5);
-            EXPECT_EQ(upright.guess, guess);
+            const bool toldBySky = guess == HorizonGuess::ringKeptUpright && scenery == skyOverGround;
+            EXPECT_EQ(upright.guess, toldBySky ? HorizonGuess::none : guess);
         }
 }
 

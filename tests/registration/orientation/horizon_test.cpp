@@ -422,7 +422,8 @@ TEST(Horizon, ARigWithLensesAtThePolesStaysUprightAndSaysItIsAGuess)
     // on the horizon. Without the pole lenses, the ring upright is no guess, nor is a sphere shot in a row of six
     // and the poles, which the other reading leaves with views a third of the way up. Four turned halfway between
     // the axes look halfway to a pole read across either axis, and just within a ring's reach once they look a
-    // little up: the rig is no row on its side for that.
+    // little up: the rig is no row on its side for that, but the same rig mounted on its side, which only its
+    // pictures tell.
     struct Case {
         const char* name;
         test::Camera frame;
@@ -440,7 +441,7 @@ TEST(Horizon, ARigWithLensesAtThePolesStaysUprightAndSaysItIsAGuess)
          {.width = 40, .height = 40, .yaw = 45, .pitch = 2, .hfov = 190},
          4,
          true,
-         HorizonGuess::none},
+         HorizonGuess::ringKeptUpright},
         {"sphere in a row and the poles",
          {.width = 40, .height = 40, .yaw = 30, .hfov = 120},
          6,
