@@ -62,7 +62,8 @@ bool HorizonSearch::levelLensesAllRound()
             if (const std::optional<Uprights> uprights = uprights_.readUprights(
                     LinesWhere::anywhere, /*shortOfRims=*/false, EdgeDirections::ofSamples, pastAPole, toward))
                 if (const std::optional<tvec3<double>> leant = leanOfCentredPair(*uprights)) {
-                    leaning = toDegrees(std::acos(std::clamp(dot(*leant, zenith), -1.0, 1.0))) >= fisheyesNear;
+                    leaning = toDegrees(std::acos(std::clamp(dot(*leant, zenith), -1.0, 1.0))) >= fisheyesNear &&
+                              leanKeepsUprightsMeeting(*leant);
                     if (up || leaning) {
                         PanoramaOrientation::applyUpVector(images_, *leant);
                         centre(/*centre360=*/true);
@@ -96,6 +97,36 @@ bool HorizonSearch::levelLensesAllRound()
     return true;
 }
 
+std::pair<double, double> HorizonSearch::pairUprightsAtZenith(const tvec3<double>& up, const tvec3<double>& toward)
+{
+    const auto atZenith = [&] {
+        return UprightReader::gatheredAtZenith(uprights_.readUprights(LinesWhere::anywhere, /*shortOfRims=*/true,
+                                                                      EdgeDirections::ofSamples, pastAPole, toward),
+                                               nullptr);
+    };
+    const double asItLies = atZenith();
+    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+    PanoramaOrientation::applyUpVector(images_, up);
+    const double stood = atZenith();
+    setOrientations(images_, saved);
+    return {asItLies, stood};
+}
+
+bool HorizonSearch::leanKeepsUprightsMeeting(const tvec3<double>& leant)
+{
+    // Read at one tilt, the lines may gather a little more sharply leant only because the lean brings more of the
+    // ground's edges into the reading; read at the zenith, the pair's own uprights then no longer meet there clearly,
+    // and less than as it lies: its lean is no better told than level. Over a plain ground, where most tilts gather
+    // next to nothing, lines that still meet clearly tell the lean, however the two figures compare.
+    const tvec3<double> toward =
+        viewingDirection(images_[0]->projection.orientation) - viewingDirection(images_[1]->projection.orientation);
+    const auto [asItLies, asLeant] = pairUprightsAtZenith(leant, toward);
+    debug_message("Leant so, the pair's upright lines meet at the zenith %.1f times as much as most tilts, %.1f as it "
+                  "lies",
+                  asLeant, asItLies);
+    return asLeant >= clearlyAbove || asLeant >= asItLies;
+}
+
 bool HorizonSearch::standPairLeantFar()
 {
     // Leant less, the readings after it take the lean back as well once the pair stands tilted, and more closely:
@@ -117,16 +148,7 @@ bool HorizonSearch::standPairLeantFar()
     // A ground's pattern may gather some of its edges anywhere: the pair is stood so only where its lines, read
     // toward where the first lens looks as its own readings are, meet at the zenith clearly more sharply stood so than
     // as it lies.
-    const auto atZenith = [&] {
-        return UprightReader::gatheredAtZenith(uprights_.readUprights(LinesWhere::anywhere, /*shortOfRims=*/true,
-                                                                      EdgeDirections::ofSamples, pastAPole, heading),
-                                               nullptr);
-    };
-    const double asItLies = atZenith();
-    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
-    PanoramaOrientation::applyUpVector(images_, *up);
-    const double stood = atZenith();
-    setOrientations(images_, saved);
+    const auto [asItLies, stood] = pairUprightsAtZenith(*up, heading);
     debug_message("The pair's upright lines, read at every lean and tilt, lean it %.1f degrees to the side; they "
                   "meet at the zenith %.1f times as much as most tilts stood so, %.1f times as it lies",
                   lean, stood, asItLies);
@@ -134,6 +156,7 @@ bool HorizonSearch::standPairLeantFar()
         return false;
     // And only where, stood so, its own reading finds them meet within a couple of degrees of the zenith: a few lines
     // of small frames that meet there by chance leave it elsewhere.
+    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
     PanoramaOrientation::applyUpVector(images_, *up);
     bool readNearLevel = false;
     upOfPairFacingApart(&readNearLevel);

@@ -404,6 +404,13 @@ private:
     /// held out. Nothing where there they meet not clearly more sharply, against what most tilts gather, than as the
     /// pair lies, or where they meet most at the end of the leans read. The images are left as they were.
     std::optional<tvec3<double>> leanOfCentredPair(const Uprights& uprights) const;
+    /// Whether the upright lines of a fisheye pair, read toward where the first lens looks with `leant` made vertical,
+    /// meet at the zenith clearly, or at least as sharply against most tilts as they do as the pair lies. The images
+    /// are left as they were.
+    bool leanKeepsUprightsMeeting(const tvec3<double>& leant);
+    /// How many times as much as most tilts the upright lines of a fisheye pair, read toward `toward`, gather at the
+    /// zenith: as the pair lies, and with `up` made vertical. The images are left as they were.
+    std::pair<double, double> pairUprightsAtZenith(const tvec3<double>& up, const tvec3<double>& toward);
     /// For the two lenses of a camera that sees all round: where their upright lines, read at every lean and tilt
     /// toward where the first looks (upOfRigReadToward()), lean the pair more than 15 degrees to the side, and, tilted
     /// to the up they meet at, they gather there clearly more sharply than at the zenith as the pair lies and

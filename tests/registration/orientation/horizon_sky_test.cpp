@@ -1639,6 +1639,40 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraHeldTiltedAreLevelledByTheirUprig
     }
 }
 
+/// A hall: pale pillars every 15 degrees of heading, a little uneven, from the zenith down to below the horizon,
+/// under a pale ceiling and over a darker floor of diagonal tiles, whose edges run at every slant but upright.
+Pixel8 hallOverDiagonalTiles(double yaw, double pitch)
+{
+    const double heading = toDegrees(yaw), height = toDegrees(pitch);
+    const double pillar = std::abs(std::remainder(heading + 3 * std::sin(7 * heading), 15.0));
+    if (pillar < 1.0 + 0.5 * std::sin(heading) && height < 32)
+        return {170, 175, 180, 0};
+    const double tiles = std::sin(0.3 * (heading + height)) * std::sin(0.3 * (heading - height));
+    if (height < -25)
+        return {uint8_t(200 + 10 * tiles), uint8_t(200 + 10 * tiles), uint8_t(205 + 10 * tiles), 0};
+    const auto grey = uint8_t((height > 35 ? 70 : 120) + 40 * tiles);
+    return {grey, grey, grey, 0};
+}
+
+TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraAreNotLeantFarOnLinesThatHardlyMeetSo)
+{
+    // Leant far to the side, the tiles' edges gather a little more sharply at one tilt than the pillars do as the
+    // pair lies, but the pillars no longer meet at the zenith: the pair is no further from level than it was held.
+    const test::Camera square{.width = 160, .height = 160, .hfov = 190};
+    constexpr _CircularCrop circle{0.5, 0.5, 0.95};
+    const std::vector<test::Camera> backToBack = test::row(square, 2, 180);
+    const std::tuple<const char*, std::array<double, 3>, double> cases[] = {
+        {"level", {}, 0},
+        {"tilted forward 4 degrees", {0, 4, 0}, 4},
+        {"turned and rolled 3 degrees", {40, 0, 3}, 3},
+    };
+    for (const auto& [name, body, held] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(backToBack, hallOverDiagonalTiles, body, tLens::circularFisheye, circle);
+        EXPECT_LT(result.tilt, held + 0.5);
+    }
+}
+
 TEST(HorizonSky, TheLensesOfARigHeldTiltedAreLevelledByTheirUprightLinesTowardAnySide)
 {
     // A rig's frames lay the plane of its lenses' views level however the rig leant, toward where a lens looks or
