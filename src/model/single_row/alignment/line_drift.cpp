@@ -67,6 +67,8 @@ std::vector<std::vector<double>> bandProfiles(const PanoImage& scan, int bands, 
 // Neighbouring bands of lines of print, rulings or bands match at their true move by 0.6 and more; parts of pictures
 // and blank paper by chance, mostly below 0.4.
 constexpr double clearMatch = 0.5;
+// Matches a line apart on even print differ by a few hundredths, as one falls at a whole pixel and the other between.
+constexpr double aboutAsWell = 0.1;
 
 /// A turn read from one pair of bands, and how well the bands match at the move that it gives.
 struct Move {
@@ -96,11 +98,24 @@ std::optional<std::pair<double, double>> moveBetween(const std::vector<double>& 
     const auto best = size_t(std::max_element(matches.begin(), matches.end()) - matches.begin());
     if (best == 0 || best + 1 == matches.size() || matches[best] < clearMatch)
         return std::nullopt;
-    // The top of a parabola through the best match and its neighbours.
-    const double below = matches[best - 1], above = matches[best + 1], top = matches[best];
-    const double curvature = below - 2 * top + above;
-    const double between = curvature < 0 ? std::clamp((below - above) / (2 * curvature), -0.5, 0.5) : 0;
-    return std::pair(from + int(best) + between, top);
+    // The top of the parabola through a match and its neighbours, where it and its height lie.
+    const auto topAt = [&matches](size_t at) {
+        const double below = matches[at - 1], above = matches[at + 1], top = matches[at];
+        const double curvature = below - 2 * top + above;
+        const double between = curvature < 0 ? std::clamp((below - above) / (2 * curvature), -0.5, 0.5) : 0;
+        return std::pair(double(at) + between, top - curvature * between * between / 4);
+    };
+    // Lines spaced evenly match as well a spacing further on: where close print moves by a third of its spacing or
+    // more, the best match may fall at a whole pixel a line the other way and the true move between two pixels. The
+    // move that turns the scan least of those matching about as well is the true one, as scans lie turned little.
+    size_t chosen = best;
+    const double bestTop = topAt(best).second;
+    for (size_t at = 1; at + 1 < matches.size(); ++at)
+        if (matches[at] > matches[at - 1] && matches[at] >= matches[at + 1] &&
+            topAt(at).second >= bestTop - aboutAsWell &&
+            std::abs(from + topAt(at).first) < std::abs(from + topAt(chosen).first))
+            chosen = at;
+    return std::pair(from + topAt(chosen).first, matches[chosen]);
 }
 
 /// The middle of `moves` by their matches: a pair of bands that holds the edge of a column of print, or a picture,
