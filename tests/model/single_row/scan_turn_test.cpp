@@ -47,6 +47,62 @@ TEST(ScanTurn, ReadsHowFarTheLinesOfAPageAreTurned)
     EXPECT_FALSE(singlerow::edgeDirection(*row.engine.images.workImg(0)));
 }
 
+/// A page of plain text, 1200 by 1600 pixels: lines `lead` pixels apart of words of round and slanted letters
+/// `size` pixels high, some lines short, so that the edges of the letters run every way.
+QImage plainTextPage(int lead, int size)
+{
+    QImage page(1200, 1600, QImage::Format_RGB32);
+    page.fill(QColor(246, 244, 238));
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(30, 30, 30), std::max(1.0, size / 7.0)));
+    QRandomGenerator random(lead * 100 + size);
+    for (int y = 80; y + size < page.height() - 60; y += lead) {
+        const int end = random.bounded(6) == 0 ? 300 + int(random.bounded(600)) : 1120;
+        for (int x = 80; x + size < end; x += size / 2) {
+            for (int letters = 2 + int(random.bounded(7)); letters > 0 && x + size < end; --letters) {
+                const double width = size * (0.45 + random.bounded(0.25));
+                const QRectF box(x, y + size * 0.35, width, size * 0.65);
+                switch (random.bounded(4)) {
+                case 0:
+                    painter.drawEllipse(box);
+                    break;
+                case 1:
+                    painter.drawArc(box, 40 * 16, 280 * 16);
+                    break;
+                case 2:
+                    painter.drawLine(QPointF(x, y + size), QPointF(x + width, y + size * 0.35));
+                    break;
+                default:
+                    painter.drawLine(QPointF(x + width / 2, y), QPointF(x + width / 3, y + size));
+                    painter.drawArc(box, 200 * 16, 180 * 16);
+                }
+                x += int(width + size * 0.15);
+            }
+        }
+    }
+    return page;
+}
+
+TEST(ScanTurn, ReadsTheTurnOfPlainTextWhoseLettersHaveEdgesEveryWay)
+{
+    // The edges of round and slanted letters keep to no one direction; the lines that the letters stand on still move
+    // alike from one band of the page to the next.
+    struct Case {
+        int lead, size;
+        double degrees;
+    };
+    for (const auto& [lead, size, degrees] :
+         {Case{30, 18, 0}, Case{30, 18, 1.2}, Case{30, 18, -0.8}, Case{17, 10, 0.6}, Case{17, 10, 4}}) {
+        RowProject row(std::vector<Camera>{});
+        row.add(scanOf(plainTextPage(lead, size), {100, 100, 900, 1300}, degrees));
+        ASSERT_TRUE(row.load());
+        const std::optional<double> direction = singlerow::edgeDirection(*row.engine.images.workImg(0));
+        ASSERT_TRUE(direction) << lead << " " << degrees;
+        EXPECT_NEAR(*direction, degrees, 0.08) << lead << " " << degrees;
+    }
+}
+
 /// A page of music, 1800 by 1100 pixels: staves of five lines a pixel thick, their bar lines, and note heads on stems.
 QImage musicPage()
 {

@@ -69,6 +69,12 @@ std::vector<std::vector<double>> bandProfiles(const PanoImage& scan, int bands, 
 constexpr double clearMatch = 0.5;
 // Matches a line apart on even print differ by a few hundredths, as one falls at a whole pixel and the other between.
 constexpr double aboutAsWell = 0.1;
+// Neighbouring bands of lines of text match at their move by 0.75 and more and read a turn to within a quarter of a
+// pixel over the 40 pixels between them. Where more than half the pairs of one way of laying the bands match and agree
+// so, they tell the lines of a page; in photographs of buildings, streets and maps a third of them do at most.
+constexpr double closeMatch = 0.7;
+constexpr double neighboursAgree = 0.35;
+constexpr double mostPairs = 0.5;
 
 /// A turn read from one pair of bands, and how well the bands match at the move that it gives.
 struct Move {
@@ -137,7 +143,7 @@ double middleOf(std::vector<Move> moves)
 
 } // namespace
 
-std::optional<double> turnBetweenBands(const PanoImage& scan)
+std::optional<double> turnBetweenBands(const PanoImage& scan, BandsTelling telling)
 {
     // Neighbouring bands this narrow move lines some 10 pixels apart, as staves or close print lie, by less than half
     // their spacing up to a turn of 7 degrees, so that no line is taken for its neighbour; they also keep within a
@@ -167,15 +173,38 @@ std::optional<double> turnBetweenBands(const PanoImage& scan)
         return std::atan2(family.acrossBands ? shift : -shift, bandsApart * family.apart) * 180 / std::numbers::pi;
     };
     std::vector<Move> moves;
+    // The moves read between the neighbouring bands of each family, of how many pairs of neighbours it has.
+    struct FamilyMoves {
+        std::vector<Move> moves;
+        size_t pairs;
+    };
+    std::vector<FamilyMoves> byFamily;
     for (const Family& family : families) {
         const int furthest = int(std::ceil(family.apart * std::tan(furthestTurn * std::numbers::pi / 180))) + 1;
+        byFamily.push_back({{}, family.profiles.size() - 1});
         for (size_t band = 0; band + 1 < family.profiles.size(); ++band)
-            if (const auto move = moveBetween(family.profiles[band], family.profiles[band + 1], -furthest, furthest))
+            if (const auto move = moveBetween(family.profiles[band], family.profiles[band + 1], -furthest, furthest)) {
                 moves.push_back({degreesOf(family, move->first, 1), move->second});
+                byFamily.back().moves.push_back(moves.back());
+            }
     }
     if (moves.empty())
         return std::nullopt;
     const double roughly = middleOf(moves);
+    if (telling == BandsTelling::mostPairsAgree) {
+        const auto agreeing = [&](const FamilyMoves& family) {
+            size_t count = 0;
+            for (const Move& move : family.moves)
+                if (move.match >= closeMatch && std::abs(move.degrees - roughly) <= neighboursAgree)
+                    ++count;
+            return double(count) / double(family.pairs);
+        };
+        double most = 0;
+        for (const auto& family : byFamily)
+            most = std::max(most, agreeing(family));
+        if (most <= mostPairs)
+            return std::nullopt;
+    }
 
     std::vector<Move> finer;
     for (const Family& family : families) {

@@ -242,16 +242,20 @@ std::optional<double> edgeDirection(const PanoImage& scan)
     for (int bin = 0; bin < bins; ++bin)
         if (const double sum = around(bin); sum > best)
             std::tie(best, peak) = std::pair(sum, bin);
-    if (best < distinctPeak * total * (2 * peakHalfWidth + 1) / bins)
-        return std::nullopt;
     // The edges of lines thin against the pixels of the reduced copy keep mostly to its rows and columns and read small
     // turns as a third or half of what they are, and those of fine dots, as of the leaders of a price list, keep to a
     // few directions of their own; how far the lines move between bands of a larger copy reads the turn itself.
     constexpr int sharperSmallestSide = 600;
     const int sharperReduction = reductionFor(std::min(scan.width(), scan.height()), sharperSmallestSide);
     const std::unique_ptr<PanoImage> sharper = scan.scale(sharperReduction, /*to8bit=*/true, /*roundUp=*/false);
-    if (const std::optional<double> betweenBands = turnBetweenBands(*sharper))
+    // Lines of plain text leave their edges at the ends of the letters turned every way, and the peak of those along
+    // the lines may not stand out; most bands then still move the lines alike, where a picture's bands match by chance.
+    const bool distinct = best >= distinctPeak * total * (2 * peakHalfWidth + 1) / bins;
+    if (const std::optional<double> betweenBands =
+            turnBetweenBands(*sharper, distinct ? BandsTelling::anyPair : BandsTelling::mostPairsAgree))
         return *betweenBands;
+    if (!distinct)
+        return std::nullopt;
     const double degrees = middleOfThePeak(found, peak) / binsPerDegree - 45;
     return degrees >= 45 ? degrees - 90 : degrees < -45 ? degrees + 90 : degrees;
 }
